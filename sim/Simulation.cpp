@@ -1,0 +1,38 @@
+#include "Simulation.h"
+
+#include "Kinematics.h"
+
+void InitRames(TSimulation& sim)
+{
+    const TVertex& start = sim.Line.Vertices[0];
+    for (int i = 1; i <= RameCount; ++i) {
+        TRame& rame = sim.Rames[i];
+        rame.Seg = 1;
+        rame.Dir = 1;
+        rame.X = start.X;
+        rame.Y = start.Y + 1;
+        rame.Active = false;
+    }
+}
+
+void LaunchRame(TSimulation& sim)
+{
+    if (sim.TickCounter % LaunchPeriod == 0 && sim.NRame < RameCount) {
+        sim.Rames[sim.NRame].Active = true;
+        ++sim.NRame;
+    }
+}
+
+void AdvanceTick(TSimulation& sim)
+{
+    ++sim.TickCounter;
+    LaunchRame(sim);
+    AssignSegments(sim);
+    MoveRames(sim);
+}
+
+void ReverseRames(TSimulation& sim)
+{
+    for (int i = 1; i <= sim.NRame; ++i)
+        sim.Rames[i].Dir = static_cast<std::int8_t>(-sim.Rames[i].Dir);
+}

@@ -1,0 +1,71 @@
+#include "TraceOptions.h"
+
+#include "Simulation.h"
+
+#include <charconv>
+#include <limits>
+
+namespace {
+
+std::optional<std::uint64_t> parseNumber(const std::string& text)
+{
+    std::uint64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end)
+        return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+TraceParse ParseTraceOptions(const std::vector<std::string>& args)
+{
+    TraceParse result;
+    TraceOptions& options = result.Options;
+    std::vector<std::uint64_t> sens;
+
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& name = args[i];
+        if (name != "--ticks" && name != "--sens" && name != "--train") {
+            result.Error = "unknown option '" + name + "'";
+            return result;
+        }
+        if (i + 1 >= args.size()) {
+            result.Error = name + " needs a value";
+            return result;
+        }
+        const std::string& text = args[++i];
+        const std::optional<std::uint64_t> value = parseNumber(text);
+        if (!value) {
+            result.Error = name + " needs a whole number, not '" + text + "'";
+            return result;
+        }
+        if (name == "--ticks") {
+            if (*value < 1 || *value > std::numeric_limits<std::uint32_t>::max()) {
+                result.Error = "--ticks " + text + " is out of range (1 to 4294967295)";
+                return result;
+            }
+            options.Ticks = static_cast<std::uint32_t>(*value);
+        } else if (name == "--sens") {
+            sens.push_back(*value);
+        } else {
+            if (*value < 1 || *value > RameCount) {
+                result.Error = "--train " + text + " is out of range (1 to 20)";
+                return result;
+            }
+            options.Train = static_cast<int>(*value);
+        }
+    }
+
+    // Checked once --ticks is known, wherever it stands on the line.
+    for (const std::uint64_t tick : sens) {
+        if (tick < 1 || tick > options.Ticks) {
+            result.Error = "--sens " + std::to_string(tick) + " is out of range (1 to "
+                           + std::to_string(options.Ticks) + ")";
+            return result;
+        }
+        options.SensTicks.push_back(static_cast<std::uint32_t>(tick));
+    }
+    return result;
+}

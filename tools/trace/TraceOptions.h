@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct TraceOptions {
+    std::uint32_t Ticks = 2000;
+    std::vector<std::uint32_t> SensTicks;  // "Sens" pressed just before each
+    std::optional<int> Train;              // print only this train's rows
+};
+
+struct TraceParse {
+    TraceOptions Options;
+    std::string Error;  // empty when the arguments are good
+};
+
+// Parses the arguments after the program name.
+TraceParse ParseTraceOptions(const std::vector<std::string>& args);
