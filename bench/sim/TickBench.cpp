@@ -1,0 +1,28 @@
+// Cost of the simulation steps of one tick with all 19 trains running.
+
+#include "Simulation.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_TickWith19Trains(benchmark::State& state)
+{
+    TSimulation sim;
+    long long beeps = 0;
+    sim.Beep = [&beeps] { ++beeps; };
+    BuildLine(sim.Line);
+    InitRames(sim);
+    while (sim.NRame < RameCount)
+        AdvanceTick(sim);
+    for (auto _ : state) {
+        AdvanceTick(sim);
+        benchmark::DoNotOptimize(sim.Rames);
+    }
+    benchmark::DoNotOptimize(beeps);
+}
+BENCHMARK(BM_TickWith19Trains);
+
+}  // namespace
+
+BENCHMARK_MAIN();

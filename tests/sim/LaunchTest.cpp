@@ -1,0 +1,47 @@
+#include "SimFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Launch, NothingRunsBeforeTick90ButTheCounterAdvances)
+{
+    SimFixture f;
+    f.runUntil(89);
+    EXPECT_EQ(f.sim.TickCounter, 89u);
+    EXPECT_EQ(f.sim.NRame, 1);
+    for (int i = 1; i <= RameCount; ++i) {
+        EXPECT_FALSE(f.rame(i).Active);
+        EXPECT_EQ(f.rame(i).X, 82.0);
+        EXPECT_EQ(f.rame(i).Y, 489.0);
+    }
+}
+
+TEST(Launch, ATrainLaunchedOnATickAlsoMovesOnIt)
+{
+    SimFixture f;
+    EXPECT_EQ(f.runUntil(90), 0);
+    EXPECT_TRUE(f.rame(1).Active);
+    EXPECT_EQ(f.rame(1).Seg, 1);
+    EXPECT_EQ(f.rame(1).X, 82.0);
+    EXPECT_EQ(f.rame(1).Y, 490.0);
+    EXPECT_FALSE(f.rame(2).Active);
+}
+
+TEST(Launch, TrainKStartsAtTick90KAndNoMoreThan19EverRun)
+{
+    SimFixture f;
+    for (int k = 1; k <= 19; ++k) {
+        SCOPED_TRACE(k);
+        f.runUntil(90 * k - 1);
+        EXPECT_FALSE(f.rame(k).Active);
+        f.runUntil(90 * k);
+        EXPECT_TRUE(f.rame(k).Active);
+        EXPECT_EQ(f.sim.NRame, k + 1);
+    }
+    f.runUntil(90 * 40);
+    EXPECT_EQ(f.sim.NRame, 20);
+    EXPECT_FALSE(f.rame(20).Active);
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+#include "TraceOptions.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(TraceOptions, DefaultsToTwoThousandTicksOfEveryTrain)
+{
+    const TraceParse parse = ParseTraceOptions({});
+    EXPECT_EQ(parse.Error, "");
+    EXPECT_EQ(parse.Options.Ticks, 2000u);
+    EXPECT_TRUE(parse.Options.SensTicks.empty());
+    EXPECT_FALSE(parse.Options.Train.has_value());
+}
+
+TEST(TraceOptions, SensMayRepeatAndMayComeBeforeTicks)
+{
+    const TraceParse parse = ParseTraceOptions({"--sens", "4500", "--ticks", "5000", "--sens", "4500", "--train", "20"});
+    ASSERT_EQ(parse.Error, "");
+    EXPECT_EQ(parse.Options.Ticks, 5000u);
+    EXPECT_EQ(parse.Options.SensTicks, (std::vector<std::uint32_t>{4500, 4500}));
+    EXPECT_EQ(parse.Options.Train, 20);
+}
+
+struct BadArguments {
+    const char* what;
+    std::vector<std::string> args;
+    const char* error;
+};
+
+class TraceOptionsErrors : public testing::TestWithParam<BadArguments> {};
+
+TEST_P(TraceOptionsErrors, NameTheProblem)
+{
+    EXPECT_EQ(ParseTraceOptions(GetParam().args).Error, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(TraceOptions, TraceOptionsErrors, testing::Values(
+    BadArguments{"unknown option", {"--speed", "2"}, "unknown option '--speed'"},
+    BadArguments{"missing value", {"--ticks"}, "--ticks needs a value"},
+    BadArguments{"not a number", {"--train", "one"}, "--train needs a whole number, not 'one'"},
+    BadArguments{"trailing garbage", {"--ticks", "12x"}, "--ticks needs a whole number, not '12x'"},
+    BadArguments{"negative", {"--ticks", "-5"}, "--ticks needs a whole number, not '-5'"},
+    BadArguments{"no ticks", {"--ticks", "0"}, "--ticks 0 is out of range (1 to 4294967295)"},
+    BadArguments{"too many ticks", {"--ticks", "4294967296"}, "--ticks 4294967296 is out of range (1 to 4294967295)"},
+    BadArguments{"train zero", {"--train", "0"}, "--train 0 is out of range (1 to 20)"},
+    BadArguments{"train 21", {"--train", "21"}, "--train 21 is out of range (1 to 20)"},
+    BadArguments{"sens after the last tick", {"--ticks", "10", "--sens", "11"}, "--sens 11 is out of range (1 to 10)"},
+    BadArguments{"sens zero", {"--sens", "0"}, "--sens 0 is out of range (1 to 2000)"}),
+    [](const testing::TestParamInfo<BadArguments>& info) {
+        std::string name = info.param.what;
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c)))
+                c = '_';
+        return name;
+    });
+
+}  // namespace

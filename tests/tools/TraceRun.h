@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+// What a run of the trace tool printed.
+struct TraceRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs the trace tool with `arguments` (already shell-quoted as needed).
+TraceRun RunTrace(const std::string& arguments);
