@@ -1,0 +1,25 @@
+#include "Parks.h"
+
+#include "CityPlan.h"
+#include "MapPalette.h"
+#include "SmoothPath.h"
+
+#include <QPainter>
+
+void DrawParks(QPainter& painter, const CityPlan& plan)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(MapPalette::Wood));
+    for (const QPolygonF& wood : plan.Woods)
+        painter.drawPath(SmoothPath(wood, true));
+
+    painter.setPen(QPen(QColor(MapPalette::ParkEdge), 1.0));
+    painter.setBrush(QColor(MapPalette::Park));
+    for (const QPolygonF& park : plan.Parks)
+        painter.drawPath(SmoothPath(park, true));
+
+    painter.setPen(QPen(QColor(MapPalette::WaterEdge), 0.8));
+    painter.setBrush(QColor(MapPalette::Water));
+    for (const QPolygonF& pond : plan.Ponds)
+        painter.drawPath(SmoothPath(pond, true));
+}

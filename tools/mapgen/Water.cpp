@@ -1,0 +1,29 @@
+#include "Water.h"
+
+#include "CityPlan.h"
+#include "MapPalette.h"
+#include "SmoothPath.h"
+
+#include <QPainter>
+
+namespace {
+
+void Stroke(QPainter& painter, const QPainterPath& path, QRgb colour, double width)
+{
+    painter.strokePath(path, QPen(QColor(colour), width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+}
+
+}  // namespace
+
+void DrawWater(QPainter& painter, const CityPlan& plan)
+{
+    const QPainterPath canal = SmoothPath(plan.Canal, false);
+    Stroke(painter, canal, MapPalette::Park, 9.0);
+    Stroke(painter, canal, MapPalette::WaterEdge, 5.0);
+    Stroke(painter, canal, MapPalette::Water, 3.6);
+
+    const QPainterPath river = SmoothPath(plan.River, false);
+    Stroke(painter, river, MapPalette::Quay, 34.0);
+    Stroke(painter, river, MapPalette::WaterEdge, 27.0);
+    Stroke(painter, river, MapPalette::Water, 25.0);
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QImage>
+
+inline constexpr int IconSize = 64;
+
+// The front of a car on a rounded square, for the desktop entry.
+QImage DrawAppIcon();
