@@ -27,7 +27,12 @@ TraceParse ParseTraceOptions(const std::vector<std::string>& args)
 
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& name = args[i];
-        if (name != "--ticks" && name != "--sens" && name != "--train") {
+        if (name == "--readouts") {
+            options.Readouts = true;
+            continue;
+        }
+        const bool takesFile = name == "--frame" || name == "--map";
+        if (!takesFile && name != "--ticks" && name != "--sens" && name != "--train") {
             result.Error = "unknown option '" + name + "'";
             return result;
         }
@@ -36,6 +41,17 @@ TraceParse ParseTraceOptions(const std::vector<std::string>& args)
             return result;
         }
         const std::string& text = args[++i];
+        if (takesFile) {
+            if (text.empty()) {
+                result.Error = name + " needs a file name";
+                return result;
+            }
+            if (name == "--frame")
+                options.FramePath = text;
+            else
+                options.MapPath = text;
+            continue;
+        }
         const std::optional<std::uint64_t> value = parseNumber(text);
         if (!value) {
             result.Error = name + " needs a whole number, not '" + text + "'";
@@ -56,6 +72,12 @@ TraceParse ParseTraceOptions(const std::vector<std::string>& args)
             }
             options.Train = static_cast<int>(*value);
         }
+    }
+
+    // The map is only read to draw the frame.
+    if (options.MapPath && options.FramePath.empty()) {
+        result.Error = "--map is only used with --frame";
+        return result;
     }
 
     // Checked once --ticks is known, wherever it stands on the line.

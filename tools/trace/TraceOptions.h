@@ -9,6 +9,9 @@ struct TraceOptions {
     std::uint32_t Ticks = 2000;
     std::vector<std::uint32_t> SensTicks;  // "Sens" pressed just before each
     std::optional<int> Train;              // print only this train's rows
+    bool Readouts = false;                 // print the panel's texts instead of the rows
+    std::string FramePath;                 // save the last frame as PNG here, if set
+    std::optional<std::string> MapPath;    // map to draw on; default: the usual search
 };
 
 struct TraceParse {
