@@ -1,0 +1,53 @@
+#include "Controls.h"
+
+#include <algorithm>
+
+QFont FormFont()
+{
+    QFont font("DejaVu Sans");
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    return font;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QRect bounds)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setGeometry(bounds);
+    SetCaption(label, caption);
+    return label;
+}
+
+QLineEdit* MakeEdit(QWidget* parent, const char* name, QRect bounds)
+{
+    auto* edit = new QLineEdit(QStringLiteral("0"), parent);
+    edit->setObjectName(name);
+    edit->setGeometry(bounds);
+    return edit;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QRect bounds)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(bounds);
+    // Enter presses the focused button, as Space does.
+    button->setAutoDefault(true);
+    return button;
+}
+
+void SetCaption(QLabel* label, const QString& caption)
+{
+    label->setText(caption);
+    const QSize needed = label->sizeHint();
+    label->resize(std::max(label->width(), needed.width()),
+                  std::max(label->height(), needed.height()));
+}
+
+void SetText(QLineEdit* edit, const std::string& text)
+{
+    const QString value = QString::fromStdString(text);
+    if (edit->text() != value)
+        edit->setText(value);
+}

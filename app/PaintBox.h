@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class QPaintEvent;
+
+// A bare drawing surface whose owner paints it. It paints every pixel it is
+// asked for, so Qt need not erase the background first.
+class TPaintBox : public QWidget {
+public:
+    explicit TPaintBox(QWidget* parent);
+
+    std::function<void(QPaintEvent*)> OnPaint;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};

@@ -1,0 +1,29 @@
+#include "Timer.h"
+
+TTimer::TTimer(int interval)
+{
+    // Coarse timers may slip by 5 %, which the animation would show.
+    Timer.setTimerType(Qt::PreciseTimer);
+    Timer.setInterval(interval);
+    QObject::connect(&Timer, &QTimer::timeout, [this] {
+        if (OnTimer)
+            OnTimer();
+    });
+    Timer.start();
+}
+
+void TTimer::SetEnabled(bool enabled)
+{
+    if (enabled == Timer.isActive())
+        return;
+    if (enabled)
+        Timer.start();
+    else
+        Timer.stop();
+}
+
+void TTimer::SetInterval(int interval)
+{
+    if (interval != Timer.interval())
+        Timer.setInterval(interval);  // restarts the count when running
+}

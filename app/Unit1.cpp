@@ -1,0 +1,188 @@
+#include "Unit1.h"
+
+#include "Application.h"
+#include "Controls.h"
+#include "MapLoader.h"
+#include "MapLocation.h"
+#include "PaintBox.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <iterator>
+#include <stdexcept>
+#include <utility>
+
+// The controls reach this far; a smaller window scrolls over them.
+static constexpr QSize ControlsExtent{849, 595};
+
+// The font is wider than the one the layout was drawn for: a caption that
+// would now run under its box moves left instead.
+static void KeepClear(QLabel* caption, const QWidget* box)
+{
+    const int overlap = caption->geometry().right() + 2 - box->x();
+    if (overlap > 0)
+        caption->move(caption->x() - overlap, caption->y());
+}
+
+TForm1::TForm1() : TForm1(FindMapFile(QCoreApplication::applicationDirPath().toStdString())) {}
+
+TForm1::TForm1(std::string mapPath) : MapPath(std::move(mapPath))
+{
+    setObjectName("Form1");
+    setWindowTitle("Mivel");
+    setFont(FormFont());
+    CreateControls();
+    move(172, 131);
+    resize(862, 607);
+
+    Sim.Beep = &QApplication::beep;
+    Screen.CopyToScreen = [this](const TRect& r) {
+        PaintBox1->update(r.Left, r.Top, r.Width(), r.Height());
+    };
+    Screen.ShowReadouts = [this](const TReadouts& readouts) { ShowReadouts(readouts); };
+    PaintBox1->OnPaint = [this](QPaintEvent* event) { FormPaint(event); };
+    Timer1.OnTimer = [this] { Timer1Timer(); };
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+
+    // A failed creation step is reported like any handler's; the window stays.
+    try {
+        FormCreate();
+    } catch (...) {
+        HandleException();
+    }
+}
+
+void TForm1::CreateControls()
+{
+    auto* client = new QWidget;
+    client->setFixedSize(ControlsExtent);
+
+    PaintBox1 = new TPaintBox(client);
+    PaintBox1->setObjectName("PaintBox1");
+    PaintBox1->setGeometry(16, 16, PaintBoxWidth, PaintBoxHeight);
+    BitBtn1 = MakeButton(client, "BitBtn1", "QUITTER", {744, 544, 97, 41});
+
+    Panel1 = new QFrame(client);
+    Panel1->setObjectName("Panel1");
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setGeometry(720, 32, 129, 225);
+    Label1 = MakeLabel(Panel1, "Label1", "Distance :", {8, 8, 48, 13});
+    Label2 = MakeLabel(Panel1, "Label2", "Timer :", {8, 32, 32, 13});
+    Label3 = MakeLabel(Panel1, "Label3", "x :", {48, 72, 11, 13});
+    Label4 = MakeLabel(Panel1, "Label4", "y :", {48, 96, 11, 13});
+    Label5 = MakeLabel(Panel1, "Label5", "a :", {48, 128, 12, 13});
+    Label6 = MakeLabel(Panel1, "Label6", "b :", {48, 152, 12, 13});
+    Label7 = MakeLabel(Panel1, "Label7", "Nrame :", {24, 192, 37, 13});
+    Edit1 = MakeEdit(Panel1, "Edit1", {64, 8, 57, 21});
+    Edit1->setReadOnly(true);
+    Edit2 = MakeEdit(Panel1, "Edit2", {64, 32, 57, 21});
+    Edit3 = MakeEdit(Panel1, "Edit3", {64, 72, 57, 21});
+    Edit4 = MakeEdit(Panel1, "Edit4", {64, 96, 57, 21});
+    Edit5 = MakeEdit(Panel1, "Edit5", {64, 128, 57, 21});
+    Edit6 = MakeEdit(Panel1, "Edit6", {64, 152, 57, 21});
+    Edit7 = MakeEdit(Panel1, "Edit7", {64, 192, 57, 21});
+    const std::pair<QLabel*, QLineEdit*> captions[] = {{Label1, Edit1}, {Label2, Edit2},
+                                                       {Label3, Edit3}, {Label4, Edit4},
+                                                       {Label5, Edit5}, {Label6, Edit6},
+                                                       {Label7, Edit7}};
+    for (const auto& [caption, box] : captions)
+        KeepClear(caption, box);
+
+    Button1 = MakeButton(client, "Button1", "Sens", {744, 312, 89, 41});
+    Edit9 = MakeEdit(client, "Edit9", {744, 360, 89, 21});
+    Button2 = MakeButton(client, "Button2", "Play", {744, 392, 41, 33});
+    Button3 = MakeButton(client, "Button3", "Pause", {800, 392, 41, 33});
+
+    // Controls never move or stretch; the window scrolls when too small.
+    auto* scroller = new QScrollArea;
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setWidget(client);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroller);
+
+    QWidget* const tabOrder[] = {BitBtn1, Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7,
+                                 Button1, Edit9, Button2, Button3};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    BitBtn1->setFocus();
+}
+
+void TForm1::FormCreate()
+{
+    Sim.NRame = 1;
+    BuildLine(Sim.Line);
+    SetText(Edit1, IntToText(Sim.Line.TotalLength));
+    Timer1.SetInterval(Sim.Line.TickInterval);
+    SetText(Edit2, IntToText(Sim.Line.TickInterval));
+    InitRames(Sim);
+    InitRects(Frame, Sim);
+    const TMapLoad map = LoadMapBitmap(MapPath);
+    if (!map.Error.empty())
+        throw std::runtime_error(map.Error);
+    SetMap(Frame, map.Image);
+}
+
+void TForm1::FormPaint(QPaintEvent* event)
+{
+    // Only the damaged rectangles are copied, not their bounding box, which
+    // for two trains far apart would be most of the map.
+    QPainter painter(PaintBox1);
+    const QImage& frame = Frame.FrameBitmap;
+    const QRegion onMap = event->region().intersected(frame.rect());
+    for (const QRect& r : onMap)
+        painter.drawImage(r.topLeft(), frame, r);
+    for (const QRect& r : event->region().subtracted(onMap))
+        painter.fillRect(r, palette().window());
+}
+
+void TForm1::Timer1Timer()
+{
+    AdvanceTick(Sim);
+    DrawRames(Frame, Sim, Screen);
+}
+
+void TForm1::ShowReadouts(const TReadouts& readouts)
+{
+    SetText(Edit3, readouts.Edit3);
+    SetText(Edit4, readouts.Edit4);
+    SetText(Edit5, readouts.Edit5);
+    SetText(Edit6, readouts.Edit6);
+    SetText(Edit7, readouts.Edit7);
+    SetText(Edit9, readouts.Edit9);
+    SetText(Edit2, IntToText(Timer1.Interval()));
+}
+
+void TForm1::Button1Click()
+{
+    ReverseRames(Sim);
+}
+
+void TForm1::Button2Click()
+{
+    Timer1.SetEnabled(true);
+    Timer1.SetInterval(Sim.Line.TickInterval);
+}
+
+void TForm1::Button3Click()
+{
+    Timer1.SetEnabled(false);
+}
+
+void TForm1::BitBtn1Click()
+{
+    // Later ticks and paints find no bitmap and draw nothing.
+    ReleaseBitmaps(Frame);
+    close();
+}

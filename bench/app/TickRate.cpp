@@ -1,0 +1,122 @@
+// Runs the program's main window under the event loop for a while and
+// reports how regularly it ticks and what that costs.
+//   mivel-tickrate [SECONDS]   (default 10)
+
+#include "Application.h"
+#include "PaintBox.h"
+#include "Unit1.h"
+#include "Unit2.h"
+
+#include <QTimer>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Milliseconds(Clock::duration d)
+{
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+double CpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+std::string ResidentMemory()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0)
+            return line.substr(line.find_first_not_of(" \t", 6));
+    return "unknown";
+}
+
+double Percentile(std::vector<double> values, double p)
+{
+    if (values.empty())
+        return 0.0;
+    std::sort(values.begin(), values.end());
+    const auto rank = static_cast<std::size_t>(std::ceil(p / 100.0 * values.size()));
+    return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const Clock::time_point launched = Clock::now();
+    const double seconds = argc > 1 ? std::atof(argv[1]) : 10.0;
+    if (!(seconds > 0)) {
+        std::fprintf(stderr, "mivel-tickrate: the duration must be a positive number of seconds\n");
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    TApplication application(argc, argv);
+    TForm1 form;
+    if (form.Frame.MapBitmap.isNull()) {
+        std::fprintf(stderr, "mivel-tickrate: the map could not be loaded; nothing to measure\n");
+        return 1;
+    }
+    std::vector<Clock::time_point> ticks;
+    ticks.reserve(static_cast<std::size_t>(seconds * 200) + 16);
+    const auto tick = form.Timer1.OnTimer;
+    form.Timer1.OnTimer = [&] {
+        tick();
+        ticks.push_back(Clock::now());
+    };
+    std::optional<Clock::time_point> firstFrame;
+    const auto paint = form.PaintBox1->OnPaint;
+    form.PaintBox1->OnPaint = [&](QPaintEvent* event) {
+        paint(event);
+        if (!firstFrame)
+            firstFrame = Clock::now();
+    };
+    form.show();
+    TForm2 splash;
+    splash.show();
+
+    double cpuAtStart = 0;
+    Clock::time_point start;
+    QTimer::singleShot(0, [&] {
+        cpuAtStart = CpuSeconds();
+        start = Clock::now();
+        ticks.clear();
+        QTimer::singleShot(static_cast<int>(seconds * 1000), &application, &QApplication::quit);
+    });
+    application.exec();
+    const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+    const double cpu = CpuSeconds() - cpuAtStart;
+
+    std::vector<double> intervals;
+    for (std::size_t i = 1; i < ticks.size(); ++i)
+        intervals.push_back(Milliseconds(ticks[i] - ticks[i - 1]));
+    std::printf("platform            %s\n", qPrintable(QGuiApplication::platformName()));
+    std::printf("run                 %.2f s\n", wall);
+    std::printf("ticks per second    %.2f\n", ticks.size() / wall);
+    std::printf("interval p50        %.3f ms\n", Percentile(intervals, 50));
+    std::printf("interval p99        %.3f ms\n", Percentile(intervals, 99));
+    std::printf("interval max        %.3f ms\n", Percentile(intervals, 100));
+    std::printf("cpu                 %.2f %% of one core\n", 100.0 * cpu / wall);
+    if (firstFrame)
+        std::printf("first frame after   %.1f ms\n", Milliseconds(*firstFrame - launched));
+    std::printf("resident memory     %s\n", ResidentMemory().c_str());
+    return 0;
+}

@@ -1,0 +1,84 @@
+// Runs a million ticks headless with drawing, as the window does, and reports
+// the time per tick and the resident memory after warm-up and at the end.
+
+#include "MapFrame.h"
+#include "MapLoader.h"
+#include "MapLocation.h"
+#include "Simulation.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+namespace {
+
+long residentKiB()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::strtol(line.c_str() + 6, nullptr, 10);
+    }
+    return -1;
+}
+
+bool positionsFinite(const TSimulation& sim)
+{
+    for (int i = 1; i <= RameCount; ++i) {
+        if (!std::isfinite(sim.Rames[i].X) || !std::isfinite(sim.Rames[i].Y))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const long ticks = argc > 1 ? std::atol(argv[1]) : 1'000'000;
+    constexpr long warmUp = 10'000;
+
+    TSimulation sim;
+    long beeps = 0;
+    sim.Beep = [&beeps] { ++beeps; };
+    BuildLine(sim.Line);
+    InitRames(sim);
+    TMapFrame frame;
+    InitRects(frame, sim);
+    const TMapLoad map = LoadMapBitmap(FindMapFile(QCoreApplication::applicationDirPath().toStdString()));
+    if (!map.Error.empty()) {
+        std::fprintf(stderr, "mivel-longrun: %s\n", map.Error.c_str());
+        return 1;
+    }
+    SetMap(frame, map.Image);
+
+    long copies = 0;
+    const TScreen screen{[&copies](const TRect&) { ++copies; }, [](const TReadouts&) {}};
+    long warmKiB = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (long t = 1; t <= ticks; ++t) {
+        AdvanceTick(sim);
+        DrawRames(frame, sim, screen);
+        if (t == warmUp)
+            warmKiB = residentKiB();
+    }
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    const long endKiB = residentKiB();
+
+    std::printf("ticks               %ld\n", ticks);
+    std::printf("time per tick       %.2f us\n", elapsed.count() / ticks * 1e6);
+    std::printf("resident at %ld   %ld KiB\n", warmUp, warmKiB);
+    std::printf("resident at end     %ld KiB (%+ld KiB)\n", endKiB, endKiB - warmKiB);
+    std::printf("screen copies       %ld, beeps %ld\n", copies, beeps);
+    std::printf("positions finite    %s\n", positionsFinite(sim) ? "yes" : "NO");
+    return positionsFinite(sim) ? 0 : 1;
+}

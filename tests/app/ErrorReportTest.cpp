@@ -1,0 +1,209 @@
+#include "Application.h"
+#include "TestMap.h"
+#include "Unit1.h"
+
+#include "PaintBox.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Report {
+    QString Title;
+    QString Text;
+};
+
+// Collects what would have gone into error boxes.
+class ErrorReports : public ::testing::Test {
+protected:
+    ErrorReports()
+    {
+        App.ShowError = [this](const QString& title, const QString& text) {
+            Reports.push_back({title, text});
+        };
+    }
+    ~ErrorReports() override { App.ShowError = ShowErrorBox; }
+
+    bool WaitForReports(std::size_t count)
+    {
+        return QTest::qWaitFor([&] { return Reports.size() >= count; }, 2000);
+    }
+
+    TApplication& App = *dynamic_cast<TApplication*>(QCoreApplication::instance());
+    std::vector<Report> Reports;
+};
+
+TEST(DefaultTitle, IsTheExecutableNameWithoutExtensionCapitalisedOnlyFirst)
+{
+    const struct {
+        const char* Path;
+        const char* Title;
+    } cases[] = {
+        {"/usr/bin/mivel", "mivel"},
+        {"/opt/MIVEL.EXE", "Mivel"},
+        {"/opt/Mivel.Old.bin", "Mivel.old"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Path);
+        EXPECT_EQ(DefaultTitle(c.Path), c.Title);
+    }
+}
+
+struct Thrown {
+    const char* Name;
+    std::function<void()> Throw;
+    const char* Message;
+};
+
+void PrintTo(const Thrown& param, std::ostream* out)
+{
+    *out << param.Name;
+}
+
+class HandlerException : public ErrorReports, public ::testing::WithParamInterface<Thrown> {};
+
+TEST_P(HandlerException, IsReportedWithTheProgramsTitleAndTheProgramCarriesOn)
+{
+    QTimer::singleShot(0, GetParam().Throw);
+    ASSERT_TRUE(WaitForReports(1));
+    ASSERT_EQ(Reports.size(), 1u);
+    EXPECT_EQ(Reports[0].Title, DefaultTitle(QCoreApplication::applicationFilePath()));
+    EXPECT_EQ(Reports[0].Text, GetParam().Message);
+
+    bool later = false;
+    QTimer::singleShot(0, [&] { later = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return later; }, 2000));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AnyKind, HandlerException,
+    ::testing::Values(
+        Thrown{"StdException", [] { throw std::runtime_error("Something failed."); },
+               "Something failed."},
+        Thrown{"Other", [] { throw 42; }, "Unexpected error."}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(ErrorReports, FailingTickIsReportedAndTheTimerTicksOn)
+{
+    TTestMap map;
+    TForm1 form(map.Path());
+    int ticks = 0;
+    form.Timer1.OnTimer = [&] {
+        if (++ticks == 2)
+            throw std::runtime_error("Tick failed.");
+        form.Timer1Timer();
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ticks >= 10; }, 2000));
+    ASSERT_EQ(Reports.size(), 1u);
+    EXPECT_EQ(Reports[0].Text, "Tick failed.");
+    EXPECT_TRUE(form.Timer1.Enabled());
+}
+
+// A map that cannot be used: the window comes up without it and runs on.
+struct BadMap {
+    const char* Name;
+    std::function<QString(const TTestMap&)> Make;  // returns the path to give
+    std::function<QString(const QString& path)> Message;
+};
+
+void PrintTo(const BadMap& param, std::ostream* out)
+{
+    *out << param.Name;
+}
+
+class UnusableMap : public ErrorReports, public ::testing::WithParamInterface<BadMap> {};
+
+TEST_P(UnusableMap, IsReportedOnceTheWindowIsUpAndTicksGoOnWithoutDrawing)
+{
+    TTestMap folder;
+    const QString path = GetParam().Make(folder);
+    TForm1 form(path.toStdString());
+    EXPECT_TRUE(Reports.empty()) << "reported from inside the window's creation";
+    form.show();
+
+    ASSERT_TRUE(WaitForReports(1));
+    ASSERT_EQ(Reports.size(), 1u);
+    EXPECT_EQ(Reports[0].Text, GetParam().Message(path));
+
+    EXPECT_EQ(form.Edit1->text(), "915");
+    EXPECT_EQ(form.Edit2->text(), "10");
+    EXPECT_TRUE(form.Frame.MapBitmap.isNull());
+    EXPECT_TRUE(form.Frame.FrameBitmap.isNull());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.Sim.TickCounter >= 100; }, 5000));
+    EXPECT_EQ(form.Edit7->text(), "1");
+    const QImage painted = form.PaintBox1->grab().toImage();
+    EXPECT_EQ(painted.pixel(82, 490), form.palette().window().color().rgb());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MissingOrInvalid, UnusableMap,
+    ::testing::Values(
+        BadMap{"Missing", [](const TTestMap& dir) { return dir.FilePath("toulouse-map.bmp"); },
+               [](const QString& path) {
+                   return QString("Cannot open file \"%1\". No such file or directory.").arg(path);
+               }},
+        BadMap{"NotABitmap",
+               [](const TTestMap& dir) {
+                   const QString path = dir.FilePath("toulouse-map.bmp");
+                   QFile file(path);
+                   EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+                   file.write("hi\n");
+                   return path;
+               },
+               [](const QString&) { return QString("Bitmap image is not valid."); }}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(ErrorBox, ShowsMessageOkAndCriticalIconWhileTicksGoOn)
+{
+    TTestMap folder;
+    TForm1 form(folder.FilePath("absent.bmp").toStdString());
+    form.show();
+
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    std::uint32_t ticksAtOpen = 0, ticksAtClose = 0;
+    QElapsedTimer clock;
+    clock.start();
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        if (clock.elapsed() > 5000) {
+            box->reject();  // ticks stopped: fail rather than hang in the box
+        } else if (ticksAtOpen == 0) {
+            ticksAtOpen = form.Sim.TickCounter;
+            title = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            buttons = box->standardButtons();
+        } else if (form.Sim.TickCounter > ticksAtOpen + 10) {
+            ticksAtClose = form.Sim.TickCounter;
+            box->accept();
+        }
+    });
+    watcher.start(20);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ticksAtClose != 0; }, 5000));
+
+    EXPECT_EQ(title, DefaultTitle(QCoreApplication::applicationFilePath()));
+    EXPECT_TRUE(text.startsWith("Cannot open file \"")) << text.toStdString();
+    EXPECT_EQ(icon, QMessageBox::Critical);
+    EXPECT_EQ(buttons, QMessageBox::Ok);
+    EXPECT_GT(ticksAtClose, ticksAtOpen);
+}
+
+}  // namespace
