@@ -63,10 +63,14 @@ QByteArray Bmp(int width, int height, int bits, std::uint32_t compression = 0)
         const int y = height < 0 ? row : rows - 1 - row;
         for (int x = 0; x < width; ++x) {
             const int at = offset + row * stride + x * bits / 8;
-            if (bits == 8)
+            if (bits == 8) {
                 bytes[at] = static_cast<char>(PaletteIndexAt(x, y));
-            else
-                PutU32(bytes, at, ColourAt(x, y) & (bits == 32 ? 0xffffffff : 0x00ffffff));
+            } else if (bits == 24) {
+                PutU16(bytes, at, ColourAt(x, y));
+                bytes[at + 2] = static_cast<char>(ColourAt(x, y) >> 16);
+            } else {
+                PutU32(bytes, at, ColourAt(x, y));
+            }
         }
     }
     return bytes;
