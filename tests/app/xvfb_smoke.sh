@@ -60,4 +60,12 @@ colours=$(convert "$work/screen.png" -crop "694x579+$((left + 16))+$((top + 16))
     -format %k info:) || fail "cannot read the screenshot"
 echo "colours in the map area: $colours"
 [ "$colours" -ge 16 ] || fail "the map area shows only $colours colours"
+
+# Trains move: the map area changes from one moment to the next.
+sleep 0.5
+import -window root "$work/later.png" || fail "no second screenshot"
+area="694x579+$((left + 16))+$((top + 16))"
+changed=$(compare -metric AE "$work/screen.png[$area]" "$work/later.png[$area]" null: 2>&1) || true
+echo "pixels changed in half a second: $changed"
+[ "${changed%% *}" -gt 0 ] 2>/dev/null || fail "nothing moves on the map"
 echo "PASS"
