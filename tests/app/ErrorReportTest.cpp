@@ -1,13 +1,14 @@
 #include "Application.h"
+#include "MapFiles.h"
 #include "TestMap.h"
 #include "Unit1.h"
 
 #include "PaintBox.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -112,31 +113,38 @@ TEST_F(ErrorReports, FailingTickIsReportedAndTheTimerTicksOn)
     EXPECT_TRUE(form.Timer1.Enabled());
 }
 
-// A map that cannot be used: the window comes up without it and runs on.
-struct BadMap {
-    const char* Name;
-    std::function<QString(const TTestMap&)> Make;  // returns the path to give
-    std::function<QString(const QString& path)> Message;
-};
-
-void PrintTo(const BadMap& param, std::ostream* out)
+// The paint box as the window paints it.
+QImage Painted(TForm1& form)
 {
-    *out << param.Name;
+    return form.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-class UnusableMap : public ErrorReports, public ::testing::WithParamInterface<BadMap> {};
+// The paint box with nothing drawn on it.
+QImage Blank(const TForm1& form)
+{
+    QImage blank(PaintBoxWidth, PaintBoxHeight, QImage::Format_RGB32);
+    blank.fill(form.palette().window().color());
+    return blank;
+}
+
+// A map that cannot be used: the window comes up without it and runs on.
+class UnusableMap : public ErrorReports, public ::testing::WithParamInterface<TBadMap> {};
 
 TEST_P(UnusableMap, IsReportedOnceTheWindowIsUpAndTicksGoOnWithoutDrawing)
 {
-    TTestMap folder;
-    const QString path = GetParam().Make(folder);
-    TForm1 form(path.toStdString());
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string path = GetParam().Make(folder.path());
+    if (path.empty())
+        GTEST_SKIP() << "cannot be set up here";
+    TForm1 form(path);
     EXPECT_TRUE(Reports.empty()) << "reported from inside the window's creation";
     form.show();
 
     ASSERT_TRUE(WaitForReports(1));
     ASSERT_EQ(Reports.size(), 1u);
-    EXPECT_EQ(Reports[0].Text, GetParam().Message(path));
+    EXPECT_EQ(Reports[0].Title, App.Title);
+    EXPECT_EQ(Reports[0].Text.toStdString(), ExpectedMessage(GetParam(), path));
 
     EXPECT_EQ(form.Edit1->text(), "915");
     EXPECT_EQ(form.Edit2->text(), "10");
@@ -144,27 +152,47 @@ TEST_P(UnusableMap, IsReportedOnceTheWindowIsUpAndTicksGoOnWithoutDrawing)
     EXPECT_TRUE(form.Frame.FrameBitmap.isNull());
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.Sim.TickCounter >= 100; }, 5000));
     EXPECT_EQ(form.Edit7->text(), "1");
-    const QImage painted = form.PaintBox1->grab().toImage();
-    EXPECT_EQ(painted.pixel(82, 490), form.palette().window().color().rgb());
+    EXPECT_EQ(Reports.size(), 1u);
+    EXPECT_EQ(Painted(form), Blank(form));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    MissingOrInvalid, UnusableMap,
-    ::testing::Values(
-        BadMap{"Missing", [](const TTestMap& dir) { return dir.FilePath("toulouse-map.bmp"); },
-               [](const QString& path) {
-                   return QString("Cannot open file \"%1\". No such file or directory.").arg(path);
-               }},
-        BadMap{"NotABitmap",
-               [](const TTestMap& dir) {
-                   const QString path = dir.FilePath("toulouse-map.bmp");
-                   QFile file(path);
-                   EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-                   file.write("hi\n");
-                   return path;
-               },
-               [](const QString&) { return QString("Bitmap image is not valid."); }}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(EveryBadFile, UnusableMap, ::testing::ValuesIn(BadMaps()),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// An unusual but valid map: loaded as it is, trains drawn on it, and shown
+// unscaled at the paint box's corner, clipped to it.
+class UnusualMap : public ErrorReports, public ::testing::WithParamInterface<TUnusualMap> {};
+
+TEST_P(UnusualMap, LoadsWithoutReportAndThePaintBoxShowsTheFrame)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    TForm1 form(WriteMap(GetParam(), folder.path()));
+    form.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.Sim.TickCounter >= 100; }, 5000));
+    EXPECT_TRUE(Reports.empty()) << Reports.front().Text.toStdString();
+
+    const QImage map = form.Frame.MapBitmap;
+    const QImage frame = form.Frame.FrameBitmap;
+    EXPECT_EQ(map, ExpectedImage(GetParam()));
+    // Train 1 runs from tick 90; where the map lies under its dot, it shows.
+    const TRect mapArea = Bounds(0, 0, map.width(), map.height());
+    const TRect dot = form.Frame.DotRect[1];
+    if (IntersectRect(dot, mapArea) == dot)
+        EXPECT_NE(frame, map) << "no train drawn";
+    else
+        EXPECT_EQ(frame, map) << "drawn beyond the map";
+
+    QImage expected = Blank(form);
+    const QRect shared = frame.rect().intersected(expected.rect());
+    for (int y = 0; y < shared.height(); ++y)
+        for (int x = 0; x < shared.width(); ++x)
+            expected.setPixel(x, y, frame.pixel(x, y));
+    EXPECT_EQ(Painted(form), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, UnusualMap, ::testing::ValuesIn(UnusualMaps()),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(ErrorBox, ShowsMessageOkAndCriticalIconWhileTicksGoOn)
 {
