@@ -1,5 +1,7 @@
 #include "Controls.h"
 
+#include "EditStyle.h"
+
 #include <algorithm>
 
 QFont FormFont()
@@ -24,6 +26,9 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, QRect bounds)
     auto* edit = new QLineEdit(QStringLiteral("0"), parent);
     edit->setObjectName(name);
     edit->setGeometry(bounds);
+    auto* style = new TEditStyle;
+    style->setParent(edit);
+    edit->setStyle(style);
     return edit;
 }
 

@@ -5,6 +5,7 @@
 #include "MapLoader.h"
 #include "MapLocation.h"
 #include "PaintBox.h"
+#include "Panel.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -12,12 +13,14 @@
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <iterator>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 // The controls reach this far; a smaller window scrolls over them.
 static constexpr QSize ControlsExtent{849, 595};
@@ -43,9 +46,7 @@ TForm1::TForm1(std::string mapPath) : MapPath(std::move(mapPath))
     resize(862, 607);
 
     Sim.Beep = &QApplication::beep;
-    Screen.CopyToScreen = [this](const TRect& r) {
-        PaintBox1->update(r.Left, r.Top, r.Width(), r.Height());
-    };
+    Screen.CopyToScreen = [this](const TRect& r) { Damage.emplace_back(r.Left, r.Top, r.Width(), r.Height()); };
     Screen.ShowReadouts = [this](const TReadouts& readouts) { ShowReadouts(readouts); };
     PaintBox1->OnPaint = [this](QPaintEvent* event) { FormPaint(event); };
     Timer1.OnTimer = [this] { Timer1Timer(); };
@@ -72,9 +73,8 @@ void TForm1::CreateControls()
     PaintBox1->setGeometry(16, 16, PaintBoxWidth, PaintBoxHeight);
     BitBtn1 = MakeButton(client, "BitBtn1", "QUITTER", {744, 544, 97, 41});
 
-    Panel1 = new QFrame(client);
+    Panel1 = new TPanel(client);
     Panel1->setObjectName("Panel1");
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setGeometry(720, 32, 129, 225);
     Label1 = MakeLabel(Panel1, "Label1", "Distance :", {8, 8, 48, 13});
     Label2 = MakeLabel(Panel1, "Label2", "Timer :", {8, 32, 32, 13});
@@ -147,10 +147,24 @@ void TForm1::FormPaint(QPaintEvent* event)
         painter.fillRect(r, palette().window());
 }
 
+// Unites neighbours, then neighbouring pairs, and so on: adding the
+// rectangles one by one to a growing region, as one update() each does,
+// costs time in the square of their number.
+static QRegion UnionOf(std::vector<QRegion> parts)
+{
+    for (std::size_t step = 1; step < parts.size(); step *= 2)
+        for (std::size_t i = 0; i + step < parts.size(); i += 2 * step)
+            parts[i] += parts[i + step];
+    return parts.empty() ? QRegion() : parts.front();
+}
+
 void TForm1::Timer1Timer()
 {
     AdvanceTick(Sim);
     DrawRames(Frame, Sim, Screen);
+    // The screen is only painted once the tick is over: one update for all
+    // its rectangles marks the very same pixels.
+    PaintBox1->update(UnionOf(std::exchange(Damage, {})));
 }
 
 void TForm1::ShowReadouts(const TReadouts& readouts)

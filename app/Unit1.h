@@ -4,9 +4,11 @@
 #include "Simulation.h"
 #include "Timer.h"
 
+#include <QRegion>
 #include <QWidget>
 
 #include <string>
+#include <vector>
 
 class QFrame;
 class QLabel;
@@ -63,4 +65,5 @@ private:
 
     const std::string MapPath;
     TScreen Screen;
+    std::vector<QRegion> Damage;  // this tick's rectangles, not yet marked for painting
 };
