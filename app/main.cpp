@@ -1,9 +1,23 @@
 #include "Application.h"
+#include "CommandLine.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
+#include <cstdio>
+
 int main(int argc, char** argv)
 {
+    // Read before any application object exists: --help needs no display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const TCommandLine commandLine = ParseCommandLine(arguments);
+    if (commandLine.ExitCode) {
+        std::fputs(qPrintable(commandLine.Output), stdout);
+        std::fputs(qPrintable(commandLine.Error), stderr);
+        return *commandLine.ExitCode;
+    }
+
     TApplication application(argc, argv);
     TForm1 form1;
     form1.show();

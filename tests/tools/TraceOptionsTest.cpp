@@ -22,6 +22,23 @@ TEST(TraceOptions, SensMayRepeatAndMayComeBeforeTicks)
     EXPECT_EQ(parse.Options.Train, 20);
 }
 
+TEST(TraceOptions, HelpOrVersionWinsOverAnythingElseOnTheLine)
+{
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"},
+                                                 std::vector<std::string>{"--ticks", "0", "--help"},
+                                                 std::vector<std::string>{"--bogus", "--help"}}) {
+        const TraceParse parse = ParseTraceOptions(args);
+        EXPECT_EQ(parse.Error, "");
+        EXPECT_TRUE(parse.Options.Help);
+    }
+    EXPECT_FALSE(ParseTraceOptions({}).Options.Help);
+
+    const TraceParse version = ParseTraceOptions({"--train", "99", "--version"});
+    EXPECT_EQ(version.Error, "");
+    EXPECT_TRUE(version.Options.Version);
+    EXPECT_FALSE(version.Options.Help);
+}
+
 struct BadArguments {
     const char* what;
     std::vector<std::string> args;

@@ -28,6 +28,20 @@ TEST(TraceRun, BadArgumentsPrintOneLineOnStderrAndNothingOnStdout)
     }
 }
 
+TEST(TraceRun, HelpAndVersionPrintOnStdoutAndSucceed)
+{
+    const TraceRun run = RunTrace("--help");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.rfind("Usage: mivel-trace", 0), 0u);
+    for (const char* option : {"--ticks", "--train", "--sens", "--readouts", "--frame", "--map"})
+        EXPECT_NE(run.out.find(option), std::string::npos) << option;
+    EXPECT_EQ(run.err, "");
+
+    const TraceRun version = RunTrace("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "mivel-trace " MIVEL_VERSION "\n");
+}
+
 TEST(TraceRun, PrintsTrainOnesTurnsWithTheirBeeps)
 {
     const TraceRun run = RunTrace("--ticks 4000 --train 1");

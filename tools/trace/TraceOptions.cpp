@@ -19,9 +19,37 @@ std::optional<std::uint64_t> parseNumber(const std::string& text)
 
 }  // namespace
 
+std::string TraceUsage()
+{
+    return "Usage: mivel-trace [OPTION]...\n"
+           "Runs the metro line's simulation without a window and prints every running\n"
+           "train after every tick as CSV: tick,beeps,train,seg,dir,x,y.\n"
+           "\n"
+           "Options:\n"
+           "  --ticks N       run N ticks (1 to 4294967295; default 2000)\n"
+           "  --train K       print only train K's rows (1 to 20)\n"
+           "  --sens T        press \"Sens\" just before tick T; may be repeated\n"
+           "  --readouts      print the panel's texts after the last tick instead of the rows\n"
+           "  --frame FILE    save the last frame, as the window shows it, as PNG\n"
+           "  --map FILE      the map to draw the frame on (default: the program's own)\n"
+           "  --help          print this help and exit\n"
+           "  --version       print the version and exit\n"
+           "\n"
+           "Exit status: 0 on success, 1 when a file cannot be read or written,\n"
+           "2 on a bad option.\n";
+}
+
 TraceParse ParseTraceOptions(const std::vector<std::string>& args)
 {
     TraceParse result;
+    for (const std::string& arg : args) {
+        if (arg == "--help" || arg == "--version") {
+            result.Options.Help = arg == "--help";
+            result.Options.Version = arg == "--version";
+            return result;
+        }
+    }
+
     TraceOptions& options = result.Options;
     std::vector<std::uint64_t> sens;
 

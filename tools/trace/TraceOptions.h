@@ -6,6 +6,8 @@
 #include <vector>
 
 struct TraceOptions {
+    bool Help = false;                     // print the usage and nothing else
+    bool Version = false;                  // print the version and nothing else
     std::uint32_t Ticks = 2000;
     std::vector<std::uint32_t> SensTicks;  // "Sens" pressed just before each
     std::optional<int> Train;              // print only this train's rows
@@ -19,5 +21,9 @@ struct TraceParse {
     std::string Error;  // empty when the arguments are good
 };
 
-// Parses the arguments after the program name.
+// Parses the arguments after the program name. --help or --version
+// anywhere wins over everything else on the line, errors included.
 TraceParse ParseTraceOptions(const std::vector<std::string>& args);
+
+// What --help prints.
+std::string TraceUsage();

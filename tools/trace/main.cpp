@@ -9,6 +9,7 @@
 #include "Readouts.h"
 #include "Simulation.h"
 #include "TraceOptions.h"
+#include "Version.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -110,6 +111,14 @@ int main(int argc, char** argv)
         return 2;
     }
     const TraceOptions& options = parse.Options;
+    if (options.Help) {
+        std::fputs(TraceUsage().c_str(), stdout);
+        return 0;
+    }
+    if (options.Version) {
+        std::printf("mivel-trace %s\n", MivelVersion);
+        return 0;
+    }
     std::vector<std::uint32_t> sens = options.SensTicks;
     std::sort(sens.begin(), sens.end());
 

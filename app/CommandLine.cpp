@@ -1,0 +1,131 @@
+#include "CommandLine.h"
+
+#include "Version.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+namespace {
+
+constexpr double MaxScreenshotSeconds = 24 * 60 * 60;
+
+// Qt's own options, read by the application object once the window starts.
+QList<QCommandLineOption> QtOptions()
+{
+    QList<QCommandLineOption> options;
+    for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+                             "qwindowicon", "qwindowtitle", "display", "session", "style", "stylesheet",
+                             "qmljsdebugger"})
+        options.append(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
+    for (const char* name : {"reverse", "widgetcount", "nograb", "dograb"})
+        options.append(QCommandLineOption(QString::fromLatin1(name)));
+    for (QCommandLineOption& option : options)
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+    return options;
+}
+
+QString SpeedList()
+{
+    QStringList speeds;
+    for (const int speed : SpeedSteps)
+        speeds.append(QString::number(speed));
+    return speeds.join(QStringLiteral(", "));
+}
+
+TCommandLine Failure(const QString& problem)
+{
+    TCommandLine result;
+    result.ExitCode = 2;
+    result.Error = QStringLiteral("mivel: %1. Try 'mivel --help'.\n").arg(problem);
+    return result;
+}
+
+TCommandLine Finished(const QString& output)
+{
+    TCommandLine result;
+    result.ExitCode = 0;
+    result.Output = output;
+    return result;
+}
+
+}  // namespace
+
+TCommandLine ParseCommandLine(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    // "-platform xcb" is one option with a value, as Qt reads it.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(
+        QStringLiteral("An animation of an automated light-metro line over a city map."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Print this help and exit."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Print the version and exit."));
+    const QCommandLineOption speed(QStringLiteral("speed"),
+                                   QStringLiteral("Start at N times real time: %1.").arg(SpeedList()),
+                                   QStringLiteral("N"));
+    const QCommandLineOption screenshot(QStringLiteral("screenshot-after"),
+                                        QStringLiteral("Run T seconds, save the map with its trains to FILE "
+                                                       "as PNG, and quit."),
+                                        QStringLiteral("T"));
+    parser.addOptions({help, version, speed, screenshot});
+    parser.addOptions(QtOptions());
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QStringLiteral("Where --screenshot-after saves the frame."),
+                                 QStringLiteral("[FILE]"));
+
+    if (!parser.parse(arguments)) {
+        if (!parser.unknownOptionNames().isEmpty()) {
+            const QString name = parser.unknownOptionNames().constFirst();
+            return Failure(QStringLiteral("unknown option '%1%2'")
+                               .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name));
+        }
+        // Qt's sentence, fitted into ours.
+        QString problem = parser.errorText();
+        if (problem.endsWith(QLatin1Char('.')))
+            problem.chop(1);
+        if (!problem.isEmpty())
+            problem[0] = problem[0].toLower();
+        return Failure(problem);
+    }
+    if (parser.isSet(help)) {
+        QString text = parser.helpText();
+        text.replace(QStringLiteral("<executable_name>"), QStringLiteral("mivel"));
+        return Finished(text);
+    }
+    if (parser.isSet(version))
+        return Finished(QStringLiteral("mivel %1\n").arg(QString::fromLatin1(MivelVersion)));
+
+    TCommandLine result;
+    TLaunchOptions& options = result.Options;
+    if (parser.isSet(speed)) {
+        const QString text = parser.value(speed);
+        bool isNumber = false;
+        const int value = text.toInt(&isNumber);
+        if (!isNumber || std::find(std::begin(SpeedSteps), std::end(SpeedSteps), value) == std::end(SpeedSteps))
+            return Failure(QStringLiteral("--speed %1 is not one of %2").arg(text, SpeedList()));
+        options.Speed = value;
+    }
+
+    const QStringList files = parser.positionalArguments();
+    if (parser.isSet(screenshot)) {
+        const QString text = parser.value(screenshot);
+        bool isNumber = false;
+        const double seconds = text.toDouble(&isNumber);
+        if (!isNumber || !std::isfinite(seconds) || seconds < 0 || seconds > MaxScreenshotSeconds)
+            return Failure(QStringLiteral("--screenshot-after %1 is not a number of seconds from 0 to %2")
+                               .arg(text)
+                               .arg(MaxScreenshotSeconds));
+        if (files.size() != 1 || files.constFirst().isEmpty())
+            return Failure(QStringLiteral("--screenshot-after needs one FILE to save to"));
+        options.ScreenshotAfter = seconds;
+        options.ScreenshotPath = files.constFirst();
+    } else if (!files.isEmpty()) {
+        return Failure(QStringLiteral("unexpected argument '%1'").arg(files.constFirst()));
+    }
+    return result;
+}

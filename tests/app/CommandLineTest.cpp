@@ -1,0 +1,117 @@
+#include "CommandLine.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TCommandLine Parse(QStringList arguments)
+{
+    arguments.prepend(QStringLiteral("mivel"));
+    return ParseCommandLine(arguments);
+}
+
+TEST(CommandLine, NoOptionsStartsTheWindowAsDesigned)
+{
+    const TCommandLine parsed = Parse({});
+    EXPECT_FALSE(parsed.ExitCode.has_value());
+    EXPECT_EQ(parsed.Options.Speed, 1);
+    EXPECT_FALSE(parsed.Options.ScreenshotAfter.has_value());
+}
+
+TEST(CommandLine, TakesEverySpeedStepAndAScreenshotRequest)
+{
+    for (const int speed : SpeedSteps) {
+        const TCommandLine parsed = Parse({"--speed", QString::number(speed)});
+        EXPECT_FALSE(parsed.ExitCode.has_value()) << speed;
+        EXPECT_EQ(parsed.Options.Speed, speed);
+    }
+    const TCommandLine parsed = Parse({"--screenshot-after", "2.5", "shot.png", "--speed=8"});
+    ASSERT_FALSE(parsed.ExitCode.has_value()) << parsed.Error.toStdString();
+    EXPECT_EQ(parsed.Options.ScreenshotAfter, 2.5);
+    EXPECT_EQ(parsed.Options.ScreenshotPath, "shot.png");
+    EXPECT_EQ(parsed.Options.Speed, 8);
+}
+
+TEST(CommandLine, LetsQtsOwnOptionsThrough)
+{
+    const TCommandLine parsed = Parse({"-platform", "offscreen", "-style", "fusion", "-reverse"});
+    EXPECT_FALSE(parsed.ExitCode.has_value()) << parsed.Error.toStdString();
+}
+
+TEST(CommandLine, RefusesBadArgumentsInOneLineWithAHint)
+{
+    const struct {
+        QStringList Arguments;
+        const char* Error;
+    } cases[] = {
+        {{"--bogus"}, "mivel: unknown option '--bogus'. Try 'mivel --help'.\n"},
+        {{"-q"}, "mivel: unknown option '-q'. Try 'mivel --help'.\n"},
+        {{"--speed"}, "mivel: missing value after '--speed'. Try 'mivel --help'.\n"},
+        {{"--speed", "3"}, "mivel: --speed 3 is not one of 1, 2, 4, 8, 16, 32, 64. Try 'mivel --help'.\n"},
+        {{"--speed", "128"}, "mivel: --speed 128 is not one of 1, 2, 4, 8, 16, 32, 64. Try 'mivel --help'.\n"},
+        {{"--speed", "x2"}, "mivel: --speed x2 is not one of 1, 2, 4, 8, 16, 32, 64. Try 'mivel --help'.\n"},
+        {{"--screenshot-after", "-1", "f.png"},
+         "mivel: --screenshot-after -1 is not a number of seconds from 0 to 86400. Try 'mivel --help'.\n"},
+        {{"--screenshot-after", "nan", "f.png"},
+         "mivel: --screenshot-after nan is not a number of seconds from 0 to 86400. Try 'mivel --help'.\n"},
+        {{"--screenshot-after", "2"}, "mivel: --screenshot-after needs one FILE to save to. Try 'mivel --help'.\n"},
+        {{"--screenshot-after", "2", "a.png", "b.png"},
+         "mivel: --screenshot-after needs one FILE to save to. Try 'mivel --help'.\n"},
+        {{"shot.png"}, "mivel: unexpected argument 'shot.png'. Try 'mivel --help'.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Arguments.join(' ').toStdString());
+        const TCommandLine parsed = Parse(c.Arguments);
+        EXPECT_EQ(parsed.ExitCode, 2);
+        EXPECT_EQ(parsed.Error.toStdString(), c.Error);
+        EXPECT_EQ(parsed.Output, "");
+    }
+}
+
+// The real program, with no display it could open.
+struct ProgramRun {
+    int Status = -1;
+    QString Out;
+    QString Err;
+};
+
+ProgramRun RunProgram(const QStringList& arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(MIVEL_PROGRAM), arguments);
+    if (!process.waitForFinished(10000))
+        return {};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromLocal8Bit(process.readAllStandardOutput()),
+            QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+TEST(CommandLine, HelpAndVersionNeedNoDisplayAndBadOptionsOpenNoWindow)
+{
+    const ProgramRun help = RunProgram({"--help"});
+    EXPECT_EQ(help.Status, 0);
+    EXPECT_TRUE(help.Out.startsWith("Usage: mivel [options]")) << help.Out.toStdString();
+    for (const char* option : {"--help", "--version", "--speed", "--screenshot-after"})
+        EXPECT_TRUE(help.Out.contains(option)) << option;
+    EXPECT_EQ(help.Err, "");
+
+    const ProgramRun version = RunProgram({"--version"});
+    EXPECT_EQ(version.Status, 0);
+    EXPECT_EQ(version.Out, "mivel " MIVEL_VERSION "\n");
+
+    const ProgramRun bad = RunProgram({"--speed", "5"});
+    EXPECT_EQ(bad.Status, 2);
+    EXPECT_EQ(bad.Out, "");
+    EXPECT_EQ(bad.Err.count('\n'), 1) << bad.Err.toStdString();
+    EXPECT_TRUE(bad.Err.contains("--speed 5"));
+}
+
+}  // namespace
