@@ -13,9 +13,10 @@ QString DefaultTitle(const QString& executablePath)
     return name.left(1) + name.mid(1).toLower();
 }
 
-void ShowErrorBox(const QString& title, const QString& text)
+void ShowErrorBox(const QString& title, const QString& text, const QString& detail)
 {
     QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok);
+    box.setInformativeText(detail);
     box.exec();
 }
 
@@ -34,28 +35,41 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
     }
 }
 
-void TApplication::ShowException(const QString& message)
+void TApplication::ShowException(const QString& message, const QString& detail)
 {
     QMetaObject::invokeMethod(
-        this, [this, message] { ShowError(Title, message); }, Qt::QueuedConnection);
+        this, [this, message, detail] { ShowError(Title, message, detail); }, Qt::QueuedConnection);
 }
 
-static QString CurrentExceptionMessage()
+namespace {
+
+struct TReport {
+    QString Message;
+    QString Detail;
+};
+
+TReport CurrentException()
 {
     try {
         throw;
+    } catch (const TFileError& error) {
+        return {QString::fromUtf8(error.what()), QString::fromStdString(error.FullPath)};
     } catch (const std::exception& error) {
-        return QString::fromUtf8(error.what());
+        return {QString::fromUtf8(error.what()), {}};
     } catch (...) {
-        return QStringLiteral("Unexpected error.");
+        return {QStringLiteral("Unexpected error."), {}};
     }
 }
 
+}  // namespace
+
 void HandleException()
 {
-    const QString message = CurrentExceptionMessage();
+    const TReport report = CurrentException();
     if (auto* application = dynamic_cast<TApplication*>(QCoreApplication::instance()))
-        application->ShowException(message);
+        application->ShowException(report.Message, report.Detail);
+    else if (report.Detail.isEmpty())
+        qCritical("%s", qUtf8Printable(report.Message));
     else
-        qCritical("%s", qUtf8Printable(message));
+        qCritical("%s (%s)", qUtf8Printable(report.Message), qUtf8Printable(report.Detail));
 }

@@ -4,16 +4,64 @@
 #include <QString>
 
 #include <functional>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <utility>
 
 // The executable's file name without its extension, first character kept
 // and the rest in lower case: the title of the program's error boxes.
 QString DefaultTitle(const QString& executablePath);
 
-// A modal box with the message, an OK button and the critical icon.
-void ShowErrorBox(const QString& title, const QString& text);
+// A modal box with the message, an OK button and the critical icon; the
+// detail, when there is one, goes under the message.
+void ShowErrorBox(const QString& title, const QString& text, const QString& detail = {});
+
+// A failure about a file: the message, and the file's full path for the
+// box's detail.
+class TFileError : public std::runtime_error {
+public:
+    TFileError(const std::string& message, std::string fullPath)
+        : std::runtime_error(message), FullPath(std::move(fullPath))
+    {
+    }
+
+    const std::string FullPath;
+};
+
+// Where error reports go. Takes whatever shows (title, text, detail), or
+// just (title, text) when the detail is of no interest.
+class TErrorSink {
+public:
+    template <typename Show>
+        requires std::is_invocable_v<Show, const QString&, const QString&, const QString&>
+    TErrorSink(Show show) : Sink(std::move(show))
+    {
+    }
+
+    template <typename Show>
+        requires(std::is_invocable_v<Show, const QString&, const QString&>
+                 && !std::is_invocable_v<Show, const QString&, const QString&, const QString&>)
+    TErrorSink(Show show)
+        : Sink([show = std::move(show)](const QString& title, const QString& text, const QString&) {
+              show(title, text);
+          })
+    {
+    }
+
+    void operator()(const QString& title, const QString& text, const QString& detail) const
+    {
+        Sink(title, text, detail);
+    }
+
+private:
+    std::function<void(const QString&, const QString&, const QString&)> Sink;
+};
 
 // An exception escaping any event handler ends that handler only: its message
-// is shown in an error box and the program carries on.
+// is shown in an error box and the program carries on. Handlers catch their
+// own exceptions (see GuardHandler); notify() is the last resort for any
+// that slips through.
 class TApplication : public QApplication {
 public:
     TApplication(int& argc, char** argv);
@@ -22,11 +70,26 @@ public:
 
     // Queued, so that the box opens from the event loop once the failed
     // handler has unwound, not inside it.
-    void ShowException(const QString& message);
+    void ShowException(const QString& message, const QString& detail = {});
 
     const QString Title;
-    std::function<void(const QString& title, const QString& text)> ShowError = ShowErrorBox;
+    TErrorSink ShowError = ShowErrorBox;
 };
 
 // Reports the exception being handled; call from a catch block.
 void HandleException();
+
+// Runs an event handler and reports what it throws. Catching here, where
+// the handler starts, keeps exceptions from unwinding through Qt's frames.
+// Returns whether the handler ran to its end.
+template <typename Handler>
+bool GuardHandler(Handler&& handler) noexcept
+{
+    try {
+        std::forward<Handler>(handler)();
+        return true;
+    } catch (...) {
+        HandleException();
+        return false;
+    }
+}

@@ -1,8 +1,10 @@
 #include "Controls.h"
 
+#include "Application.h"
 #include "EditStyle.h"
 
 #include <algorithm>
+#include <utility>
 
 QFont FormFont()
 {
@@ -40,6 +42,12 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
     // Enter presses the focused button, as Space does.
     button->setAutoDefault(true);
     return button;
+}
+
+void OnClick(QPushButton* button, std::function<void()> handler)
+{
+    QObject::connect(button, &QPushButton::clicked, button,
+                     [handler = std::move(handler)] { GuardHandler(handler); });
 }
 
 void SetCaption(QLabel* label, const QString& caption)

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QString>
 
+#include <functional>
 #include <string>
 
 // The forms' own font: a plain sans-serif 11 pixels high.
@@ -19,6 +20,9 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, QRect bounds);
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QRect bounds);
 
 void SetCaption(QLabel* label, const QString& caption);
+
+// Runs `handler` on every click, reporting what it throws.
+void OnClick(QPushButton* button, std::function<void()> handler);
 
 // Rewrites the box only when the text changes: the panel is refreshed on
 // every tick and an unchanged box should cost no repaint.

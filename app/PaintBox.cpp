@@ -1,5 +1,10 @@
 #include "PaintBox.h"
 
+#include "Application.h"
+
+#include <QMetaObject>
+#include <QPaintEvent>
+
 TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -7,6 +12,10 @@ TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent)
 
 void TPaintBox::paintEvent(QPaintEvent* event)
 {
-    if (OnPaint)
-        OnPaint(event);
+    if (!OnPaint || GuardHandler([&] { OnPaint(event); }))
+        return;
+    // The failed paint may have left the area half drawn: paint it again
+    // once the report is on its way.
+    QMetaObject::invokeMethod(
+        this, [this, area = event->region()] { update(area); }, Qt::QueuedConnection);
 }

@@ -1,5 +1,7 @@
 #include "Timer.h"
 
+#include "Application.h"
+
 TTimer::TTimer(int interval)
 {
     // Coarse timers may slip by 5 %, which the animation would show.
@@ -7,7 +9,7 @@ TTimer::TTimer(int interval)
     Timer.setInterval(interval);
     QObject::connect(&Timer, &QTimer::timeout, [this] {
         if (OnTimer)
-            OnTimer();
+            GuardHandler(OnTimer);
     });
     Timer.start();
 }

@@ -8,6 +8,7 @@
 #include "Panel.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,7 +19,6 @@
 #include <QVBoxLayout>
 
 #include <iterator>
-#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -50,17 +50,13 @@ TForm1::TForm1(std::string mapPath) : MapPath(std::move(mapPath))
     Screen.ShowReadouts = [this](const TReadouts& readouts) { ShowReadouts(readouts); };
     PaintBox1->OnPaint = [this](QPaintEvent* event) { FormPaint(event); };
     Timer1.OnTimer = [this] { Timer1Timer(); };
-    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+    OnClick(Button1, [this] { Button1Click(); });
+    OnClick(Button2, [this] { Button2Click(); });
+    OnClick(Button3, [this] { Button3Click(); });
+    OnClick(BitBtn1, [this] { BitBtn1Click(); });
 
     // A failed creation step is reported like any handler's; the window stays.
-    try {
-        FormCreate();
-    } catch (...) {
-        HandleException();
-    }
+    GuardHandler([this] { FormCreate(); });
 }
 
 void TForm1::CreateControls()
@@ -130,7 +126,7 @@ void TForm1::FormCreate()
     InitRects(Frame, Sim);
     const TMapLoad map = LoadMapBitmap(MapPath);
     if (!map.Error.empty())
-        throw std::runtime_error(map.Error);
+        throw TFileError(map.Error, QFileInfo(QString::fromStdString(MapPath)).absoluteFilePath().toStdString());
     SetMap(Frame, map.Image);
 }
 

@@ -60,5 +60,8 @@ void TForm2::FormCreate()
 
 void TForm2::Ferme()
 {
+    // Once closed the splash has no more use for its timer, which would
+    // otherwise wake the program every two seconds for nothing.
+    Timer1.SetEnabled(false);
     close();
 }

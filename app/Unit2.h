@@ -22,7 +22,7 @@ public:
     QLabel* Label3 = nullptr;
     QLabel* Label4 = nullptr;
     QLabel* Label5 = nullptr;
-    TTimer Timer1{2000};  // never stopped: later ticks close it again, harmlessly
+    TTimer Timer1{2000};  // its first tick closes the splash and stops it
 
 private:
     void CreateControls();

@@ -47,7 +47,7 @@ TEST(Splash, IsAFixedDisabledWindowOnTopWithPictureTitleAndVersion)
     EXPECT_GT(colours.size(), 20);
 }
 
-TEST(Splash, FermeHidesItAndLaterTicksChangeNothing)
+TEST(Splash, FermeHidesItAndStopsItsTimer)
 {
     TForm2 splash;
     EXPECT_EQ(splash.Timer1.Interval(), 2000);
@@ -55,9 +55,9 @@ TEST(Splash, FermeHidesItAndLaterTicksChangeNothing)
     splash.show();
     splash.Ferme();
     EXPECT_FALSE(splash.isVisible());
+    EXPECT_FALSE(splash.Timer1.Enabled());
     splash.Ferme();
     EXPECT_FALSE(splash.isVisible());
-    EXPECT_TRUE(splash.Timer1.Enabled());
 }
 
 TEST(Splash, ClosesItselfAfterTwoSeconds)
