@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PlaybackSpeed.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -21,9 +23,6 @@ struct TCommandLine {
     QString Output;
     QString Error;  // one line
 };
-
-// The speeds the animation runs at.
-inline constexpr int SpeedSteps[] = {1, 2, 4, 8, 16, 32, 64};
 
 // Reads the arguments, program name first. Needs no application object, so
 // that --help and --version work without a display. Qt's own options

@@ -22,6 +22,8 @@ void TTimer::SetEnabled(bool enabled)
         Timer.start();
     else
         Timer.stop();
+    if (OnSwitched)
+        OnSwitched();
 }
 
 void TTimer::SetInterval(int interval)

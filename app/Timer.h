@@ -19,6 +19,7 @@ public:
     void SetInterval(int interval);
 
     std::function<void()> OnTimer;
+    std::function<void()> OnSwitched;  // after it is switched on or off
 
 private:
     QTimer Timer;

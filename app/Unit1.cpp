@@ -2,10 +2,12 @@
 
 #include "Application.h"
 #include "Controls.h"
+#include "Keyboard.h"
 #include "MapLoader.h"
 #include "MapLocation.h"
 #include "PaintBox.h"
 #include "Panel.h"
+#include "WindowTitle.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -36,7 +38,7 @@ static void KeepClear(QLabel* caption, const QWidget* box)
 
 TForm1::TForm1() : TForm1(FindMapFile(QCoreApplication::applicationDirPath().toStdString())) {}
 
-TForm1::TForm1(std::string mapPath) : MapPath(std::move(mapPath))
+TForm1::TForm1(std::string mapPath) : MapPath(std::move(mapPath)), Beeps(&QApplication::beep)
 {
     setObjectName("Form1");
     setWindowTitle("Mivel");
@@ -45,15 +47,19 @@ TForm1::TForm1(std::string mapPath) : MapPath(std::move(mapPath))
     move(172, 131);
     resize(862, 607);
 
-    Sim.Beep = &QApplication::beep;
+    Sim.Beep = [this] { Beeps.Beep(); };
     Screen.CopyToScreen = [this](const TRect& r) { Damage.emplace_back(r.Left, r.Top, r.Width(), r.Height()); };
-    Screen.ShowReadouts = [this](const TReadouts& readouts) { ShowReadouts(readouts); };
+    Screen.ShowReadouts = [this](const TReadouts& readouts) { LatestReadouts = readouts; };
     PaintBox1->OnPaint = [this](QPaintEvent* event) { FormPaint(event); };
     Timer1.OnTimer = [this] { Timer1Timer(); };
+    Timer1.OnSwitched = [this] { RefreshTitle(); };
+    Speed.OnChanged = [this] { RefreshTitle(); };
     OnClick(Button1, [this] { Button1Click(); });
     OnClick(Button2, [this] { Button2Click(); });
     OnClick(Button3, [this] { Button3Click(); });
     OnClick(BitBtn1, [this] { BitBtn1Click(); });
+
+    InstallKeys(*this);
 
     // A failed creation step is reported like any handler's; the window stays.
     GuardHandler([this] { FormCreate(); });
@@ -156,9 +162,16 @@ static QRegion UnionOf(std::vector<QRegion> parts)
 
 void TForm1::Timer1Timer()
 {
-    AdvanceTick(Sim);
-    DrawRames(Frame, Sim, Screen);
-    // The screen is only painted once the tick is over: one update for all
+    // Fast-forward runs several whole ticks per event; only the last one's
+    // panel texts are shown, and the screen catches up with all of them.
+    const int ticks = Speed.TicksPerEvent();
+    Beeps.StartEvent(ticks);
+    for (int i = 0; i < ticks; ++i) {
+        AdvanceTick(Sim);
+        DrawRames(Frame, Sim, Screen);
+    }
+    ShowReadouts(LatestReadouts);
+    // The screen is only painted once the event is over: one update for all
     // its rectangles marks the very same pixels.
     PaintBox1->update(UnionOf(std::exchange(Damage, {})));
 }
@@ -172,6 +185,11 @@ void TForm1::ShowReadouts(const TReadouts& readouts)
     SetText(Edit7, readouts.Edit7);
     SetText(Edit9, readouts.Edit9);
     SetText(Edit2, IntToText(Timer1.Interval()));
+}
+
+void TForm1::RefreshTitle()
+{
+    setWindowTitle(MainWindowTitle(Speed.TicksPerEvent(), !Timer1.Enabled()));
 }
 
 void TForm1::Button1Click()

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "EventBeeps.h"
 #include "MapFrame.h"
+#include "PlaybackSpeed.h"
 #include "Simulation.h"
 #include "Timer.h"
 
@@ -58,12 +60,16 @@ public:
 
     TSimulation Sim;
     TMapFrame Frame;
+    TPlaybackSpeed Speed;  // ticks per timer event
 
 private:
     void CreateControls();
     void ShowReadouts(const TReadouts& readouts);
+    void RefreshTitle();
 
     const std::string MapPath;
     TScreen Screen;
-    std::vector<QRegion> Damage;  // this tick's rectangles, not yet marked for painting
+    TEventBeeps Beeps;
+    TReadouts LatestReadouts;     // the last tick's panel texts, shown once its event is over
+    std::vector<QRegion> Damage;  // this event's rectangles, not yet marked for painting
 };

@@ -20,6 +20,7 @@ int main(int argc, char** argv)
 
     TApplication application(argc, argv);
     TForm1 form1;
+    form1.Speed.Set(commandLine.Options.Speed);
     form1.show();
     TForm2 form2;
     form2.show();

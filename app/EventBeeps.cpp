@@ -1,0 +1,16 @@
+#include "EventBeeps.h"
+
+void TEventBeeps::StartEvent(int ticks)
+{
+    OnePerEvent = ticks > 1;
+    Sounded = false;
+}
+
+void TEventBeeps::Beep()
+{
+    if (OnePerEvent && Sounded)
+        return;
+    Sounded = true;
+    if (Sound)
+        Sound();
+}

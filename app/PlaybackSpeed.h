@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+
+// The speeds the animation runs at, in ticks per timer event.
+inline constexpr int SpeedSteps[] = {1, 2, 4, 8, 16, 32, 64};
+
+// How many ticks each timer event runs: real time, or a faster step.
+class TPlaybackSpeed {
+public:
+    int TicksPerEvent() const { return SpeedSteps[Step]; }
+
+    // False, changing nothing, when `ticksPerEvent` is not one of the steps.
+    bool Set(int ticksPerEvent);
+    // One step up or down; nothing beyond the fastest or the slowest.
+    void Faster();
+    void Slower();
+
+    std::function<void()> OnChanged;  // after every change of speed
+
+private:
+    void SetStep(std::size_t step);
+
+    std::size_t Step = 0;
+};

@@ -1,0 +1,15 @@
+#include "WindowTitle.h"
+
+#include <QStringList>
+
+QString MainWindowTitle(int ticksPerEvent, bool paused)
+{
+    QStringList states;
+    if (ticksPerEvent != 1)
+        states.append(QStringLiteral("×%1").arg(ticksPerEvent));
+    if (paused)
+        states.append(QStringLiteral("paused"));
+    if (states.isEmpty())
+        return QStringLiteral("Mivel");
+    return QStringLiteral("Mivel — ") + states.join(QStringLiteral(", "));
+}
