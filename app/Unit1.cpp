@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "AccessibleNames.h"
 #include "Application.h"
 #include "Controls.h"
 #include "Keyboard.h"
@@ -60,6 +61,8 @@ TForm1::TForm1(std::string mapPath) : MapPath(std::move(mapPath)), Beeps(&QAppli
     OnClick(BitBtn1, [this] { BitBtn1Click(); });
 
     InstallKeys(*this);
+    NameForAssistiveTechnology(*this);
+    AfterTicks.push_back([this] { DescribeMap(*this); });
 
     // A failed creation step is reported like any handler's; the window stays.
     GuardHandler([this] { FormCreate(); });
@@ -171,6 +174,8 @@ void TForm1::Timer1Timer()
         DrawRames(Frame, Sim, Screen);
     }
     ShowReadouts(LatestReadouts);
+    for (const auto& follow : AfterTicks)
+        follow();
     // The screen is only painted once the event is over: one update for all
     // its rectangles marks the very same pixels.
     PaintBox1->update(UnionOf(std::exchange(Damage, {})));

@@ -9,6 +9,7 @@
 #include <QRegion>
 #include <QWidget>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,8 @@ public:
     TSimulation Sim;
     TMapFrame Frame;
     TPlaybackSpeed Speed;  // ticks per timer event
+    // Run after each timer event's ticks, before the screen is updated.
+    std::vector<std::function<void()>> AfterTicks;
 
 private:
     void CreateControls();
