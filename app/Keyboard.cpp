@@ -1,6 +1,7 @@
 #include "Keyboard.h"
 
 #include "Application.h"
+#include "Screenshots.h"
 #include "Unit1.h"
 
 #include <QKeySequence>
@@ -34,6 +35,7 @@ void InstallKeys(TForm1& form)
     AddKeys(&form, {Qt::Key_Plus, Qt::Key_Equal}, [&form] { form.Speed.Faster(); });
     AddKeys(&form, {Qt::Key_Minus}, [&form] { form.Speed.Slower(); });
     AddKeys(&form, {Qt::CTRL | Qt::Key_0}, [&form] { form.Speed.Set(1); });
+    AddKeys(&form, {QKeySequence::Save}, [&form] { TakeScreenshot(form); });
 
     form.Button1->setToolTip(QStringLiteral("Reverse every train (S)"));
     form.Button2->setToolTip(QStringLiteral("Resume the animation (P)"));

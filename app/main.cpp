@@ -1,5 +1,6 @@
 #include "Application.h"
 #include "CommandLine.h"
+#include "Screenshots.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
@@ -24,5 +25,7 @@ int main(int argc, char** argv)
     form1.show();
     TForm2 form2;
     form2.show();
+    if (const TLaunchOptions& options = commandLine.Options; options.ScreenshotAfter)
+        ScreenshotAndQuit(form1, *options.ScreenshotAfter, options.ScreenshotPath);
     return application.exec();
 }

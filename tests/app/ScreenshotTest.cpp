@@ -1,0 +1,146 @@
+#include "Application.h"
+#include "Notice.h"
+#include "Screenshots.h"
+#include "TestMap.h"
+#include "Unit1.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(ScreenshotPath, NamesTheFileAfterTheDateAndTimeAndNeverReusesAName)
+{
+    QTemporaryDir folder;
+    const QDateTime at(QDate(2026, 12, 15), QTime(9, 5, 7));
+    const QString first = ScreenshotPath(folder.path(), at);
+    EXPECT_EQ(first, folder.filePath("mivel-2026-12-15-090507.png"));
+    QFile(first).open(QIODevice::WriteOnly);
+    const QString second = ScreenshotPath(folder.path(), at);
+    EXPECT_EQ(second, folder.filePath("mivel-2026-12-15-090507-2.png"));
+    QFile(second).open(QIODevice::WriteOnly);
+    EXPECT_EQ(ScreenshotPath(folder.path(), at), folder.filePath("mivel-2026-12-15-090507-3.png"));
+}
+
+// The user's home is a fresh folder, so that Ctrl+S saves where a test can look.
+class Screenshot : public ::testing::Test {
+protected:
+    Screenshot()
+    {
+        qputenv("HOME", Home.path().toLocal8Bit());
+        qunsetenv("XDG_CONFIG_HOME");
+        App.ShowError = [this](const QString&, const QString& text, const QString& detail) {
+            Reports.push_back(text + " | " + detail);
+        };
+        Form.show();
+        Form.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&Form));
+        Form.Button3->click();
+        for (int i = 0; i < 400; ++i)
+            Form.Timer1Timer();
+    }
+    ~Screenshot() override
+    {
+        App.ShowError = ShowErrorBox;
+        qputenv("HOME", SavedHome);
+    }
+
+    QStringList Saved() const { return QDir(Home.filePath("Pictures")).entryList(QDir::Files); }
+
+    QByteArray SavedHome = qgetenv("HOME");
+    QTemporaryDir Home;
+    TApplication& App = *dynamic_cast<TApplication*>(QCoreApplication::instance());
+    std::vector<QString> Reports;
+    TTestMap Map;
+    TForm1 Form{Map.Path()};
+};
+
+TEST_F(Screenshot, CtrlSSavesTheFrameInPicturesAndSaysWhere)
+{
+    QTest::keySequence(&Form, QKeySequence(Qt::CTRL | Qt::Key_S));
+    ASSERT_EQ(Saved().size(), 1);
+    const QString path = Home.filePath("Pictures/" + Saved().front());
+    EXPECT_TRUE(Saved().front().startsWith("mivel-"));
+    EXPECT_EQ(QImage(path).convertToFormat(QImage::Format_RGB32), Form.Frame.FrameBitmap);
+    EXPECT_EQ(Form.Sim.Rames[1].Dir, 1) << "Ctrl+S is not S";
+
+    auto* notice = dynamic_cast<TNotice*>(Form.findChild<QLabel*>("Notice"));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_TRUE(notice->text().contains(path)) << notice->text().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !notice->isVisible(); }, TNotice::ShownFor + 2000));
+    EXPECT_TRUE(Reports.empty());
+}
+
+TEST_F(Screenshot, AFolderThatCannotBeWrittenIsReportedAndNothingElseChanges)
+{
+    // A file where the folder should be: no one can write into it, root included.
+    QFile blocker(Home.filePath("Pictures"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QImage frame = Form.Frame.FrameBitmap;
+    const std::uint32_t ticks = Form.Sim.TickCounter;
+
+    QTest::keySequence(&Form, QKeySequence(Qt::CTRL | Qt::Key_S));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Reports.empty(); }, 2000));
+    EXPECT_TRUE(Reports[0].startsWith("Cannot save the picture \"" + Home.filePath("Pictures") + "\"."))
+        << Reports[0].toStdString();
+    EXPECT_TRUE(Reports[0].endsWith(" | " + Home.filePath("Pictures")));
+    EXPECT_EQ(Form.Frame.FrameBitmap, frame);
+    EXPECT_EQ(Form.Sim.TickCounter, ticks);
+    EXPECT_EQ(Form.findChild<QLabel*>("Notice"), nullptr);
+    EXPECT_TRUE(Form.isVisible());
+}
+
+TEST(SaveFrame, LeavesNoPartialFileAndNamesThePath)
+{
+    QTemporaryDir folder;
+    const QString missing = folder.filePath("absent/shot.png");
+    try {
+        SaveFrame(QImage(4, 4, QImage::Format_RGB32), missing);
+        FAIL() << "saved into a missing folder";
+    } catch (const TFileError& error) {
+        EXPECT_NE(std::string(error.what()).find(missing.toStdString()), std::string::npos);
+    }
+    const QString target = folder.filePath("shot.png");
+    EXPECT_THROW(SaveFrame(QImage(), target), TFileError);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+// The real program: run, save, quit.
+TEST(ScreenshotAfter, SavesTheFrameAfterTheTimeAndEndsOrFailsWithThePath)
+{
+    QTemporaryDir folder;
+    const struct {
+        QString Path;
+        int Status;
+    } cases[] = {{folder.filePath("shot.png"), 0}, {folder.filePath("absent/shot.png"), 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Path.toStdString());
+        QProcess program;
+        program.setWorkingDirectory(folder.path());
+        program.start(QStringLiteral(MIVEL_PROGRAM),
+                      {"-platform", "offscreen", "--screenshot-after", "1.2", c.Path});
+        ASSERT_TRUE(program.waitForFinished(20000));
+        EXPECT_EQ(program.exitCode(), c.Status);
+        const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+        if (c.Status == 0) {
+            const QImage shot(c.Path);
+            EXPECT_EQ(shot.size(), QSize(694, 579));
+        } else {
+            EXPECT_TRUE(errors.contains("mivel: Cannot save the picture \"" + c.Path + "\"")) << errors.toStdString();
+            EXPECT_FALSE(QFile::exists(c.Path));
+        }
+    }
+}
+
+}  // namespace
