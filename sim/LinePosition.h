@@ -6,8 +6,8 @@
 // Len count: a train covers one unit of its segment's Len per tick.
 struct TLinePosition {
     bool OnLine = false;
-    double FromStart = 0.0;       // 0 to TotalLength; 0 when off the line
-    double ToNextTerminus = 0.0;  // the way it heads: the far end outbound, the start inbound
+    double FromStart = 0.0;       // from the start terminus; 0 when off the line
+    double ToNextTerminus = 0.0;  // the way it heads: to the far end outbound, to the start inbound
 };
 
 // A train is on the line when all of these hold:
@@ -18,13 +18,16 @@ struct TLinePosition {
 //    inbound within one tick's step of it (Int(Y) = 487): the next tick turns
 //    that train back, so it has arrived and stands at the start terminus, 0.
 //    Anything else up there shuttles above the terminus, beeping every tick.
-// Everything else, including a junction where the segment alternates, the
-// far-end turn at x 620.5 to 621.2 and a train that skips a vertical
-// segment, is on the line.
+// Everything else is on the line, among it a junction where the segment
+// alternates, the far-end turn at x 620.5 to 621.2, a train reversed there
+// that shuttles at Round(X) = 621 for ever, and a train that skips a vertical
+// segment.
 //
 // FromStart is the sum of the Len of the segments before Seg plus the part
 // of Seg covered: the covered fraction of its x extent (of its y extent on a
-// vertical segment) times its Len. Positions are never clamped: a train can
-// stand a step past the end of Seg before the next tick reassigns it, and
-// then FromStart runs that step into the next segment's range.
+// vertical segment) times its Len. Besides the arrival above the start
+// terminus, which counts as 0, nothing is clamped: a train can stand a step or
+// two past the end of Seg before the next tick reassigns it, and FromStart
+// then runs that far into the next segment's range. Every position on the
+// line that ticks and reversals reach lies within 0 to TotalLength.
 TLinePosition LocateRame(const TLine& line, const TRame& rame);
