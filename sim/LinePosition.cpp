@@ -4,15 +4,16 @@
 
 namespace {
 
+// The rounded x values the segment rules place on a segment.
 constexpr std::int64_t FirstLineX = 82;
 constexpr std::int64_t LastLineX = 621;
 
-// The start terminus turns a train back only once it stands above vertex 0.
 bool aboveStartTerminus(const TLine& line, const TRame& rame)
 {
     return rame.Seg == 1 && rame.Y < line.Vertices[0].Y;
 }
 
+// Inbound within one step above vertex 0: the next tick turns it back.
 bool turningAtStartTerminus(const TLine& line, const TRame& rame)
 {
     return rame.Dir != 1 && Int(rame.Y) == line.Vertices[0].Y - 1;
