@@ -1,0 +1,23 @@
+#include "HitTest.h"
+
+#include <algorithm>
+
+namespace {
+
+bool covers(const TRect& r, int x, int y)
+{
+    return x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom;
+}
+
+}  // namespace
+
+std::vector<int> RamesAt(const TMapFrame& frame, const TSimulation& sim, int x, int y)
+{
+    std::vector<int> hits;
+    const int last = std::min<int>(sim.NRame, RameCount);
+    for (int i = 1; i <= last; ++i) {
+        if (sim.Rames[i].Active && (covers(frame.DotRect[i], x, y) || covers(frame.LabelRect[i], x, y)))
+            hits.push_back(i);
+    }
+    return hits;
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "MapFrame.h"
+#include "Simulation.h"
+
+#include <vector>
+
+// The numbers of the running trains whose dot or label, as last drawn,
+// covers map pixel (x, y), in increasing order.
+std::vector<int> RamesAt(const TMapFrame& frame, const TSimulation& sim, int x, int y);

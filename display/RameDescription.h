@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Simulation.h"
+
+#include <string>
+#include <vector>
+
+// Texts about train `number` (1 to RameCount), in UTF-8, its position written
+// as the panel writes train 1's.
+
+// One line for a tooltip: "Rame3 · segment 7 · inbound · x 236.00, y 405.78".
+std::string RameSummary(const TSimulation& sim, int number);
+
+// The lines of a small card: name, segment and direction; position; distance
+// along the line from the start terminus; distance and time to the terminus
+// it heads for, at `speed` ticks per timer period (1 or more). A train off
+// the line gets one line saying so in place of the two distance lines.
+std::vector<std::string> RameCard(const TSimulation& sim, int number, int speed);
