@@ -14,11 +14,14 @@ inline constexpr int PaintBoxHeight = 579;
 inline constexpr TRect PaintBoxArea{0, 0, PaintBoxWidth, PaintBoxHeight};
 
 // The clean map, the composited frame, and where each train was drawn.
-// Both images are null before a successful load and after release; nothing
-// is drawn then.
+// The frame is drawn at FrameScale frame pixels per map pixel; the rectangle
+// tables stay in map pixels. The images are null before a successful load
+// and after release; nothing is drawn then.
 struct TMapFrame {
-    QImage MapBitmap;
-    QImage FrameBitmap;  // shares MapBitmap's pixels until first drawn on
+    QImage MapBitmap;    // as loaded, whatever the scale
+    QImage ScaledMap;    // MapBitmap resampled to FrameScale; the same image at 1
+    QImage FrameBitmap;  // shares ScaledMap's pixels until first drawn on
+    double FrameScale = 1;
     std::array<TRect, RameCount + 1> DotRect{};
     std::array<TRect, RameCount + 1> OldDotRect{};
     std::array<TRect, RameCount + 1> LabelRect{};
@@ -26,7 +29,8 @@ struct TMapFrame {
 };
 
 // What a tick's drawing sends out: rectangles of FrameBitmap to copy to the
-// screen (already clipped to the paint box, never empty), then the panel texts.
+// screen (in frame pixels, already clipped to the paint box at the frame's
+// scale, never empty), then the panel texts.
 struct TScreen {
     std::function<void(const TRect&)> CopyToScreen;
     std::function<void(const TReadouts&)> ShowReadouts;
@@ -35,10 +39,16 @@ struct TScreen {
 // Sets the four rectangle tables from the trains' parked positions.
 void InitRects(TMapFrame& frame, const TSimulation& sim);
 
-// Installs a loaded map and makes the frame its copy.
+// Installs a loaded map and makes the frame its copy at the frame's scale.
 void SetMap(TMapFrame& frame, const QImage& map);
 
-// Releases both images; later ticks and paints draw nothing.
+// Draws the frame at `scale` (> 0) frame pixels per map pixel from now on:
+// resamples the map once and redraws the running trains where the rectangle
+// tables put them, sending nothing to the screen, which needs a full repaint.
+// The same scale again does nothing.
+void SetFrameScale(TMapFrame& frame, const TSimulation& sim, double scale);
+
+// Releases the images; later ticks and paints draw nothing.
 void ReleaseBitmaps(TMapFrame& frame);
 
 // The tick's drawing step: erases and redraws each running train, sends the

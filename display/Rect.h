@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 
 // Integer rectangle; Right and Bottom are exclusive.
 struct TRect {
@@ -37,4 +38,16 @@ constexpr TRect IntersectRect(const TRect& a, const TRect& b)
     const TRect r{std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
                   std::min(a.Bottom, b.Bottom)};
     return r.IsEmpty() ? TRect{} : r;
+}
+
+// The frame pixels that a rectangle of map pixels touches at `scale` frame
+// pixels per map pixel: rounded outwards, so that whatever is drawn for the
+// rectangle, and restored or copied with it, lies inside. At scale 1 it is the
+// rectangle itself; an empty one stays empty.
+inline TRect ScaledOutward(const TRect& r, double scale)
+{
+    if (r.IsEmpty())
+        return {};
+    return {static_cast<int>(std::floor(r.Left * scale)), static_cast<int>(std::floor(r.Top * scale)),
+            static_cast<int>(std::ceil(r.Right * scale)), static_cast<int>(std::ceil(r.Bottom * scale))};
 }

@@ -8,7 +8,14 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <ostream>
 #include <vector>
+
+// Shows a rectangle in failure messages as its four edges.
+inline void PrintTo(const TRect& r, std::ostream* os)
+{
+    *os << "{" << r.Left << ", " << r.Top << ", " << r.Right << ", " << r.Bottom << "}";
+}
 
 // A map whose every pixel tells where it came from, never pure black or
 // white, so a copy from the wrong place or a stray drawing shows.
