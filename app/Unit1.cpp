@@ -8,6 +8,7 @@
 #include "MapLocation.h"
 #include "PaintBox.h"
 #include "Panel.h"
+#include "RameToolTips.h"
 #include "WindowTitle.h"
 
 #include <QApplication>
@@ -62,6 +63,7 @@ TForm1::TForm1(std::string mapPath) : MapPath(std::move(mapPath)), Beeps(&QAppli
 
     InstallKeys(*this);
     NameForAssistiveTechnology(*this);
+    new TRameToolTips(*this);
     AfterTicks.push_back([this] { DescribeMap(*this); });
 
     // A failed creation step is reported like any handler's; the window stays.

@@ -2,6 +2,7 @@
 
 #include "EventBeeps.h"
 #include "MapFrame.h"
+#include "MapView.h"
 #include "PlaybackSpeed.h"
 #include "Simulation.h"
 #include "Timer.h"
@@ -62,6 +63,7 @@ public:
     TSimulation Sim;
     TMapFrame Frame;
     TPlaybackSpeed Speed;  // ticks per timer event
+    TMapView View;         // how the map is scaled on screen
     // Run after each timer event's ticks, before the screen is updated.
     std::vector<std::function<void()>> AfterTicks;
 

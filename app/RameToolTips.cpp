@@ -1,0 +1,31 @@
+#include "RameToolTips.h"
+
+#include "HitTest.h"
+#include "PaintBox.h"
+#include "RameDescription.h"
+#include "Unit1.h"
+
+#include <QHelpEvent>
+#include <QStringList>
+#include <QToolTip>
+
+TRameToolTips::TRameToolTips(TForm1& form) : QObject(&form), Form(form)
+{
+    Form.PaintBox1->installEventFilter(this);
+}
+
+bool TRameToolTips::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != Form.PaintBox1 || event->type() != QEvent::ToolTip)
+        return false;
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QPoint at = Form.View.MapPointAt(help->pos());
+    QStringList lines;
+    for (const int number : RamesAt(Form.Frame, Form.Sim, at.x(), at.y()))
+        lines.append(QString::fromStdString(RameSummary(Form.Sim, number)));
+    if (lines.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(help->globalPos(), lines.join(QLatin1Char('\n')), Form.PaintBox1);
+    return true;
+}

@@ -1,0 +1,83 @@
+#include "HitTest.h"
+#include "RameDescription.h"
+#include "TestMap.h"
+#include "Unit1.h"
+
+#include "PaintBox.h"
+
+#include <QHelpEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QToolTip>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+class RameToolTips : public ::testing::Test {
+protected:
+    RameToolTips()
+    {
+        Form.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&Form));
+        Form.Button3->click();  // the test drives the ticks
+    }
+
+    // What the map shows when the pointer rests at `at`; empty for none.
+    QString ToolTipAt(QPoint at)
+    {
+        QToolTip::hideText();
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+        QHelpEvent event(QEvent::ToolTip, at, Form.PaintBox1->mapToGlobal(at));
+        QCoreApplication::sendEvent(Form.PaintBox1, &event);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    }
+
+    // A map point that two or more trains' dots or labels cover, if any.
+    std::optional<QPoint> SharedPoint() const
+    {
+        const TMapFrame& frame = Form.Frame;
+        for (int i = 1; i <= RameCount; ++i)
+            for (int j = i + 1; j <= RameCount; ++j)
+                for (const TRect& a : {frame.DotRect[i], frame.LabelRect[i]})
+                    for (const TRect& b : {frame.DotRect[j], frame.LabelRect[j]}) {
+                        const TRect both = IntersectRect(a, b);
+                        if (Form.Sim.Rames[i].Active && Form.Sim.Rames[j].Active && !both.IsEmpty())
+                            return QPoint(both.Left, both.Top);
+                    }
+        return std::nullopt;
+    }
+
+    TTestMap Map;
+    TForm1 Form{Map.Path()};
+};
+
+TEST_F(RameToolTips, NameTheTrainsUnderThePointerAndNothingElsewhere)
+{
+    for (int i = 0; i < 500; ++i)
+        Form.Timer1Timer();
+    const TRect dot = Form.Frame.DotRect[1];
+    const TRect label = Form.Frame.LabelRect[1];
+    const QString one = QString::fromStdString(RameSummary(Form.Sim, 1));
+    EXPECT_TRUE(one.startsWith(QStringLiteral("Rame1 · segment "))) << one.toStdString();
+    EXPECT_EQ(ToolTipAt({dot.Left + 2, dot.Top + 2}), one);
+    EXPECT_EQ(ToolTipAt({label.Left + 30, label.Top + 7}), one);
+    EXPECT_EQ(ToolTipAt({5, 5}), QString());
+
+    // Trains bunch up at the start terminus and their labels overlap.
+    std::optional<QPoint> shared;
+    for (int tick = 0; tick < 4000 && !shared; ++tick) {
+        Form.Timer1Timer();
+        shared = SharedPoint();
+    }
+    ASSERT_TRUE(shared.has_value());
+    QStringList lines;
+    for (const int number : RamesAt(Form.Frame, Form.Sim, shared->x(), shared->y()))
+        lines.append(QString::fromStdString(RameSummary(Form.Sim, number)));
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(ToolTipAt(*shared), lines.join('\n'));
+}
+
+}  // namespace
