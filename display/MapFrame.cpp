@@ -5,7 +5,6 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
-#include <QPen>
 #include <QString>
 
 #include <algorithm>
@@ -80,9 +79,10 @@ void drawLabel(QPainter& painter, const TRect& label, const QImage& cell)
 }
 
 // A one-pixel pen covers one pixel beyond the rectangle it outlines, so the
-// outlined rectangle is one pixel smaller than the dot's box. Scaled, the pen
-// runs along the same line and widens with the scale; the clip keeps its
-// antialiased edge inside the dot's frame pixels.
+// outlined rectangle is one pixel smaller than the dot's box. Scaled, the ring
+// is as much wider: a black disc filling the box, then a white one inside
+// (filling two discs costs a fraction of stroking one). The clip keeps their
+// smoothed edges inside the dot's frame pixels.
 void drawDot(QPainter& painter, const TRect& dot, double scale)
 {
     if (scale == 1) {
@@ -90,8 +90,11 @@ void drawDot(QPainter& painter, const TRect& dot, double scale)
         return;
     }
     painter.setClipRect(toQRect(ScaledOutward(dot, scale)));
-    painter.drawEllipse(QRectF((dot.Left + 0.5) * scale, (dot.Top + 0.5) * scale, (dot.Width() - 1) * scale,
-                               (dot.Height() - 1) * scale));
+    painter.setBrush(Qt::black);
+    painter.drawEllipse(QRectF(dot.Left * scale, dot.Top * scale, dot.Width() * scale, dot.Height() * scale));
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(QRectF((dot.Left + 1) * scale, (dot.Top + 1) * scale, (dot.Width() - 2) * scale,
+                               (dot.Height() - 2) * scale));
     painter.setClipping(false);
 }
 
@@ -104,11 +107,15 @@ void drawTrain(QPainter& painter, const TMapFrame& frame, int i)
 }
 
 // The dot is a crisp black ring on white, pixel for pixel, at scale 1; at
-// other scales its ring is as much wider and smoothed.
+// other scales it is drawn as filled discs, smoothed.
 void preparePainter(QPainter& painter, double scale)
 {
-    painter.setPen(scale == 1 ? QPen(Qt::black) : QPen(Qt::black, scale));
-    painter.setBrush(Qt::white);
+    if (scale == 1) {
+        painter.setPen(Qt::black);
+        painter.setBrush(Qt::white);
+    } else {
+        painter.setPen(Qt::NoPen);
+    }
     painter.setRenderHint(QPainter::Antialiasing, scale != 1);
 }
 

@@ -42,12 +42,13 @@ constexpr TRect IntersectRect(const TRect& a, const TRect& b)
 
 // The frame pixels that a rectangle of map pixels touches at `scale` frame
 // pixels per map pixel: rounded outwards, so that whatever is drawn for the
-// rectangle, and restored or copied with it, lies inside. At scale 1 it is the
-// rectangle itself; an empty one stays empty.
+// rectangle, and restored or copied with it, lies inside. An empty one stays
+// empty. At scale 1 it is the rectangle itself, at no cost: every tick's
+// drawing asks for several per train.
 inline TRect ScaledOutward(const TRect& r, double scale)
 {
-    if (r.IsEmpty())
-        return {};
+    if (scale == 1 || r.IsEmpty())
+        return r;
     return {static_cast<int>(std::floor(r.Left * scale)), static_cast<int>(std::floor(r.Top * scale)),
             static_cast<int>(std::ceil(r.Right * scale)), static_cast<int>(std::ceil(r.Bottom * scale))};
 }

@@ -57,6 +57,8 @@ QPoint StrayPixel(const FrameFixture& f)
     QImage rest = f.frame.FrameBitmap.copy();
     for (const TRect& area : TrainAreas(f))
         CopyArea(rest, map, IntersectRect(area, Bounds(0, 0, map.width(), map.height())));
+    if (SamePixels(rest, map))
+        return {-1, -1};
     for (int y = 0; y < rest.height(); ++y)
         for (int x = 0; x < rest.width(); ++x)
             if (rest.pixel(x, y) != map.pixel(x, y))
@@ -66,6 +68,8 @@ QPoint StrayPixel(const FrameFixture& f)
 
 bool TwoTrainsOverlap(const FrameFixture& f)
 {
+    // Two areas a train, dot then label: each is checked against the later
+    // trains' areas.
     const std::vector<TRect> areas = TrainAreas(f);
     for (std::size_t a = 0; a < areas.size(); ++a)
         for (std::size_t b = a / 2 * 2 + 2; b < areas.size(); ++b)
