@@ -36,6 +36,11 @@ void InstallKeys(TForm1& form)
     AddKeys(&form, {Qt::Key_Minus}, [&form] { form.Speed.Slower(); });
     AddKeys(&form, {Qt::CTRL | Qt::Key_0}, [&form] { form.Speed.Set(1); });
     AddKeys(&form, {QKeySequence::Save}, [&form] { TakeScreenshot(form); });
+    AddKeys(&form, {Qt::Key_F11}, [&form] { form.isFullScreen() ? form.showNormal() : form.showFullScreen(); });
+    AddKeys(&form, {Qt::Key_Escape}, [&form] {
+        if (form.isFullScreen())
+            form.showNormal();
+    });
 
     form.Button1->setToolTip(QStringLiteral("Reverse every train (S)"));
     form.Button2->setToolTip(QStringLiteral("Resume the animation (P)"));

@@ -3,6 +3,7 @@
 #include "AccessibleNames.h"
 #include "Application.h"
 #include "Controls.h"
+#include "FillLayout.h"
 #include "Keyboard.h"
 #include "MapLoader.h"
 #include "MapLocation.h"
@@ -26,9 +27,6 @@
 #include <utility>
 #include <vector>
 
-// The controls reach this far; a smaller window scrolls over them.
-static constexpr QSize ControlsExtent{849, 595};
-
 // The font is wider than the one the layout was drawn for: a caption that
 // would now run under its box moves left instead.
 static void KeepClear(QLabel* caption, const QWidget* box)
@@ -50,12 +48,13 @@ TForm1::TForm1(std::string mapPath) : MapPath(std::move(mapPath)), Beeps(&QAppli
     resize(862, 607);
 
     Sim.Beep = [this] { Beeps.Beep(); };
-    Screen.CopyToScreen = [this](const TRect& r) { Damage.emplace_back(r.Left, r.Top, r.Width(), r.Height()); };
+    Screen.CopyToScreen = [this](const TRect& r) { Damage.emplace_back(View.FrameToBox(r)); };
     Screen.ShowReadouts = [this](const TReadouts& readouts) { LatestReadouts = readouts; };
     PaintBox1->OnPaint = [this](QPaintEvent* event) { FormPaint(event); };
     Timer1.OnTimer = [this] { Timer1Timer(); };
     Timer1.OnSwitched = [this] { RefreshTitle(); };
     Speed.OnChanged = [this] { RefreshTitle(); };
+    Layout->OnScaleChanged = [this] { FitFrameToView(); };
     OnClick(Button1, [this] { Button1Click(); });
     OnClick(Button2, [this] { Button2Click(); });
     OnClick(Button3, [this] { Button3Click(); });
@@ -68,12 +67,13 @@ TForm1::TForm1(std::string mapPath) : MapPath(std::move(mapPath)), Beeps(&QAppli
 
     // A failed creation step is reported like any handler's; the window stays.
     GuardHandler([this] { FormCreate(); });
+    FitFrameToView();
 }
 
 void TForm1::CreateControls()
 {
     auto* client = new QWidget;
-    client->setFixedSize(ControlsExtent);
+    client->setFixedSize(TFillLayout::ControlsExtent);
 
     PaintBox1 = new TPaintBox(client);
     PaintBox1->setObjectName("PaintBox1");
@@ -110,7 +110,8 @@ void TForm1::CreateControls()
     Button2 = MakeButton(client, "Button2", "Play", {744, 392, 41, 33});
     Button3 = MakeButton(client, "Button3", "Pause", {800, 392, 41, 33});
 
-    // Controls never move or stretch; the window scrolls when too small.
+    // Up to the design size controls never move or stretch, and the window
+    // scrolls when too small; beyond it the map grows.
     auto* scroller = new QScrollArea;
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setFocusPolicy(Qt::NoFocus);
@@ -118,6 +119,7 @@ void TForm1::CreateControls()
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroller);
+    Layout = new TFillLayout(scroller, client, PaintBox1, {Panel1, Button1, Edit9, Button2, Button3, BitBtn1});
 
     QWidget* const tabOrder[] = {BitBtn1, Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7,
                                  Button1, Edit9, Button2, Button3};
@@ -144,14 +146,29 @@ void TForm1::FormCreate()
 void TForm1::FormPaint(QPaintEvent* event)
 {
     // Only the damaged rectangles are copied, not their bounding box, which
-    // for two trains far apart would be most of the map.
+    // for two trains far apart would be most of the map. The frame is in
+    // device pixels: each rectangle is copied pixel for pixel.
     QPainter painter(PaintBox1);
     const QImage& frame = Frame.FrameBitmap;
-    const QRegion onMap = event->region().intersected(frame.rect());
-    for (const QRect& r : onMap)
-        painter.drawImage(r.topLeft(), frame, r);
+    const TRect frameArea = Bounds(0, 0, frame.width(), frame.height());
+    const QRegion onMap = event->region().intersected(View.FrameToBox(frameArea));
+    const double ratio = View.DevicePixelRatio;
+    for (const QRect& r : onMap) {
+        const TRect source = IntersectRect(View.BoxToFrame(r), frameArea);
+        const QRect from(source.Left, source.Top, source.Width(), source.Height());
+        painter.drawImage(QRectF(from.x() / ratio, from.y() / ratio, from.width() / ratio, from.height() / ratio),
+                          frame, from);
+    }
     for (const QRect& r : event->region().subtracted(onMap))
         painter.fillRect(r, palette().window());
+}
+
+void TForm1::FitFrameToView()
+{
+    View.WindowScale = Layout->WindowScale();
+    View.DevicePixelRatio = devicePixelRatioF();
+    SetFrameScale(Frame, Sim, View.FrameScale());
+    PaintBox1->update();
 }
 
 // Unites neighbours, then neighbouring pairs, and so on: adding the

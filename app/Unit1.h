@@ -19,6 +19,7 @@ class QLabel;
 class QLineEdit;
 class QPaintEvent;
 class QPushButton;
+class TFillLayout;
 class TPaintBox;
 
 // The main window: the map with its trains, the read-out panel and the
@@ -71,9 +72,12 @@ private:
     void CreateControls();
     void ShowReadouts(const TReadouts& readouts);
     void RefreshTitle();
+    // Draws the frame at the scale the map is now shown at.
+    void FitFrameToView();
 
     const std::string MapPath;
     TScreen Screen;
+    TFillLayout* Layout = nullptr;
     TEventBeeps Beeps;
     TReadouts LatestReadouts;     // the last tick's panel texts, shown once its event is over
     std::vector<QRegion> Damage;  // this event's rectangles, not yet marked for painting
