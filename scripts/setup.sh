@@ -30,7 +30,7 @@ mivel_install_missing() {
         local tool
         for tool in cmake ninja c++ help2man; do
             if ! command -v "$tool" >/dev/null 2>&1; then
-                echo "Missing: $tool" >&2
+                echo "Cannot carry on: the command '$tool' is missing." >&2
                 return 1
             fi
         done
