@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 #include "Image.h"
+#include "Version.h"
 
 #include <QLabel>
 #include <QPalette>
@@ -55,7 +56,7 @@ void TForm2::CreateControls()
 
 void TForm2::FormCreate()
 {
-    SetCaption(Label5, "Version 0.1");
+    SetCaption(Label5, QStringLiteral("Version %1").arg(QLatin1String(MivelVersion)));
 }
 
 void TForm2::Ferme()

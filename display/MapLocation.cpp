@@ -3,18 +3,23 @@
 #include <filesystem>
 #include <system_error>
 
-std::string FindMapFile(const std::string& executableDir)
+std::vector<std::string> MapFileCandidates(const std::string& executableDir)
 {
     namespace fs = std::filesystem;
-    const fs::path candidates[] = {
-        fs::path(MapFileName),
-        fs::path(executableDir) / MapFileName,
-        fs::path(MIVEL_DATA_DIR) / MapFileName,
+    return {
+        fs::path(MapFileName).string(),
+        (fs::path(executableDir) / MapFileName).string(),
+        (fs::path(executableDir) / MIVEL_DATA_DIR_FROM_BINDIR / MapFileName).lexically_normal().string(),
+        (fs::path(MIVEL_DATA_DIR) / MapFileName).string(),
     };
-    for (const fs::path& candidate : candidates) {
+}
+
+std::string FindMapFile(const std::string& executableDir)
+{
+    for (const std::string& candidate : MapFileCandidates(executableDir)) {
         std::error_code error;
-        if (fs::exists(candidate, error))
-            return candidate.string();
+        if (std::filesystem::exists(candidate, error))
+            return candidate;
     }
     return MapFileName;
 }

@@ -1,19 +1,44 @@
-# Shared by scripts/test and scripts/run: installs what is missing and builds.
-# Sourced, not run.
+# Shared by the scripts: installs what is missing and builds. Sourced, not run.
 
 MIVEL_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-MIVEL_PACKAGES=(
+# What building the program, its data and its manual pages needs; the fonts
+# are those the generated pictures are drawn with.
+MIVEL_BUILD_PACKAGES=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev libgl-dev
-    libgtest-dev libbenchmark-dev
-    xvfb xauth x11-utils xdotool imagemagick
+    qt6-base-dev libgl-dev help2man
     fonts-dejavu-core fonts-comic-neue
 )
+# What the tests, the benchmarks and the checks of the desktop data need too.
+MIVEL_TEST_PACKAGES=(
+    libgtest-dev libbenchmark-dev
+    xvfb xauth x11-utils xdotool imagemagick
+    desktop-file-utils appstream
+)
+MIVEL_PACKAGES=("${MIVEL_BUILD_PACKAGES[@]}" "${MIVEL_TEST_PACKAGES[@]}")
 
+# mivel_install_missing [package...]: installs those of the packages (by
+# default MIVEL_PACKAGES) that are missing, through apt-get.
 mivel_install_missing() {
+    local packages=("$@")
+    if [ ${#packages[@]} -eq 0 ]; then
+        packages=("${MIVEL_PACKAGES[@]}")
+    fi
+    if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
+        echo "Not a Debian system: only Debian's packages can be installed by these scripts." >&2
+        echo "Carrying on with the tools found here; these packages or their equivalents are needed:" >&2
+        echo "  ${packages[*]}" >&2
+        local tool
+        for tool in cmake ninja c++ help2man; do
+            if ! command -v "$tool" >/dev/null 2>&1; then
+                echo "Cannot carry on: the command '$tool' is missing." >&2
+                return 1
+            fi
+        done
+        return 0
+    fi
     local missing=()
     local package
-    for package in "${MIVEL_PACKAGES[@]}"; do
+    for package in "${packages[@]}"; do
         if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
             missing+=("$package")
         fi
@@ -30,10 +55,11 @@ mivel_install_missing() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# mivel_build BUILD_DIR [extra cmake arguments...]
+# mivel_build BUILD_DIR [extra cmake arguments...]; MIVEL_GENERATOR chooses
+# the build tool (Ninja by default).
 mivel_build() {
     local dir="$1"
     shift
-    cmake -S "$MIVEL_ROOT" -B "$dir" -G Ninja "$@"
+    cmake -S "$MIVEL_ROOT" -B "$dir" -G "${MIVEL_GENERATOR:-Ninja}" "$@"
     cmake --build "$dir" -j "$(nproc)"
 }

@@ -3,7 +3,9 @@
 #include <QByteArray>
 #include <QFile>
 
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -82,23 +84,24 @@ std::string Write(const QString& path, const QByteArray& bytes)
 
 std::string ExpectedMessage(const TBadMap& map, const std::string& path)
 {
-    if (!map.CannotOpenReason)
+    const char* reason = map.CannotOpenErrno ? std::strerror(map.CannotOpenErrno) : map.CannotOpenReason;
+    if (!reason)
         return "Bitmap image is not valid.";
-    return "Cannot open file \"" + path + "\". " + map.CannotOpenReason + ".";
+    return "Cannot open file \"" + path + "\". " + reason + ".";
 }
 
 const std::vector<TBadMap>& BadMaps()
 {
     static const std::vector<TBadMap> maps{
         {"Missing", [](const QString& dir) { return (dir + "/toulouse-map.bmp").toStdString(); },
-         "No such file or directory"},
-        {"Directory", [](const QString& dir) { return dir.toStdString(); }, "Is a directory"},
+         ENOENT, nullptr},
+        {"Directory", [](const QString& dir) { return dir.toStdString(); }, EISDIR, nullptr},
         {"Fifo",
          [](const QString& dir) {
              const std::string path = (dir + "/fifo.bmp").toStdString();
              return ::mkfifo(path.c_str(), 0600) == 0 ? path : std::string();
          },
-         "Not a regular file"},
+         0, "Not a regular file"},
         {"Unreadable",
          [](const QString& dir) {
              // Permissions do not stop the superuser.
@@ -108,23 +111,23 @@ const std::vector<TBadMap>& BadMaps()
              ::chmod(path.c_str(), 0);
              return path;
          },
-         "Permission denied"},
-        {"Empty", [](const QString& dir) { return Write(dir + "/m.bmp", {}); }, nullptr},
+         EACCES, nullptr},
+        {"Empty", [](const QString& dir) { return Write(dir + "/m.bmp", {}); }, 0, nullptr},
         {"CutAfterTheHeader", [](const QString& dir) { return Write(dir + "/m.bmp", Bmp(10, 10, 24).left(54)); },
-         nullptr},
+         0, nullptr},
         {"CutHalfWayThroughThePixels",
          [](const QString& dir) {
              const QByteArray whole = Bmp(10, 10, 24);
              return Write(dir + "/m.bmp", whole.left(54 + (whole.size() - 54) / 2));
          },
-         nullptr},
+         0, nullptr},
         {"Png",
          [](const QString& dir) {
              QImage(4, 4, QImage::Format_RGB32).save(dir + "/m.bmp", "PNG");
              return (dir + "/m.bmp").toStdString();
          },
-         nullptr},
-        {"Text", [](const QString& dir) { return Write(dir + "/m.bmp", "not a picture\n"); }, nullptr},
+         0, nullptr},
+        {"Text", [](const QString& dir) { return Write(dir + "/m.bmp", "not a picture\n"); }, 0, nullptr},
         {"HugeDeclaredSize",
          [](const QString& dir) {
              QByteArray header = Bmp(1, 1, 24).left(54);
@@ -132,7 +135,7 @@ const std::vector<TBadMap>& BadMaps()
              PutU32(header, 22, 100000);
              return Write(dir + "/m.bmp", header + QByteArray(64, '\0'));
          },
-         nullptr},
+         0, nullptr},
         {"HugeRunLengthImage",
          [](const QString& dir) {
              // Within the decoder's own limits, not within a map's.
@@ -141,8 +144,9 @@ const std::vector<TBadMap>& BadMaps()
              PutU32(bytes, 22, 5000);
              return Write(dir + "/m.bmp", bytes + QByteArray::fromHex("00000001"));
          },
+         0, nullptr},
+        {"JpegCompression", [](const QString& dir) { return Write(dir + "/m.bmp", Bmp(4, 4, 24, 4)); }, 0,
          nullptr},
-        {"JpegCompression", [](const QString& dir) { return Write(dir + "/m.bmp", Bmp(4, 4, 24, 4)); }, nullptr},
     };
     return maps;
 }

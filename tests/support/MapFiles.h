@@ -14,10 +14,16 @@ struct TBadMap {
     // Makes the file in `dir` and returns the path to load; empty when the
     // case cannot be set up here.
     std::function<std::string(const QString& dir)> Make;
-    const char* CannotOpenReason;  // null: the file opens but is not a valid bitmap
+    // Why it cannot be opened: the system's reason for this error number,
+    // in the user's language as the program gives it ...
+    int CannotOpenErrno;
+    // ... or, with no error number, the program's own words; both absent:
+    // the file opens but is not a valid bitmap.
+    const char* CannotOpenReason;
 };
 
-// The message the refusal of `map`, made at `path`, gives.
+// The message the refusal of `map`, made at `path`, gives. Built when asked,
+// under the locale the tests run in.
 std::string ExpectedMessage(const TBadMap& map, const std::string& path);
 
 // Every way a map file can be unusable: missing, not a regular file,

@@ -1,0 +1,38 @@
+#!/bin/sh
+# Installs the build into a temporary prefix, other than the one it was
+# configured for, and checks that the installed programs run from another
+# folder and find their map there.
+# Usage: relocated_install.sh CMAKE BUILD_DIR CONFIGURED_DATA_DIR APP_ID
+set -u
+cmake=$1
+build=$2
+configured_data=$3
+app_id=$4
+
+# With a map in the configured folder, a run would prove nothing.
+if [ -e "$configured_data/toulouse-map.bmp" ]; then
+    echo "A map is installed in $configured_data: skipped"
+    exit 77
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+prefix="$work/moved"
+"$cmake" --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 \
+    || { cat "$work/install.log"; fail "cmake --install"; }
+
+for file in bin/mivel bin/mivel-trace share/mivel/toulouse-map.bmp \
+    "share/applications/$app_id.desktop" share/icons/hicolor/64x64/apps/mivel.png \
+    "share/metainfo/$app_id.metainfo.xml" share/man/man1/mivel.1.gz share/man/man1/mivel-trace.1.gz \
+    share/doc/mivel/copyright share/doc/mivel/changelog.gz; do
+    [ -s "$prefix/$file" ] || fail "$file is not installed"
+done
+
+mkdir "$work/elsewhere"
+cd "$work/elsewhere" || fail "cd"
+"$prefix/bin/mivel" --version | grep -q '^mivel ' || fail "mivel --version"
+"$prefix/bin/mivel-trace" --ticks 200 --frame frame.png >/dev/null || fail "mivel-trace found no map"
+head -c 8 frame.png | od -An -c | grep -q 'P   N   G' || fail "no PNG frame written"
+echo "Installed into $prefix; the programs ran from $work/elsewhere"
