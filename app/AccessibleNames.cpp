@@ -1,5 +1,7 @@
 #include "AccessibleNames.h"
 
+#include "AccessibleLabel.h"
+#include "Notice.h"
 #include "PaintBox.h"
 #include "Unit1.h"
 
@@ -12,11 +14,18 @@
 
 namespace {
 
-// The paint box is a picture to assistive technology, not an empty pane.
-QAccessibleInterface* MapAsGraphic(const QString&, QObject* object)
+// The paint box is a picture to assistive technology, not an empty pane;
+// a notice is read out when it shows; the card of the followed train is a
+// text to read.
+QAccessibleInterface* AccessibleRoles(const QString&, QObject* object)
 {
     if (auto* map = dynamic_cast<TPaintBox*>(object))
         return new QAccessibleWidget(map, QAccessible::Graphic);
+    if (auto* notice = dynamic_cast<TNotice*>(object))
+        return new QAccessibleWidget(notice, QAccessible::Notification);
+    if (object->objectName() == QLatin1String("RameCard"))
+        if (auto* card = qobject_cast<QLabel*>(object))
+            return new TAccessibleLabel(card);
     return nullptr;
 }
 
@@ -43,7 +52,7 @@ QString MapDescription(int running)
 void NameForAssistiveTechnology(TForm1& form)
 {
     static const bool factoryInstalled = [] {
-        QAccessible::installFactory(MapAsGraphic);
+        QAccessible::installFactory(AccessibleRoles);
         return true;
     }();
     (void)factoryInstalled;

@@ -1,6 +1,7 @@
 #include "Keyboard.h"
 
 #include "Application.h"
+#include "FollowedRame.h"
 #include "Screenshots.h"
 #include "Unit1.h"
 
@@ -37,10 +38,15 @@ void InstallKeys(TForm1& form)
     AddKeys(&form, {Qt::CTRL | Qt::Key_0}, [&form] { form.Speed.Set(1); });
     AddKeys(&form, {QKeySequence::Save}, [&form] { TakeScreenshot(form); });
     AddKeys(&form, {Qt::Key_F11}, [&form] { form.isFullScreen() ? form.showNormal() : form.showFullScreen(); });
+    // Escape undoes one thing at a time: full screen first, then the selection.
     AddKeys(&form, {Qt::Key_Escape}, [&form] {
         if (form.isFullScreen())
             form.showNormal();
+        else
+            form.Follow->Selection.Clear();
     });
+    AddKeys(&form, {Qt::Key_BracketRight}, [&form] { form.Follow->Selection.Next(form.Sim); });
+    AddKeys(&form, {Qt::Key_BracketLeft}, [&form] { form.Follow->Selection.Previous(form.Sim); });
 
     form.Button1->setToolTip(QStringLiteral("Reverse every train (S)"));
     form.Button2->setToolTip(QStringLiteral("Resume the animation (P)"));

@@ -11,9 +11,18 @@ TNotice::TNotice(QWidget* map) : QLabel(map->parentWidget()), Map(map)
     connect(&HideTimer, &QTimer::timeout, this, &QWidget::hide);
 }
 
+TNotice* TNotice::Over(QWidget* map)
+{
+    // Found by name: to Qt's own casts it is just a QLabel.
+    if (auto* notice = dynamic_cast<TNotice*>(map->parentWidget()->findChild<QLabel*>(QStringLiteral("Notice"))))
+        return notice;
+    return new TNotice(map);
+}
+
 void TNotice::Show(const QString& text)
 {
     setText(text);
+    setAccessibleName(text);
     adjustSize();
     // Bottom left of the map, wherever the map is now.
     move(Map->x() + 8, Map->geometry().bottom() - height() - 8);

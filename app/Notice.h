@@ -4,9 +4,13 @@
 #include <QTimer>
 
 // A short message over the bottom of the map that goes away by itself.
+// Assistive technology takes it as a notification and reads it out.
 class TNotice : public QLabel {
 public:
     explicit TNotice(QWidget* map);
+
+    // The notice over `map`, made when first needed.
+    static TNotice* Over(QWidget* map);
 
     void Show(const QString& text);
 

@@ -12,7 +12,8 @@ TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent)
 
 void TPaintBox::paintEvent(QPaintEvent* event)
 {
-    if (!OnPaint || GuardHandler([&] { OnPaint(event); }))
+    const bool painted = !OnPaint || GuardHandler([&] { OnPaint(event); });
+    if (painted && (!OnPaintOver || GuardHandler([&] { OnPaintOver(event); })))
         return;
     // The failed paint may have left the area half drawn: paint it again
     // once the report is on its way.

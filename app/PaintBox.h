@@ -13,6 +13,7 @@ public:
     explicit TPaintBox(QWidget* parent);
 
     std::function<void(QPaintEvent*)> OnPaint;
+    std::function<void(QPaintEvent*)> OnPaintOver;  // paints over what OnPaint painted
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -61,11 +61,7 @@ void TakeScreenshot(TForm1& form, QString folder)
     const QString path = ScreenshotPath(folder, QDateTime::currentDateTime());
     SaveFrame(form.Frame.FrameBitmap, path);
 
-    // Found by name: the notice is a QLabel to Qt's own casts.
-    auto* notice = dynamic_cast<TNotice*>(form.findChild<QLabel*>(QStringLiteral("Notice")));
-    if (!notice)
-        notice = new TNotice(form.PaintBox1);
-    notice->Show(QStringLiteral("Screenshot saved: %1").arg(QDir::toNativeSeparators(path)));
+    TNotice::Over(form.PaintBox1)->Show(QStringLiteral("Screenshot saved: %1").arg(QDir::toNativeSeparators(path)));
 }
 
 void ScreenshotAndQuit(TForm1& form, double seconds, const QString& path)

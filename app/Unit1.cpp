@@ -4,6 +4,7 @@
 #include "Application.h"
 #include "Controls.h"
 #include "FillLayout.h"
+#include "FollowedRame.h"
 #include "Keyboard.h"
 #include "MapLoader.h"
 #include "MapLocation.h"
@@ -53,7 +54,10 @@ TForm1::TForm1(std::string mapPath) : MapPath(std::move(mapPath)), Beeps(&QAppli
     PaintBox1->OnPaint = [this](QPaintEvent* event) { FormPaint(event); };
     Timer1.OnTimer = [this] { Timer1Timer(); };
     Timer1.OnSwitched = [this] { RefreshTitle(); };
-    Speed.OnChanged = [this] { RefreshTitle(); };
+    Speed.OnChanged = [this] {
+        RefreshTitle();
+        Follow->Refresh();  // the times to the termini change with the speed
+    };
     Layout->OnScaleChanged = [this] { FitFrameToView(); };
     OnClick(Button1, [this] { Button1Click(); });
     OnClick(Button2, [this] { Button2Click(); });
@@ -63,7 +67,9 @@ TForm1::TForm1(std::string mapPath) : MapPath(std::move(mapPath)), Beeps(&QAppli
     InstallKeys(*this);
     NameForAssistiveTechnology(*this);
     new TRameToolTips(*this);
+    Follow = new TFollowedRame(*this);
     AfterTicks.push_back([this] { DescribeMap(*this); });
+    AfterTicks.push_back([this] { Follow->Refresh(); });
 
     // A failed creation step is reported like any handler's; the window stays.
     GuardHandler([this] { FormCreate(); });

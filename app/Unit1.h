@@ -20,6 +20,7 @@ class QLineEdit;
 class QPaintEvent;
 class QPushButton;
 class TFillLayout;
+class TFollowedRame;
 class TPaintBox;
 
 // The main window: the map with its trains, the read-out panel and the
@@ -65,6 +66,7 @@ public:
     TMapFrame Frame;
     TPlaybackSpeed Speed;  // ticks per timer event
     TMapView View;         // how the map is scaled on screen
+    TFollowedRame* Follow = nullptr;  // the train the user follows
     // Run after each timer event's ticks, before the screen is updated.
     std::vector<std::function<void()>> AfterTicks;
 

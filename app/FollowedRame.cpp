@@ -1,0 +1,130 @@
+#include "FollowedRame.h"
+
+#include "Notice.h"
+#include "PaintBox.h"
+#include "RameDescription.h"
+#include "SelectionRing.h"
+#include "Unit1.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStringList>
+
+namespace {
+
+constexpr int CardMargin = 8;
+
+// Made after the map, so that it stands over it.
+QLabel* MakeCard(QWidget* map)
+{
+    auto* card = new QLabel(map->parentWidget());
+    card->setObjectName(QStringLiteral("RameCard"));
+    card->setAccessibleName(QStringLiteral("Selected train"));
+    // Opaque, so that rewriting it repaints the card alone, not the map.
+    card->setAutoFillBackground(true);
+    QPalette look = card->palette();
+    look.setColor(QPalette::Window, Qt::white);
+    look.setColor(QPalette::WindowText, Qt::black);
+    card->setPalette(look);
+    card->setFrameStyle(QFrame::Box | QFrame::Plain);
+    card->setMargin(4);
+    card->setTextFormat(Qt::PlainText);
+    card->hide();
+    return card;
+}
+
+}  // namespace
+
+TFollowedRame::TFollowedRame(TForm1& form) : QObject(&form), Card(MakeCard(form.PaintBox1)), Form(form)
+{
+    Selection.OnChanged = [this] { Selected(); };
+    Form.PaintBox1->OnPaintOver = [this](QPaintEvent* event) { PaintRing(event); };
+    Form.PaintBox1->installEventFilter(this);
+}
+
+bool TFollowedRame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != Form.PaintBox1)
+        return false;
+    if (event->type() == QEvent::MouseButtonPress && !Form.Frame.FrameBitmap.isNull()) {
+        const auto* click = static_cast<QMouseEvent*>(event);
+        if (click->button() == Qt::LeftButton) {
+            const QPoint at = Form.View.MapPointAt(click->position().toPoint());
+            Selection.ClickAt(Form.Frame, Form.Sim, at.x(), at.y());
+            return true;
+        }
+    }
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+        PlaceCard();
+    return false;
+}
+
+void TFollowedRame::Selected()
+{
+    Refresh();
+    if (const int number = Selection.Selected())
+        TNotice::Over(Form.PaintBox1)->Show(QStringLiteral("Rame%1 selected").arg(number));
+}
+
+void TFollowedRame::Refresh()
+{
+    // Nothing is drawn of the trains without a map, so nothing marks them.
+    const int number = Form.Frame.FrameBitmap.isNull() ? 0 : Selection.Selected();
+    const TRect ring = number ? SelectionRingBox(Form.Frame.DotRect[number]) : TRect{};
+    if (ring != RingShown) {
+        ShowOnMap(RingShown);
+        ShowOnMap(ring);
+        RingShown = ring;
+    }
+
+    if (!number) {
+        Card->hide();
+        return;
+    }
+    QStringList lines;
+    for (const std::string& line : RameCard(Form.Sim, number, Form.Speed.TicksPerEvent()))
+        lines.append(QString::fromStdString(line));
+    const QString text = lines.join(QLatin1Char('\n'));
+    if (const QString shown = Card->text(); shown != text) {
+        Card->setText(text);
+        Card->adjustSize();
+        QAccessibleTextUpdateEvent changed(Card, 0, shown, text);
+        QAccessible::updateAccessibility(&changed);
+    }
+    PlaceCard();
+    Card->show();
+}
+
+void TFollowedRame::ShowOnMap(const TRect& mapArea)
+{
+    if (!mapArea.IsEmpty())
+        Form.PaintBox1->update(Form.View.FrameToBox(ScaledOutward(mapArea, Form.View.FrameScale())));
+}
+
+void TFollowedRame::PaintRing(QPaintEvent*)
+{
+    if (RingShown.IsEmpty())
+        return;
+    QPainter painter(Form.PaintBox1);
+    // The ring is drawn in frame pixels, as the frame is.
+    painter.scale(1 / Form.View.DevicePixelRatio, 1 / Form.View.DevicePixelRatio);
+    DrawSelectionRing(painter, Form.Frame.DotRect[Selection.Selected()], Form.View.FrameScale());
+}
+
+void TFollowedRame::PlaceCard()
+{
+    const int number = Selection.Selected();
+    if (!number)
+        return;
+    // The corner farthest from the train, so that the card never hides it.
+    const QRect map = Form.PaintBox1->geometry();
+    const TRect dot = Form.Frame.DotRect[number];
+    const double x = (dot.Left + dot.Right) / 2.0 * Form.View.WindowScale;
+    const double y = (dot.Top + dot.Bottom) / 2.0 * Form.View.WindowScale;
+    const int left = x < map.width() / 2.0 ? map.right() - CardMargin - Card->width() + 1 : map.left() + CardMargin;
+    const int top = y < map.height() / 2.0 ? map.bottom() - CardMargin - Card->height() + 1 : map.top() + CardMargin;
+    if (Card->pos() != QPoint(left, top))
+        Card->move(left, top);
+}

@@ -1,0 +1,65 @@
+#include "RameSelection.h"
+
+#include "HitTest.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+std::vector<int> RunningRames(const TSimulation& sim)
+{
+    std::vector<int> running;
+    const int last = std::min<int>(sim.NRame, RameCount);
+    for (int i = 1; i <= last; ++i)
+        if (sim.Rames[i].Active)
+            running.push_back(i);
+    return running;
+}
+
+// The one after `current` in `numbers`, round the end; the first when
+// `current` is not among them.
+int After(const std::vector<int>& numbers, int current)
+{
+    const auto at = std::find(numbers.begin(), numbers.end(), current);
+    if (at == numbers.end() || std::next(at) == numbers.end())
+        return numbers.front();
+    return *std::next(at);
+}
+
+}  // namespace
+
+void TRameSelection::ClickAt(const TMapFrame& frame, const TSimulation& sim, int x, int y)
+{
+    const std::vector<int> here = RamesAt(frame, sim, x, y);
+    Select(here.empty() ? 0 : After(here, Number));
+}
+
+void TRameSelection::Next(const TSimulation& sim)
+{
+    const std::vector<int> running = RunningRames(sim);
+    if (!running.empty())
+        Select(After(running, Number));
+}
+
+void TRameSelection::Previous(const TSimulation& sim)
+{
+    std::vector<int> running = RunningRames(sim);
+    std::reverse(running.begin(), running.end());
+    if (!running.empty())
+        Select(After(running, Number));
+}
+
+void TRameSelection::Clear()
+{
+    Select(0);
+}
+
+void TRameSelection::Select(int number)
+{
+    if (number == Number)
+        return;
+    Number = number;
+    if (OnChanged)
+        OnChanged();
+}

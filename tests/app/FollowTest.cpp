@@ -1,0 +1,295 @@
+#include "FollowedRame.h"
+#include "Notice.h"
+#include "RameDescription.h"
+#include "RameSelection.h"
+#include "SelectionRing.h"
+#include "TestMap.h"
+#include "Unit1.h"
+
+#include "PaintBox.h"
+
+#include <QAccessible>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+// Trains 1 and 2 running, their dots overlapping; train 3 elsewhere.
+struct Crowd {
+    TSimulation Sim;
+    TMapFrame Frame;
+
+    Crowd()
+    {
+        Sim.NRame = 4;
+        for (int i = 1; i <= 3; ++i)
+            Sim.Rames[i].Active = true;
+        Frame.DotRect[1] = Bounds(100, 100, 6, 6);
+        Frame.DotRect[2] = Bounds(103, 103, 6, 6);
+        Frame.DotRect[3] = Bounds(300, 300, 6, 6);
+        Frame.LabelRect[3] = Bounds(305, 305, 45, 15);
+    }
+};
+
+TEST(RameSelection, ClicksPickTheLowestThenTheNextThereAndNothingAwayFromTrains)
+{
+    Crowd crowd;
+    TRameSelection selection;
+    int changes = 0;
+    selection.OnChanged = [&] { ++changes; };
+    const struct {
+        QPoint At;
+        int Selected;
+    } clicks[] = {
+        {{104, 104}, 1},  // both dots: the lowest
+        {{104, 104}, 2},  // again: the next there
+        {{104, 104}, 1},  // and round
+        {{101, 101}, 1},  // only train 1 there
+        {{320, 310}, 3},  // train 3's label
+        {{320, 310}, 3},  // alone there: stays
+        {{500, 50}, 0},   // the empty map clears
+        {{107, 107}, 2},  // only train 2 there
+    };
+    for (const auto& click : clicks) {
+        SCOPED_TRACE(testing::Message() << click.At.x() << ", " << click.At.y());
+        selection.ClickAt(crowd.Frame, crowd.Sim, click.At.x(), click.At.y());
+        EXPECT_EQ(selection.Selected(), click.Selected);
+    }
+    EXPECT_EQ(changes, 6) << "a click that keeps the selection changes nothing";
+}
+
+TEST(RameSelection, NextAndPreviousGoRoundTheRunningTrains)
+{
+    Crowd crowd;
+    TRameSelection selection;
+    const struct {
+        bool Next;
+        int Selected;
+    } steps[] = {{true, 1}, {true, 2}, {true, 3}, {true, 1}, {false, 3}, {false, 2}};
+    for (const auto& step : steps) {
+        step.Next ? selection.Next(crowd.Sim) : selection.Previous(crowd.Sim);
+        EXPECT_EQ(selection.Selected(), step.Selected);
+    }
+    selection.Clear();
+    selection.Previous(crowd.Sim);
+    EXPECT_EQ(selection.Selected(), 3) << "from none, back to the last";
+
+    TSimulation none;
+    TRameSelection idle;
+    idle.Next(none);
+    EXPECT_EQ(idle.Selected(), 0);
+}
+
+// Lets every posted update and paint run, until a pass ends with no tick.
+void Settle(TForm1& form)
+{
+    std::uint32_t before = 0;
+    do {
+        before = form.Sim.TickCounter;
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    } while (form.Sim.TickCounter != before);
+}
+
+class Follow : public ::testing::Test {
+protected:
+    Follow()
+    {
+        Form.show();
+        Form.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&Form));
+    }
+
+    TRameSelection& Selection() { return Form.Follow->Selection; }
+
+    void Tick(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            Form.Timer1Timer();
+    }
+
+    // Where train `number`'s dot is on the paint box.
+    QPoint DotOnScreen(int number) const
+    {
+        const TRect dot = Form.Frame.DotRect[number];
+        return QPoint(static_cast<int>((dot.Left + 3) * Form.View.WindowScale),
+                      static_cast<int>((dot.Top + 3) * Form.View.WindowScale));
+    }
+
+    // The paint box as the window system shows it, in device pixels.
+    QImage OnScreen()
+    {
+        const QPoint origin = Form.PaintBox1->mapTo(&Form, QPoint(0, 0));
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(Form.winId(), origin.x(), origin.y(), Form.PaintBox1->width(), Form.PaintBox1->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
+    // The frame with the ring drawn on, as the screen should show it.
+    QImage FrameWithRing() const
+    {
+        QImage expected = Form.Frame.FrameBitmap.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        if (const int number = Form.Follow->Selection.Selected()) {
+            QPainter painter(&expected);
+            DrawSelectionRing(painter, Form.Frame.DotRect[number], Form.View.FrameScale());
+        }
+        return expected.convertToFormat(QImage::Format_RGB32);
+    }
+
+    // Paints out of the screen and of the expectation the widgets that stand
+    // over the map (the card and the notice): they are not part of it.
+    void CoverWidgetsOverTheMap(QImage& screen, QImage& expected) const
+    {
+        for (const QLabel* over : {Form.Follow->Card, Form.findChild<QLabel*>("Notice")}) {
+            if (!over || !over->isVisible())
+                continue;
+            const TRect onMap = Form.View.BoxToFrame(over->geometry().translated(-Form.PaintBox1->pos()));
+            const QRect box(onMap.Left, onMap.Top, onMap.Width(), onMap.Height());
+            QPainter(&screen).fillRect(box, Qt::cyan);
+            QPainter(&expected).fillRect(box, Qt::cyan);
+        }
+    }
+
+    TTestMap Map;
+    TForm1 Form{Map.Path()};
+};
+
+// The button storm with selecting and clearing in it: the screen equals the
+// frame outside the ring's box, and the frame with the ring drawn on inside.
+TEST_F(Follow, TheScreenShowsTheFrameAndTheRingWhateverIsPressed)
+{
+    Settle(Form);
+    std::mt19937 random(20261217);
+    std::uniform_int_distribution<int> pick(0, 9);
+    for (const QSize size : {QSize(862, 607), QSize(1209, 900)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
+        Form.resize(size);
+        Settle(Form);
+        for (int step = 0; step < 700; ++step) {
+            switch (pick(random)) {
+            case 0: Form.Button2->click(); break;  // Play
+            case 1: Form.Button3->click(); break;  // Pause
+            case 2: Form.Button1->click(); break;  // Sens
+            case 3: Form.PaintBox1->update(); break;
+            case 4: {  // a click on some running train, or on the empty corner
+                std::uniform_int_distribution<int> train(0, Form.Sim.NRame - 1);
+                const int number = train(random);
+                const bool onTrain = number > 0 && Form.Sim.Rames[number].Active;
+                QTest::mouseClick(Form.PaintBox1, Qt::LeftButton, {}, onTrain ? DotOnScreen(number) : QPoint(2, 2));
+                break;
+            }
+            case 5: QTest::keyClick(&Form, Qt::Key_BracketRight); break;
+            case 6: QTest::keyClick(&Form, Qt::Key_Escape); break;
+            default: Form.Timer1Timer(); break;
+            }
+            Settle(Form);
+            QImage screen = OnScreen();
+            QImage expected = FrameWithRing();
+            CoverWidgetsOverTheMap(screen, expected);
+            ASSERT_EQ(screen, expected) << "step " << step << ", train " << Selection().Selected();
+        }
+    }
+}
+
+TEST_F(Follow, TheCardFollowsTheTrainInTheFarthestCornerAndIsRewrittenOnlyWhenItChanges)
+{
+    Form.Button3->click();  // the test drives the ticks
+    Tick(200);
+    QLabel* card = Form.Follow->Card;
+    EXPECT_FALSE(card->isVisible());
+
+    QTest::mouseClick(Form.PaintBox1, Qt::LeftButton, {}, DotOnScreen(1));
+    ASSERT_EQ(Selection().Selected(), 1);
+    ASSERT_TRUE(card->isVisible());
+    QStringList lines;
+    for (const std::string& line : RameCard(Form.Sim, 1, 1))
+        lines.append(QString::fromStdString(line));
+    EXPECT_EQ(card->text(), lines.join('\n'));
+    // Train 1 is in the bottom left quarter of the map: the card stands top right.
+    EXPECT_EQ(card->geometry().right(), Form.PaintBox1->geometry().right() - 8);
+    EXPECT_EQ(card->y(), Form.PaintBox1->y() + 8);
+
+    int paints = 0;
+    struct PaintCounter : QObject {
+        int& Count;
+        explicit PaintCounter(int& count) : Count(count) {}
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            Count += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter(paints);
+    card->installEventFilter(&counter);
+    Settle(Form);
+    paints = 0;
+    Form.Follow->Refresh();
+    Settle(Form);
+    EXPECT_EQ(paints, 0) << "nothing changed, nothing redrawn";
+    Tick(1);
+    Settle(Form);
+    EXPECT_GE(paints, 1);
+
+    // Faster, the time to the terminus shrinks at once.
+    QTest::keyClick(&Form, Qt::Key_Plus);
+    lines.clear();
+    for (const std::string& line : RameCard(Form.Sim, 1, 2))
+        lines.append(QString::fromStdString(line));
+    EXPECT_EQ(card->text(), lines.join('\n'));
+    card->removeEventFilter(&counter);
+}
+
+TEST_F(Follow, KeysSelectRoundTheTrainsAndEscapeLeavesFullScreenFirst)
+{
+    Form.Button3->click();
+    Tick(300);  // trains 1 to 3 run
+    const struct {
+        Qt::Key Key;
+        int Selected;
+    } steps[] = {{Qt::Key_BracketRight, 1}, {Qt::Key_BracketRight, 2}, {Qt::Key_BracketRight, 3},
+                 {Qt::Key_BracketRight, 1}, {Qt::Key_BracketLeft, 3},  {Qt::Key_Escape, 0},
+                 {Qt::Key_BracketLeft, 3}};
+    for (const auto& step : steps) {
+        QTest::keyClick(&Form, step.Key);
+        EXPECT_EQ(Selection().Selected(), step.Selected);
+    }
+    Form.showFullScreen();
+    QTest::keyClick(&Form, Qt::Key_Escape);
+    EXPECT_FALSE(Form.isFullScreen());
+    EXPECT_EQ(Selection().Selected(), 3);
+    QTest::keyClick(&Form, Qt::Key_Escape);
+    EXPECT_EQ(Selection().Selected(), 0);
+    EXPECT_FALSE(Form.Follow->Card->isVisible());
+}
+
+TEST_F(Follow, TheCardIsANamedTextAndSelectingIsAnnounced)
+{
+    Form.Button3->click();
+    Tick(100);
+    QTest::keyClick(&Form, Qt::Key_BracketRight);
+    QAccessibleInterface* card = QAccessible::queryAccessibleInterface(Form.Follow->Card);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->role(), QAccessible::StaticText);
+    EXPECT_EQ(card->text(QAccessible::Name), "Selected train");
+    ASSERT_NE(card->textInterface(), nullptr);
+    EXPECT_EQ(card->textInterface()->text(0, card->textInterface()->characterCount()), Form.Follow->Card->text());
+    EXPECT_EQ(card->text(QAccessible::Value), Form.Follow->Card->text());
+    EXPECT_TRUE(Form.Follow->Card->text().startsWith("Rame1 "));
+
+    auto* notice = dynamic_cast<TNotice*>(Form.findChild<QLabel*>("Notice"));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->isVisible());
+    QAccessibleInterface* said = QAccessible::queryAccessibleInterface(notice);
+    EXPECT_EQ(said->role(), QAccessible::Notification);
+    EXPECT_EQ(said->text(QAccessible::Name), "Rame1 selected");
+}
+
+}  // namespace
