@@ -65,7 +65,7 @@ void TFollowedRame::Selected()
 {
     Refresh();
     if (const int number = Selection.Selected())
-        TNotice::Over(Form.PaintBox1)->Show(QStringLiteral("Rame%1 selected").arg(number));
+        TNotice::Post(Form.PaintBox1, QStringLiteral("Rame%1 selected").arg(number));
 }
 
 void TFollowedRame::Refresh()

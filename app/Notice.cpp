@@ -1,32 +1,31 @@
 #include "Notice.h"
 
-TNotice::TNotice(QWidget* map) : QLabel(map->parentWidget()), Map(map)
+TNotice* TNotice::Post(QWidget* map, const QString& text)
 {
+    // Found by name: to Qt's own casts it is just a QLabel.
+    if (auto* earlier = dynamic_cast<TNotice*>(map->parentWidget()->findChild<QLabel*>(QStringLiteral("Notice")))) {
+        earlier->setObjectName(QString());
+        earlier->hide();
+        earlier->deleteLater();
+    }
+    return new TNotice(map, text);
+}
+
+TNotice::TNotice(QWidget* map, const QString& text) : QLabel(map->parentWidget())
+{
+    // The text is set only now that this is a notice: assistive technology
+    // takes its role from the first look at it.
     setObjectName(QStringLiteral("Notice"));
+    setAccessibleName(text);
+    setText(text);
     setMargin(6);
     setStyleSheet(QStringLiteral("background: rgba(0, 0, 0, 190); color: white; border-radius: 4px;"));
-    hide();
+    adjustSize();
+    // Bottom left of the map.
+    move(map->x() + 8, map->geometry().bottom() - height() - 8);
     HideTimer.setSingleShot(true);
     HideTimer.setInterval(ShownFor);
     connect(&HideTimer, &QTimer::timeout, this, &QWidget::hide);
-}
-
-TNotice* TNotice::Over(QWidget* map)
-{
-    // Found by name: to Qt's own casts it is just a QLabel.
-    if (auto* notice = dynamic_cast<TNotice*>(map->parentWidget()->findChild<QLabel*>(QStringLiteral("Notice"))))
-        return notice;
-    return new TNotice(map);
-}
-
-void TNotice::Show(const QString& text)
-{
-    setText(text);
-    setAccessibleName(text);
-    adjustSize();
-    // Bottom left of the map, wherever the map is now.
-    move(Map->x() + 8, Map->geometry().bottom() - height() - 8);
     show();
-    raise();
     HideTimer.start();
 }

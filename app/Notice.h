@@ -7,16 +7,15 @@
 // Assistive technology takes it as a notification and reads it out.
 class TNotice : public QLabel {
 public:
-    explicit TNotice(QWidget* map);
-
-    // The notice over `map`, made when first needed.
-    static TNotice* Over(QWidget* map);
-
-    void Show(const QString& text);
+    // Shows `text` over `map` in a notice of its own, in place of any
+    // notice shown before: a new object, so that assistive technology reads
+    // the new message, not one it remembers.
+    static TNotice* Post(QWidget* map, const QString& text);
 
     static constexpr int ShownFor = 4000;  // milliseconds
 
 private:
-    QWidget* const Map;
+    TNotice(QWidget* map, const QString& text);
+
     QTimer HideTimer;
 };

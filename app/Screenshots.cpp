@@ -61,7 +61,7 @@ void TakeScreenshot(TForm1& form, QString folder)
     const QString path = ScreenshotPath(folder, QDateTime::currentDateTime());
     SaveFrame(form.Frame.FrameBitmap, path);
 
-    TNotice::Over(form.PaintBox1)->Show(QStringLiteral("Screenshot saved: %1").arg(QDir::toNativeSeparators(path)));
+    TNotice::Post(form.PaintBox1, QStringLiteral("Screenshot saved: %1").arg(QDir::toNativeSeparators(path)));
 }
 
 void ScreenshotAndQuit(TForm1& form, double seconds, const QString& path)
