@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QStandardPaths>
-#include <QtEndian>
 
 #include <cerrno>
 #include <cstring>

@@ -97,7 +97,7 @@ void printReadouts(const TSimulation& sim)
                 panel.Edit7.c_str(), panel.Edit9.c_str());
 }
 
-// Reports a file that cannot be made or written, or ffmpeg failing.
+// Reports a file that cannot be read or written, or ffmpeg missing or failing.
 int fail(const std::string& message)
 {
     std::fprintf(stderr, "mivel-trace: %s\n", message.c_str());
@@ -157,21 +157,16 @@ int main(int argc, char** argv)
     if (drawing) {
         const std::string mapPath = options.MapPath ? *options.MapPath : FindMapFile(executableDir(argv[0]));
         TMapLoad load = LoadMapBitmap(mapPath);
-        if (!load.Error.empty()) {
-            std::fprintf(stderr, "mivel-trace: map \"%s\": %s\n", mapPath.c_str(), load.Error.c_str());
-            return 1;
-        }
+        if (!load.Error.empty())
+            return fail("map \"" + mapPath + "\": " + load.Error);
         map = std::move(load.Image);
     }
 
     // Every output is opened now, so that a bad name fails before the run,
     // not after it; each is written under a temporary name until complete.
     QSaveFile frameFile(QString::fromStdString(options.FramePath));
-    if (!options.FramePath.empty() && !frameFile.open(QIODevice::WriteOnly)) {
-        std::fprintf(stderr, "mivel-trace: frame \"%s\": %s\n", options.FramePath.c_str(),
-                     qPrintable(frameFile.errorString()));
-        return 1;
-    }
+    if (!options.FramePath.empty() && !frameFile.open(QIODevice::WriteOnly))
+        return fail("frame \"" + options.FramePath + "\": " + frameFile.errorString().toStdString());
     std::optional<VideoEncoder> video;
     if (!options.VideoPath.empty()) {
         const QString rate = options.Fps ? QString::number(*options.Fps, 'g', QLocale::FloatingPointShortest)
@@ -228,10 +223,7 @@ int main(int argc, char** argv)
 
     if (options.Readouts)
         printReadouts(line.sim());
-    if (!options.FramePath.empty() && !saveFrame(line.frame(), frameFile)) {
-        std::fprintf(stderr, "mivel-trace: frame \"%s\": cannot be written: %s\n", options.FramePath.c_str(),
-                     qPrintable(frameFile.errorString()));
-        return 1;
-    }
+    if (!options.FramePath.empty() && !saveFrame(line.frame(), frameFile))
+        return fail("frame \"" + options.FramePath + "\": cannot be written: " + frameFile.errorString().toStdString());
     return 0;
 }
