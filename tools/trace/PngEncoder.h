@@ -8,9 +8,10 @@
 struct libdeflate_compressor;
 
 // Encodes frames as 8-bit RGB PNG files, favouring speed over size: no
-// filtering and the fastest level of libdeflate, which on these frames costs
-// a sixth of the time Qt's writer takes at its default settings and makes a
-// smaller file. Each encoder is for one thread at a time.
+// filtering and the fastest level of libdeflate. On these frames that takes
+// a seventh of the time of Qt's writer at its default settings, and makes a
+// smaller file; zlib at its fastest would take half as long again. Each
+// encoder is for one thread at a time.
 class PngEncoder {
 public:
     PngEncoder();
