@@ -18,6 +18,14 @@ unsigned encoderCount()
     return std::max(1u, std::thread::hardware_concurrency());
 }
 
+// Where frame `number` (from 1) goes in `dir`.
+std::string framePath(const std::string& dir, std::uint64_t number)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, "frame-%06llu.png", static_cast<unsigned long long>(number));
+    return (std::filesystem::path(dir) / name).string();
+}
+
 }  // namespace
 
 FrameSequenceWriter::FrameSequenceWriter(std::string dir)
@@ -35,13 +43,6 @@ FrameSequenceWriter::~FrameSequenceWriter()
     queued_.notify_all();
     for (std::thread& encoder : encoders_)
         encoder.join();
-}
-
-std::string FrameSequenceWriter::framePath(const std::string& dir, std::uint64_t number)
-{
-    char name[32];
-    std::snprintf(name, sizeof name, "frame-%06llu.png", static_cast<unsigned long long>(number));
-    return (std::filesystem::path(dir) / name).string();
 }
 
 bool FrameSequenceWriter::open()

@@ -34,9 +34,6 @@ public:
     // What went wrong, naming the folder or file.
     const std::string& error() const { return error_; }
 
-    // Where frame `number` (from 1) goes in `dir`.
-    static std::string framePath(const std::string& dir, std::uint64_t number);
-
 private:
     // Writes the encoded frames in order until at most `count` are left in
     // hand; the lock is held on entry and exit, not while writing.
