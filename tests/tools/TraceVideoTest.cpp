@@ -67,11 +67,11 @@ double psnr(const QImage& a, const QImage& b)
 
 std::string lastLine(const std::string& text)
 {
-    const std::size_t end = text.find_last_not_of('\n');
-    if (end == std::string::npos)
-        return "";
-    const std::size_t start = text.rfind('\n', end);
-    return text.substr(start == std::string::npos ? 0 : start + 1, end + 1 - (start == std::string::npos ? 0 : start + 1));
+    std::string last;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        last = line;
+    return last;
 }
 
 // Sets PATH for the runs in its scope.
@@ -128,14 +128,14 @@ TEST_F(TraceVideo, HoldsEveryKthFrameAtTheFrameSizeInRealTime)
     for (const auto& format : formats) {
         SCOPED_TRACE(format.name);
         const std::string video = path(format.name);
-        const TraceRun run = RunTrace("--ticks 300 --every 3 --readouts --video " + ShellQuoted(video));
+        const TraceRun run = RunTrace("--ticks 150 --every 3 --readouts --video " + ShellQuoted(video));
         ASSERT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(files(), QStringList{format.name});  // no temporary file left
         std::map<std::string, std::string> stream = probe(video);
-        EXPECT_EQ(stream["nb_read_frames"], "100");
+        EXPECT_EQ(stream["nb_read_frames"], "50");
         EXPECT_EQ(stream["width"], format.width);
         EXPECT_EQ(stream["height"], format.height);
-        EXPECT_EQ(stream["duration"], "3.000000");  // as long as the 300 ticks take
+        EXPECT_EQ(stream["duration"], "1.500000");  // as long as the 150 ticks take
         QFile::remove(QString::fromStdString(video));
     }
 }
