@@ -5,6 +5,7 @@
 #include <libdeflate.h>
 
 #include <cstdint>
+#include <cstring>
 #include <new>
 
 namespace {
@@ -42,19 +43,16 @@ PngEncoder::~PngEncoder()
 
 QByteArray PngEncoder::encode(const QImage& image)
 {
-    const int width = image.width();
-    const int height = image.height();
-    const std::size_t rowBytes = 1 + 3 * static_cast<std::size_t>(width);  // filter type 0, then R, G, B
-    rows_.resize(rowBytes * static_cast<std::size_t>(height));
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    const int width = rgb.width();
+    const int height = rgb.height();
+    const std::size_t pixelBytes = 3 * static_cast<std::size_t>(width);
+    rows_.resize((1 + pixelBytes) * static_cast<std::size_t>(height));
     unsigned char* row = rows_.data();
     for (int y = 0; y < height; ++y) {
-        const auto* pixel = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        *row++ = 0;
-        for (int x = 0; x < width; ++x) {
-            *row++ = static_cast<unsigned char>(qRed(pixel[x]));
-            *row++ = static_cast<unsigned char>(qGreen(pixel[x]));
-            *row++ = static_cast<unsigned char>(qBlue(pixel[x]));
-        }
+        *row++ = 0;  // filter type: none
+        std::memcpy(row, rgb.constScanLine(y), pixelBytes);
+        row += pixelBytes;
     }
 
     QByteArray header;

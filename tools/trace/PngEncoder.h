@@ -19,7 +19,7 @@ public:
     PngEncoder(const PngEncoder&) = delete;
     PngEncoder& operator=(const PngEncoder&) = delete;
 
-    // The whole file for `image`, which is Format_RGB32 (as the frame is).
+    // The whole file for `image`.
     QByteArray encode(const QImage& image);
 
 private:
