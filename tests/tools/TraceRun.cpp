@@ -37,3 +37,11 @@ TraceRun RunTrace(const std::string& arguments)
     std::filesystem::remove(errPath);
     return run;
 }
+
+std::string ShellQuoted(const std::string& text)
+{
+    std::string quoted = "'";
+    for (const char c : text)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}

@@ -11,3 +11,6 @@ struct TraceRun {
 
 // Runs the trace tool with `arguments` (already shell-quoted as needed).
 TraceRun RunTrace(const std::string& arguments);
+
+// `text` as one word for the shell, whatever it holds.
+std::string ShellQuoted(const std::string& text);

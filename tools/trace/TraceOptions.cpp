@@ -2,7 +2,10 @@
 
 #include "Simulation.h"
 
+#include <cctype>
 #include <charconv>
+#include <cmath>
+#include <filesystem>
 #include <limits>
 
 namespace {
@@ -15,6 +18,31 @@ std::optional<std::uint64_t> parseNumber(const std::string& text)
     if (text.empty() || ec != std::errc() || ptr != end)
         return std::nullopt;
     return value;
+}
+
+// A finite number above zero, as plain decimal or exponent notation.
+std::optional<double> parsePositive(const std::string& text)
+{
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end || !std::isfinite(value) || value <= 0)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<VideoFormat> videoFormatOf(const std::string& path)
+{
+    std::string extension = std::filesystem::path(path).extension().string();
+    for (char& c : extension)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (extension == ".mp4")
+        return VideoFormat::Mp4;
+    if (extension == ".webm")
+        return VideoFormat::WebM;
+    if (extension == ".gif")
+        return VideoFormat::Gif;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -31,12 +59,23 @@ std::string TraceUsage()
            "  --sens T        press \"Sens\" just before tick T; may be repeated\n"
            "  --readouts      print the panel's texts after the last tick instead of the rows\n"
            "  --frame FILE    save the last frame, as the window shows it, as PNG\n"
-           "  --map FILE      the map to draw the frame on (default: the program's own)\n"
+           "  --video OUT     encode the frames, drawn as for --frame, into the video OUT\n"
+           "                  with ffmpeg; OUT's extension sets the format: .mp4 (H.264,\n"
+           "                  yuv420p, an odd width or height padded by one pixel),\n"
+           "                  .webm (VP9) or .gif (a palette made in a first pass)\n"
+           "  --frames DIR    write the frames as DIR/frame-000001.png, frame-000002.png...;\n"
+           "                  DIR is made if missing, but not its parent\n"
+           "  --every K       take a frame after every K-th tick (default 1), so there are\n"
+           "                  as many frames as K goes into --ticks\n"
+           "  --fps F         the video's frame rate (default 100 / K: real time; a GIF\n"
+           "                  plays in real time from --every 2, as players slow down\n"
+           "                  shorter frames)\n"
+           "  --map FILE      the map to draw the frames on (default: the program's own)\n"
            "  --help          print this help and exit\n"
            "  --version       print the version and exit\n"
            "\n"
-           "Exit status: 0 on success, 1 when a file cannot be read or written,\n"
-           "2 on a bad option.\n";
+           "Exit status: 0 on success, 1 when a file cannot be read or written or\n"
+           "ffmpeg is missing or fails, 2 on a bad option.\n";
 }
 
 TraceParse ParseTraceOptions(const std::vector<std::string>& args)
@@ -52,6 +91,7 @@ TraceParse ParseTraceOptions(const std::vector<std::string>& args)
 
     TraceOptions& options = result.Options;
     std::vector<std::uint64_t> sens;
+    std::optional<std::uint64_t> every;
 
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& name = args[i];
@@ -59,8 +99,9 @@ TraceParse ParseTraceOptions(const std::vector<std::string>& args)
             options.Readouts = true;
             continue;
         }
-        const bool takesFile = name == "--frame" || name == "--map";
-        if (!takesFile && name != "--ticks" && name != "--sens" && name != "--train") {
+        const bool takesFile = name == "--frame" || name == "--map" || name == "--video";
+        const bool takesNumber = name == "--ticks" || name == "--sens" || name == "--train" || name == "--every";
+        if (!takesFile && !takesNumber && name != "--frames" && name != "--fps") {
             result.Error = "unknown option '" + name + "'";
             return result;
         }
@@ -69,15 +110,41 @@ TraceParse ParseTraceOptions(const std::vector<std::string>& args)
             return result;
         }
         const std::string& text = args[++i];
+        if (name == "--frames") {
+            if (text.empty()) {
+                result.Error = "--frames needs a folder name";
+                return result;
+            }
+            options.FramesDir = text;
+            continue;
+        }
+        if (name == "--fps") {
+            const std::optional<double> fps = parsePositive(text);
+            if (!fps) {
+                result.Error = "--fps needs a number above 0, not '" + text + "'";
+                return result;
+            }
+            options.Fps = fps;
+            continue;
+        }
         if (takesFile) {
             if (text.empty()) {
                 result.Error = name + " needs a file name";
                 return result;
             }
-            if (name == "--frame")
+            if (name == "--frame") {
                 options.FramePath = text;
-            else
+            } else if (name == "--map") {
                 options.MapPath = text;
+            } else {
+                const std::optional<VideoFormat> format = videoFormatOf(text);
+                if (!format) {
+                    result.Error = "--video " + text + ": the name must end in .mp4, .webm or .gif";
+                    return result;
+                }
+                options.VideoPath = text;
+                options.Video = *format;
+            }
             continue;
         }
         const std::optional<std::uint64_t> value = parseNumber(text);
@@ -93,6 +160,8 @@ TraceParse ParseTraceOptions(const std::vector<std::string>& args)
             options.Ticks = static_cast<std::uint32_t>(*value);
         } else if (name == "--sens") {
             sens.push_back(*value);
+        } else if (name == "--every") {
+            every = *value;
         } else {
             if (*value < 1 || *value > RameCount) {
                 result.Error = "--train " + text + " is out of range (1 to 20)";
@@ -102,13 +171,35 @@ TraceParse ParseTraceOptions(const std::vector<std::string>& args)
         }
     }
 
-    // The map is only read to draw the frame.
-    if (options.MapPath && options.FramePath.empty()) {
+    const bool video = !options.VideoPath.empty();
+    const bool frames = !options.FramesDir.empty();
+    // The map is only read to draw the frames.
+    if (options.MapPath && options.FramePath.empty() && !video && !frames) {
         result.Error = "--map is only used with --frame";
+        return result;
+    }
+    if (video && frames) {
+        result.Error = "--video and --frames cannot be used together";
+        return result;
+    }
+    if (every && !video && !frames) {
+        result.Error = "--every is only used with --video or --frames";
+        return result;
+    }
+    if (options.Fps && !video) {
+        result.Error = "--fps is only used with --video";
         return result;
     }
 
     // Checked once --ticks is known, wherever it stands on the line.
+    if (every) {
+        if (*every < 1 || *every > options.Ticks) {
+            result.Error = "--every " + std::to_string(*every) + " is out of range (1 to "
+                           + std::to_string(options.Ticks) + ")";
+            return result;
+        }
+        options.Every = static_cast<std::uint32_t>(*every);
+    }
     for (const std::uint64_t tick : sens) {
         if (tick < 1 || tick > options.Ticks) {
             result.Error = "--sens " + std::to_string(tick) + " is out of range (1 to "

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+// What --video encodes into, told by the file name's extension.
+enum class VideoFormat { Mp4, WebM, Gif };
+
 struct TraceOptions {
     bool Help = false;                     // print the usage and nothing else
     bool Version = false;                  // print the version and nothing else
@@ -14,6 +17,11 @@ struct TraceOptions {
     bool Readouts = false;                 // print the panel's texts instead of the rows
     std::string FramePath;                 // save the last frame as PNG here, if set
     std::optional<std::string> MapPath;    // map to draw on; default: the usual search
+    std::string VideoPath;                 // encode the frames into this video, if set
+    VideoFormat Video = VideoFormat::Mp4;  // of VideoPath
+    std::string FramesDir;                 // write the frames as numbered PNGs here, if set
+    std::uint32_t Every = 1;               // a frame after every Every-th tick
+    std::optional<double> Fps;             // video frame rate; default: real time, 100 / Every
 };
 
 struct TraceParse {

@@ -1,20 +1,24 @@
 // Runs the simulation headless and prints every running train after every
 // tick as CSV, for checking paths against expected figures; or the panel's
 // texts after the last tick; and may save the last frame as the window
-// would show it.
+// would show it, or the frames as a video or as numbered pictures.
 
-#include "MapFrame.h"
+#include "FrameSequenceWriter.h"
 #include "MapLoader.h"
 #include "MapLocation.h"
 #include "Readouts.h"
 #include "Simulation.h"
+#include "TraceLine.h"
 #include "TraceOptions.h"
+#include "VideoEncoder.h"
 #include "Version.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QGuiApplication>
+#include <QImage>
+#include <QLocale>
+#include <QSaveFile>
 
-#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
@@ -93,6 +97,31 @@ void printReadouts(const TSimulation& sim)
                 panel.Edit7.c_str(), panel.Edit9.c_str());
 }
 
+// Reports a file that cannot be read or written, or ffmpeg missing or failing.
+int fail(const std::string& message)
+{
+    std::fprintf(stderr, "mivel-trace: %s\n", message.c_str());
+    return 1;
+}
+
+// Encoded in memory first, so that a failing write is told by the file
+// alone, not by the PNG writer too. A write can stop short without an
+// error; the next one then tells why.
+bool saveFrame(const QImage& frame, QSaveFile& file)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !frame.save(&buffer, "PNG"))
+        return false;
+    for (qint64 done = 0; done < png.size();) {
+        const qint64 count = file.write(png.constData() + done, png.size() - done);
+        if (count <= 0)
+            return false;
+        done += count;
+    }
+    return file.commit();
+}
+
 // The folder holding this program, to find the map beside it as the window does.
 std::string executableDir(const char* argv0)
 {
@@ -119,63 +148,82 @@ int main(int argc, char** argv)
         std::printf("mivel-trace %s\n", MivelVersion);
         return 0;
     }
-    std::vector<std::uint32_t> sens = options.SensTicks;
-    std::sort(sens.begin(), sens.end());
 
-    TSimulation sim;
-    long long beeps = 0;
-    sim.Beep = [&beeps] { ++beeps; };
-    sim.NRame = 1;
-    BuildLine(sim.Line);
-    InitRames(sim);
-
-    // Only a frame needs the map and, for the labels' font, an application
+    // Only frames need the map and, for the labels' font, an application
     // object; the plain trace stays free of both.
-    const bool drawing = !options.FramePath.empty();
-    TMapFrame frame;
-    std::unique_ptr<QGuiApplication> app;
-    QFile frameFile(QString::fromStdString(options.FramePath));
+    const bool drawing = !options.FramePath.empty() || !options.VideoPath.empty() || !options.FramesDir.empty();
+    std::unique_ptr<QGuiApplication> app;  // made once the outputs are open, and outlives them
+    QImage map;
     if (drawing) {
         const std::string mapPath = options.MapPath ? *options.MapPath : FindMapFile(executableDir(argv[0]));
-        const TMapLoad map = LoadMapBitmap(mapPath);
-        if (!map.Error.empty()) {
-            std::fprintf(stderr, "mivel-trace: map \"%s\": %s\n", mapPath.c_str(), map.Error.c_str());
-            return 1;
-        }
-        // Opened now so that a bad name fails before the run, not after it.
-        if (!frameFile.open(QIODevice::WriteOnly)) {
-            std::fprintf(stderr, "mivel-trace: frame \"%s\": %s\n", options.FramePath.c_str(),
-                         qPrintable(frameFile.errorString()));
-            return 1;
-        }
+        TMapLoad load = LoadMapBitmap(mapPath);
+        if (!load.Error.empty())
+            return fail("map \"" + mapPath + "\": " + load.Error);
+        map = std::move(load.Image);
+    }
+
+    // Every output is opened now, so that a bad name fails before the run,
+    // not after it; each is written under a temporary name until complete.
+    QSaveFile frameFile(QString::fromStdString(options.FramePath));
+    if (!options.FramePath.empty() && !frameFile.open(QIODevice::WriteOnly))
+        return fail("frame \"" + options.FramePath + "\": " + frameFile.errorString().toStdString());
+    std::optional<VideoEncoder> video;
+    if (!options.VideoPath.empty()) {
+        const QString rate = options.Fps ? QString::number(*options.Fps, 'g', QLocale::FloatingPointShortest)
+                                         : QStringLiteral("100/%1").arg(options.Every);
+        video.emplace(options.VideoPath, options.Video, map.size(), rate);
+        if (!video->open())
+            return fail(video->error());
+    }
+    std::optional<FrameSequenceWriter> frames;
+    if (!options.FramesDir.empty()) {
+        frames.emplace(options.FramesDir);
+        if (!frames->open())
+            return fail(frames->error());
+    }
+
+    if (drawing) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QGuiApplication>(argc, argv);
-        InitRects(frame, sim);
-        SetMap(frame, map.Image);
     }
 
+    // Frame n is the one drawn after tick n * Every.
+    const auto takeFrame = [&](const TraceLine& line, std::uint64_t tick) {
+        if (tick % options.Every != 0)
+            return true;
+        if (video)
+            return video->addFrame(line.frame());
+        return !frames || frames->add(line.frame());
+    };
+    // The passes before the last only feed the video (a GIF's palette).
+    for (int pass = 1; video && pass < video->passCount(); ++pass) {
+        TraceLine line(options, map);
+        if (!video->startPass() || !line.run([&](std::uint64_t tick) { return takeFrame(line, tick); })
+            || !video->finishPass())
+            return fail(video->error());
+    }
+    if (video && !video->startPass())
+        return fail(video->error());
+
+    TraceLine line(options, map);
     CsvWriter out;
     if (!options.Readouts)
         out.text("tick,beeps,train,seg,dir,x,y\n");
-    auto nextSens = sens.begin();
-    for (std::uint64_t tick = 1; tick <= options.Ticks; ++tick) {
-        for (; nextSens != sens.end() && *nextSens == tick; ++nextSens)
-            ReverseRames(sim);
-        beeps = 0;
-        AdvanceTick(sim);
-        if (drawing)
-            DrawRames(frame, sim, TScreen{});
+    const bool ran = line.run([&](std::uint64_t tick) {
         if (!options.Readouts)
-            printRows(out, sim, tick, beeps, options.Train);
-    }
+            printRows(out, line.sim(), tick, line.beeps(), options.Train);
+        return takeFrame(line, tick);
+    });
     out.flush();
+    if (video && (!ran || !video->finishPass()))
+        return fail(video->error());
+    if (frames && (!ran || !frames->finish()))
+        return fail(frames->error());
 
     if (options.Readouts)
-        printReadouts(sim);
-    if (drawing && !frame.FrameBitmap.save(&frameFile, "PNG")) {
-        std::fprintf(stderr, "mivel-trace: frame \"%s\": cannot be written\n", options.FramePath.c_str());
-        return 1;
-    }
+        printReadouts(line.sim());
+    if (!options.FramePath.empty() && !saveFrame(line.frame(), frameFile))
+        return fail("frame \"" + options.FramePath + "\": cannot be written: " + frameFile.errorString().toStdString());
     return 0;
 }

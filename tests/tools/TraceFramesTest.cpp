@@ -1,0 +1,71 @@
+// The frames written as numbered PNG files, on the program's own map.
+
+#include "TraceRun.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class TraceFrames : public testing::Test {
+protected:
+    QTemporaryDir dir;
+
+    std::string path(const QString& name) const { return (dir.path() + "/" + name).toStdString(); }
+};
+
+TEST_F(TraceFrames, FrameNIsTheFrameAfterNTimesKTicks)
+{
+    // Its folder is made; 400 ticks make ten frames, one every 40 ticks.
+    const TraceRun run = RunTrace("--ticks 400 --every 40 --readouts --frames " + ShellQuoted(path("frames")));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.substr(0, 10), "Edit1=915\n");
+    QStringList expected;
+    for (int n = 1; n <= 10; ++n)
+        expected << QString::asprintf("frame-%06d.png", n);
+    EXPECT_EQ(QDir(dir.path() + "/frames").entryList(QDir::Files), expected);
+
+    // Trains are running by frame 3; by frame 10 some have turned back.
+    for (const int n : {3, 7, 10}) {
+        SCOPED_TRACE(n);
+        const TraceRun frame =
+            RunTrace("--ticks " + std::to_string(n * 40) + " --readouts --frame " + ShellQuoted(path("frame.png")));
+        ASSERT_EQ(frame.status, 0) << frame.err;
+        const QImage expectedFrame(QString::fromStdString(path("frame.png")));
+        const QImage written(dir.path() + "/frames/" + expected[n - 1]);
+        ASSERT_EQ(written.size(), QSize(694, 579));
+        EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), expectedFrame.convertToFormat(QImage::Format_RGB32));
+    }
+}
+
+TEST_F(TraceFrames, AFolderThatCannotBeWrittenIsNamedBeforeTheRun)
+{
+    QFile file(dir.path() + "/file");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const struct {
+        std::string dir;
+        const char* reason;
+    } cases[] = {
+        {path("file"), "Not a directory"},
+        {path("file/frames"), "Not a directory"},
+        {path("missing/frames"), "No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dir);
+        const TraceRun run = RunTrace("--ticks 40 --frames " + ShellQuoted(c.dir));
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "mivel-trace: frames \"" + c.dir + "\": " + c.reason + "\n");
+    }
+    EXPECT_FALSE(QFile::exists(dir.path() + "/missing"));
+}
+
+}  // namespace
