@@ -1,6 +1,7 @@
 #include "FollowedRame.h"
 
 #include "Notice.h"
+#include "OverlayLabel.h"
 #include "PaintBox.h"
 #include "RameDescription.h"
 #include "SelectionRing.h"
@@ -19,7 +20,7 @@ constexpr int CardMargin = 8;
 // Made after the map, so that it stands over it.
 QLabel* MakeCard(QWidget* map)
 {
-    auto* card = new QLabel(map->parentWidget());
+    auto* card = new TOverlayLabel(map->parentWidget());
     card->setObjectName(QStringLiteral("RameCard"));
     card->setAccessibleName(QStringLiteral("Selected train"));
     // Opaque, so that rewriting it repaints the card alone, not the map.
@@ -107,10 +108,23 @@ void TFollowedRame::PaintRing(QPaintEvent*)
 {
     if (RingShown.IsEmpty())
         return;
-    QPainter painter(Form.PaintBox1);
-    // The ring is drawn in frame pixels, as the frame is.
-    painter.scale(1 / Form.View.DevicePixelRatio, 1 / Form.View.DevicePixelRatio);
-    DrawSelectionRing(painter, Form.Frame.DotRect[Selection.Selected()], Form.View.FrameScale());
+    // The ring is drawn on a copy of the frame's pixels under it, in frame
+    // pixels, and that patch is copied to the screen pixel for pixel as the
+    // frame is: the screen shows exactly the frame with the ring on it.
+    const QImage& frame = Form.Frame.FrameBitmap;
+    const double scale = Form.View.FrameScale();
+    const TRect dot = Form.Frame.DotRect[Selection.Selected()];
+    const TRect box = IntersectRect(ScaledOutward(SelectionRingBox(dot), scale), Bounds(0, 0, frame.width(), frame.height()));
+    if (box.IsEmpty())
+        return;
+    QImage patch = frame.copy(box.Left, box.Top, box.Width(), box.Height());
+    QPainter onPatch(&patch);
+    onPatch.translate(-box.Left, -box.Top);
+    DrawSelectionRing(onPatch, dot, scale);
+    onPatch.end();
+    const double ratio = Form.View.DevicePixelRatio;
+    QPainter(Form.PaintBox1)
+        .drawImage(QRectF(box.Left / ratio, box.Top / ratio, box.Width() / ratio, box.Height() / ratio), patch);
 }
 
 void TFollowedRame::PlaceCard()

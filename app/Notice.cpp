@@ -11,7 +11,7 @@ TNotice* TNotice::Post(QWidget* map, const QString& text)
     return new TNotice(map, text);
 }
 
-TNotice::TNotice(QWidget* map, const QString& text) : QLabel(map->parentWidget())
+TNotice::TNotice(QWidget* map, const QString& text) : TOverlayLabel(map->parentWidget())
 {
     // The text is set only now that this is a notice: assistive technology
     // takes its role from the first look at it.

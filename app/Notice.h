@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QLabel>
+#include "OverlayLabel.h"
+
 #include <QTimer>
 
 // A short message over the bottom of the map that goes away by itself.
 // Assistive technology takes it as a notification and reads it out.
-class TNotice : public QLabel {
+class TNotice : public TOverlayLabel {
 public:
     // Shows `text` over `map` in a notice of its own, in place of any
     // notice shown before: a new object, so that assistive technology reads

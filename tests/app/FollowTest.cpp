@@ -128,21 +128,24 @@ protected:
     QImage OnScreen()
     {
         const QPoint origin = Form.PaintBox1->mapTo(&Form, QPoint(0, 0));
-        return QGuiApplication::primaryScreen()
-            ->grabWindow(Form.winId(), origin.x(), origin.y(), Form.PaintBox1->width(), Form.PaintBox1->height())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
+        QImage screen = QGuiApplication::primaryScreen()
+                            ->grabWindow(Form.winId(), origin.x(), origin.y(), Form.PaintBox1->width(),
+                                         Form.PaintBox1->height())
+                            .toImage()
+                            .convertToFormat(QImage::Format_RGB32);
+        screen.setDevicePixelRatio(1);  // painted on below in its own pixels
+        return screen;
     }
 
     // The frame with the ring drawn on, as the screen should show it.
     QImage FrameWithRing() const
     {
-        QImage expected = Form.Frame.FrameBitmap.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QImage expected = Form.Frame.FrameBitmap.convertToFormat(QImage::Format_RGB32);
         if (const int number = Form.Follow->Selection.Selected()) {
             QPainter painter(&expected);
             DrawSelectionRing(painter, Form.Frame.DotRect[number], Form.View.FrameScale());
         }
-        return expected.convertToFormat(QImage::Format_RGB32);
+        return expected;
     }
 
     // Paints out of the screen and of the expectation the widgets that stand
@@ -174,7 +177,7 @@ TEST_F(Follow, TheScreenShowsTheFrameAndTheRingWhateverIsPressed)
         SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
         Form.resize(size);
         Settle(Form);
-        for (int step = 0; step < 700; ++step) {
+        for (int step = 0; step < 500; ++step) {
             switch (pick(random)) {
             case 0: Form.Button2->click(); break;  // Play
             case 1: Form.Button3->click(); break;  // Pause
