@@ -1,3 +1,4 @@
+#include "ScreenReadBack.h"
 #include "TestMap.h"
 #include "Unit1.h"
 
@@ -18,28 +19,6 @@
 #include <random>
 
 namespace {
-
-// Lets every posted update and paint run, until a pass ends with no tick
-// in it, so that the screen has caught up with the frame.
-void Settle(TForm1& form)
-{
-    std::uint32_t before = 0;
-    do {
-        before = form.Sim.TickCounter;
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    } while (form.Sim.TickCounter != before);
-}
-
-// The paint box as the window system shows it, in device pixels.
-QImage OnScreen(TForm1& form)
-{
-    const QPoint origin = form.PaintBox1->mapTo(&form, QPoint(0, 0));
-    return QGuiApplication::primaryScreen()
-        ->grabWindow(form.winId(), origin.x(), origin.y(), form.PaintBox1->width(), form.PaintBox1->height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-}
 
 // What the map's scale is for a window of `size`: the room the map had at
 // the design size, grown by what the window grew, filled keeping proportions.

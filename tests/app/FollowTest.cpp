@@ -3,6 +3,7 @@
 #include "RameDescription.h"
 #include "RameSelection.h"
 #include "SelectionRing.h"
+#include "ScreenReadBack.h"
 #include "TestMap.h"
 #include "Unit1.h"
 
@@ -88,17 +89,6 @@ TEST(RameSelection, NextAndPreviousGoRoundTheRunningTrains)
     EXPECT_EQ(idle.Selected(), 0);
 }
 
-// Lets every posted update and paint run, until a pass ends with no tick.
-void Settle(TForm1& form)
-{
-    std::uint32_t before = 0;
-    do {
-        before = form.Sim.TickCounter;
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    } while (form.Sim.TickCounter != before);
-}
-
 class Follow : public ::testing::Test {
 protected:
     Follow()
@@ -122,19 +112,6 @@ protected:
         const TRect dot = Form.Frame.DotRect[number];
         return QPoint(static_cast<int>((dot.Left + 3) * Form.View.WindowScale),
                       static_cast<int>((dot.Top + 3) * Form.View.WindowScale));
-    }
-
-    // The paint box as the window system shows it, in device pixels.
-    QImage OnScreen()
-    {
-        const QPoint origin = Form.PaintBox1->mapTo(&Form, QPoint(0, 0));
-        QImage screen = QGuiApplication::primaryScreen()
-                            ->grabWindow(Form.winId(), origin.x(), origin.y(), Form.PaintBox1->width(),
-                                         Form.PaintBox1->height())
-                            .toImage()
-                            .convertToFormat(QImage::Format_RGB32);
-        screen.setDevicePixelRatio(1);  // painted on below in its own pixels
-        return screen;
     }
 
     // The frame with the ring drawn on, as the screen should show it.
@@ -195,7 +172,7 @@ TEST_F(Follow, TheScreenShowsTheFrameAndTheRingWhateverIsPressed)
             default: Form.Timer1Timer(); break;
             }
             Settle(Form);
-            QImage screen = OnScreen();
+            QImage screen = OnScreen(Form);
             QImage expected = FrameWithRing();
             CoverWidgetsOverTheMap(screen, expected);
             ASSERT_EQ(screen, expected) << "step " << step << ", train " << Selection().Selected();

@@ -1,6 +1,7 @@
 #include "Application.h"
 #include "Controls.h"
 #include "MapFiles.h"
+#include "ScreenReadBack.h"
 #include "TestMap.h"
 #include "Unit1.h"
 
@@ -46,26 +47,6 @@ protected:
     std::vector<DetailedReport> Reports;
 };
 
-// Lets every posted update, paint and report run, with the window's own
-// timer stopped so that the screen can catch up with the frame.
-void Settle()
-{
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
-
-// The paint box as the window system shows it, not painted afresh.
-QImage OnScreen(TForm1& form)
-{
-    const QPoint origin = form.PaintBox1->mapTo(&form, QPoint(0, 0));
-    return QGuiApplication::primaryScreen()
-        ->grabWindow(form.winId(), origin.x(), origin.y(), PaintBoxWidth, PaintBoxHeight)
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-}
-
 class GuardedWindow : public GuardedHandlers {
 protected:
     GuardedWindow()
@@ -75,7 +56,7 @@ protected:
         Form.Button3->click();  // Pause: the test drives the ticks
         for (int i = 0; i < 300; ++i)
             Form.Timer1Timer();
-        Settle();
+        Settle(Form);
     }
 
     QImage Frame() const { return Form.Frame.FrameBitmap.convertToFormat(QImage::Format_RGB32); }
@@ -97,7 +78,7 @@ TEST_F(GuardedWindow, AThrowHalfwayThroughAPaintIsReportedAndTheAreaPaintedAgain
     };
     Form.PaintBox1->update();
     ASSERT_TRUE(WaitForReports(1));
-    Settle();
+    Settle(Form);
 
     ASSERT_EQ(Reports.size(), 1u);
     EXPECT_EQ(Reports[0].Text, "Paint failed.");
@@ -115,7 +96,7 @@ TEST_F(GuardedWindow, AThrowFromARealClickIsReportedAndTheWindowGoesOn)
 
     for (int i = 0; i < 50; ++i)
         Form.Timer1Timer();
-    Settle();
+    Settle(Form);
     EXPECT_EQ(OnScreen(Form), Frame());
     EXPECT_EQ(Reports.size(), 1u);
 }
