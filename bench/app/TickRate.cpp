@@ -1,6 +1,6 @@
 // Runs the program's main window under the event loop for a while and
-// reports how regularly it ticks and what that costs.
-//   mivel-tickrate [SECONDS]   (default 10)
+// reports how regularly its timer events come and what that costs.
+//   mivel-tickrate [SECONDS [SPEED]]   (default 10 seconds, at ×1)
 
 #include "Application.h"
 #include "PaintBox.h"
@@ -69,8 +69,14 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
+    const int speed = argc > 2 ? std::atoi(argv[2]) : 1;
+
     TApplication application(argc, argv);
     TForm1 form;
+    if (!form.Speed.Set(speed)) {
+        std::fprintf(stderr, "mivel-tickrate: the speed must be one of 1, 2, 4, 8, 16, 32, 64\n");
+        return 2;
+    }
     if (form.Frame.MapBitmap.isNull()) {
         std::fprintf(stderr, "mivel-tickrate: the map could not be loaded; nothing to measure\n");
         return 1;
@@ -110,7 +116,9 @@ int main(int argc, char** argv)
         intervals.push_back(Milliseconds(ticks[i] - ticks[i - 1]));
     std::printf("platform            %s\n", qPrintable(QGuiApplication::platformName()));
     std::printf("run                 %.2f s\n", wall);
-    std::printf("ticks per second    %.2f\n", ticks.size() / wall);
+    std::printf("speed               x%d\n", speed);
+    std::printf("events per second   %.2f\n", ticks.size() / wall);
+    std::printf("ticks per second    %.2f\n", ticks.size() * speed / wall);
     std::printf("interval p50        %.3f ms\n", Percentile(intervals, 50));
     std::printf("interval p99        %.3f ms\n", Percentile(intervals, 99));
     std::printf("interval max        %.3f ms\n", Percentile(intervals, 100));
