@@ -1,13 +1,15 @@
 #include "ReadoutEdit.h"
 
+#include <QEvent>
 #include <QGlyphRun>
 #include <QPainter>
 #include <QRawFont>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+#include <QVarLengthArray>
+
 #include <algorithm>
-#include <optional>
 
 namespace {
 
@@ -34,30 +36,29 @@ const QWidget* Beneath(const QWidget* widget)
     return below;
 }
 
-struct TSetNumber {
-    QGlyphRun Glyphs;  // from x = 0 on the baseline
-    qreal Width = 0;
-};
+// Glyphs and their places, kept on the stack for numbers of a usual length.
+using TGlyphs = QVarLengthArray<quint32, 24>;
+using TPlaces = QVarLengthArray<QPointF, 24>;
 
-// Digits, point and minus need no layout: each glyph follows the one before
-// by its width after kerning.
-TSetNumber SetNumber(const QFont& font, const QString& number)
+// Sets a number from x = 0 on the baseline and returns its width. Digits,
+// point and minus need no layout: each glyph follows the one before by its
+// width after kerning.
+qreal SetNumber(const QRawFont& font, const QString& number, TGlyphs& glyphs, TPlaces& places)
 {
-    const QRawFont raw = QRawFont::fromFont(font);
-    const QList<quint32> glyphs = raw.glyphIndexesForString(number);
-    const QList<QPointF> advances =
-        raw.advancesForGlyphIndexes(glyphs, QRawFont::SeparateAdvances | QRawFont::KernedAdvances);
-    QList<QPointF> positions;
-    positions.reserve(advances.size());
-    TSetNumber set;
-    for (const QPointF& advance : advances) {
-        positions.append(QPointF(set.Width, 0));
-        set.Width += advance.x();
+    glyphs.resize(number.size());
+    int count = int(glyphs.size());
+    font.glyphIndexesForChars(number.constData(), int(number.size()), glyphs.data(), &count);
+    glyphs.resize(count);
+    places.resize(count);
+    font.advancesForGlyphIndexes(glyphs.data(), places.data(), count,
+                                 QRawFont::SeparateAdvances | QRawFont::KernedAdvances);
+    qreal x = 0;
+    for (QPointF& place : places) {
+        const qreal advance = place.x();
+        place = QPointF(x, 0);
+        x += advance;
     }
-    set.Glyphs.setRawFont(raw);
-    set.Glyphs.setGlyphIndexes(glyphs);
-    set.Glyphs.setPositions(positions);
-    return set;
+    return x;
 }
 
 }  // namespace
@@ -66,6 +67,7 @@ TReadoutEdit::TReadoutEdit(const QString& text, QWidget* parent) : QLineEdit(tex
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     ShapeFor(text);
+    NumberFont = QRawFont::fromFont(font());
     connect(this, &QLineEdit::textChanged, this, &TReadoutEdit::ShapeFor);
 }
 
@@ -81,6 +83,13 @@ void TReadoutEdit::ShapeFor(const QString& text)
     setFont(onlyStrategy);
 }
 
+void TReadoutEdit::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        NumberFont = QRawFont::fromFont(font());
+    QLineEdit::changeEvent(event);
+}
+
 void TReadoutEdit::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
@@ -93,12 +102,13 @@ void TReadoutEdit::paintEvent(QPaintEvent* event)
     initStyleOption(&panel);
     const QRect contents =
         style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(textMargins());
-    const std::optional<TSetNumber> number =
-        !hasFocus() && !hasSelectedText() && IsNumber(text()) ? std::optional(SetNumber(font(), text()))
-                                                              : std::nullopt;
+    const QString shown = text();
+    const bool atRest = !hasFocus() && !hasSelectedText() && IsNumber(shown);
+    TGlyphs glyphs;
+    TPlaces places;
     // A box being typed or selected in is QLineEdit's to paint, and so is a
     // number too long for it, which scrolls with the cursor.
-    if (!number || qRound(number->Width) + 1 > contents.width() - 2 * TextMargin) {
+    if (!atRest || qRound(SetNumber(NumberFont, shown, glyphs, places)) + 1 > contents.width() - 2 * TextMargin) {
         painter.end();
         QLineEdit::paintEvent(event);
         return;
@@ -109,5 +119,8 @@ void TReadoutEdit::paintEvent(QPaintEvent* event)
     // Centred as QLineEdit centres one line: a number stands no taller.
     const QFontMetrics metrics = fontMetrics();
     const int top = contents.y() + (contents.height() - metrics.height() + 1) / 2;
-    painter.drawGlyphRun(QPointF(contents.x() + TextMargin, top + metrics.ascent()), number->Glyphs);
+    QGlyphRun number;
+    number.setRawFont(NumberFont);
+    number.setRawData(glyphs.constData(), places.constData(), int(glyphs.size()));
+    painter.drawGlyphRun(QPointF(contents.x() + TextMargin, top + metrics.ascent()), number);
 }

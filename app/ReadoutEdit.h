@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QRawFont>
 
+class QEvent;
 class QPaintEvent;
 
 // An edit box made cheap for what the panel's boxes mostly do: show a number
@@ -21,8 +23,11 @@ public:
     TReadoutEdit(const QString& text, QWidget* parent);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void ShapeFor(const QString& text);
+
+    QRawFont NumberFont;  // the font's own glyphs, as numbers are set
 };
