@@ -4,7 +4,8 @@
 
 namespace {
 
-// What one more rectangle in a repaint costs, counted in pixels copied.
+// What one more rectangle in a repaint costs, counted in pixels copied:
+// about a microsecond, against half a nanosecond a pixel.
 constexpr qint64 RectangleCost = 2048;
 
 qint64 Area(const QRect& r)
@@ -12,7 +13,7 @@ qint64 Area(const QRect& r)
     return qint64(r.width()) * r.height();
 }
 
-// Overlapping rectangles always merge: the overlap was counted twice.
+// Overlapping rectangles merge the more readily, their overlap counting twice.
 bool WorthMerging(const QRect& a, const QRect& b)
 {
     return Area(a.united(b)) - Area(a) - Area(b) <= RectangleCost;

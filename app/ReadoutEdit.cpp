@@ -3,10 +3,8 @@
 #include <QEvent>
 #include <QGlyphRun>
 #include <QPainter>
-#include <QRawFont>
 #include <QStyle>
 #include <QStyleOptionFrame>
-
 #include <QVarLengthArray>
 
 #include <algorithm>

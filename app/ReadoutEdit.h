@@ -8,8 +8,9 @@ class QPaintEvent;
 
 // An edit box made cheap for what the panel's boxes mostly do: show a number
 // the program rewrites on every tick. It looks exactly as a QLineEdit does.
-// - It paints what lies beneath it itself, so a rewrite repaints the box
-//   alone, not the panel and window under it.
+// - It paints what lies beneath it itself, its parents' background (no
+//   sibling lies under it), so a rewrite repaints the box alone, not the
+//   panel and window under it.
 // - While it holds a number, its font skips the shaping rules: they change
 //   nothing for digits, point and minus, and applying them costs more than
 //   the rest of rewriting the text. Any other text is shaped as usual.
@@ -17,7 +18,7 @@ class QPaintEvent;
 //   glyphs itself, where QLineEdit would place them, instead of laying the
 //   text out again; otherwise QLineEdit paints it.
 // It is set up as the window's boxes are: left-aligned, plain echo, no
-// placeholder, its font's digits in the font itself.
+// placeholder, in a font that has digits of its own.
 class TReadoutEdit : public QLineEdit {
 public:
     TReadoutEdit(const QString& text, QWidget* parent);
@@ -29,5 +30,5 @@ protected:
 private:
     void ShapeFor(const QString& text);
 
-    QRawFont NumberFont;  // the font's own glyphs, as numbers are set
+    QRawFont NumberFont;  // the glyphs numbers are set in
 };

@@ -27,6 +27,7 @@ protected:
         Client->setAutoFillBackground(true);
         Client->setGeometry(0, 0, 400, 300);
         Panel->setGeometry(200, 10, 190, 200);
+        Elsewhere->setGeometry(300, 250, 80, 30);  // under no box
         Other.setGeometry(600, 100, 100, 100);
         Other.show();
         Window.show();
