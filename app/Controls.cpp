@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "EditStyle.h"
+#include "ReadoutEdit.h"
 
 #include <algorithm>
 #include <utility>
@@ -25,7 +26,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QRe
 
 QLineEdit* MakeEdit(QWidget* parent, const char* name, QRect bounds)
 {
-    auto* edit = new QLineEdit(QStringLiteral("0"), parent);
+    auto* edit = new TReadoutEdit(QStringLiteral("0"), parent);
     edit->setObjectName(name);
     edit->setGeometry(bounds);
     auto* style = new TEditStyle;

@@ -3,6 +3,7 @@
 #include "AccessibleNames.h"
 #include "Application.h"
 #include "Controls.h"
+#include "DamageMerging.h"
 #include "FillLayout.h"
 #include "FollowedRame.h"
 #include "Keyboard.h"
@@ -177,17 +178,6 @@ void TForm1::FitFrameToView()
     PaintBox1->update();
 }
 
-// Unites neighbours, then neighbouring pairs, and so on: adding the
-// rectangles one by one to a growing region, as one update() each does,
-// costs time in the square of their number.
-static QRegion UnionOf(std::vector<QRegion> parts)
-{
-    for (std::size_t step = 1; step < parts.size(); step *= 2)
-        for (std::size_t i = 0; i + step < parts.size(); i += 2 * step)
-            parts[i] += parts[i + step];
-    return parts.empty() ? QRegion() : parts.front();
-}
-
 void TForm1::Timer1Timer()
 {
     // Fast-forward runs several whole ticks per event; only the last one's
@@ -201,9 +191,9 @@ void TForm1::Timer1Timer()
     ShowReadouts(LatestReadouts);
     for (const auto& follow : AfterTicks)
         follow();
-    // The screen is only painted once the event is over: one update for all
-    // its rectangles marks the very same pixels.
-    PaintBox1->update(UnionOf(std::exchange(Damage, {})));
+    // The screen is only painted once the event is over, with one update
+    // that covers all its rectangles.
+    PaintBox1->update(MergeDamage(std::exchange(Damage, {})));
 }
 
 void TForm1::ShowReadouts(const TReadouts& readouts)

@@ -1,0 +1,70 @@
+// Cost of turning a timer event's damaged rectangles into the region to
+// repaint: one tick's 38 at x1, and 64 ticks' at the fastest speed.
+
+#include "DamageMerging.h"
+
+#include "MapFrame.h"
+#include "Simulation.h"
+
+#include <QGuiApplication>
+#include <QImage>
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace {
+
+// What `ticks` ticks of the 19 running trains send to the screen.
+std::vector<QRegion> DamageOf(int ticks)
+{
+    TSimulation sim;
+    TMapFrame frame;
+    sim.NRame = 1;
+    BuildLine(sim.Line);
+    InitRames(sim);
+    InitRects(frame, sim);
+    QImage map(PaintBoxWidth, PaintBoxHeight, QImage::Format_RGB32);
+    map.fill(Qt::gray);
+    SetMap(frame, map);
+    std::vector<QRegion> damage;
+    const TScreen screen{[&](const TRect& r) { damage.emplace_back(r.Left, r.Top, r.Width(), r.Height()); }, {}};
+    while (sim.NRame < RameCount) {
+        AdvanceTick(sim);
+        DrawRames(frame, sim, screen);
+    }
+    damage.clear();
+    for (int i = 0; i < ticks; ++i) {
+        AdvanceTick(sim);
+        DrawRames(frame, sim, screen);
+    }
+    return damage;
+}
+
+void BM_MergeDamage(benchmark::State& state)
+{
+    const std::vector<QRegion> damage = DamageOf(static_cast<int>(state.range(0)));
+    int rectangles = 0;
+    for (auto _ : state) {
+        const QRegion region = MergeDamage(damage);
+        rectangles = region.rectCount();
+        benchmark::DoNotOptimize(region);
+    }
+    state.counters["in"] = static_cast<double>(damage.size());
+    state.counters["out"] = rectangles;
+}
+BENCHMARK(BM_MergeDamage)->Arg(1)->Arg(64)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // The trains' labels are drawn with a font, which needs an application.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchmark::Initialize(&argc, argv);
+    QGuiApplication application(argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
