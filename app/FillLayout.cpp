@@ -10,7 +10,8 @@
 
 TFillLayout::TFillLayout(QScrollArea* scroller, QWidget* client, QWidget* map, const std::vector<QWidget*>& column)
     : QObject(scroller),
-      Scroller(scroller),
+      Viewport(scroller->viewport()),
+      Window(scroller->window()),
       Client(client),
       Map(map),
       MapDesignPlace(map->pos()),
@@ -18,17 +19,17 @@ TFillLayout::TFillLayout(QScrollArea* scroller, QWidget* client, QWidget* map, c
 {
     for (QWidget* widget : column)
         Column.emplace_back(widget, widget->pos());
-    Scroller->viewport()->installEventFilter(this);
-    Scroller->window()->installEventFilter(this);
+    Viewport->installEventFilter(this);
+    Window->installEventFilter(this);
 }
 
 bool TFillLayout::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Scroller->viewport() && event->type() == QEvent::Resize)
+    if (watched == Viewport && event->type() == QEvent::Resize)
         Arrange(static_cast<QResizeEvent*>(event)->size());
     // A screen of another pixel density shows the same layout in more or
     // fewer device pixels.
-    if (watched == Scroller->window() && event->type() == QEvent::ScreenChangeInternal && OnScaleChanged)
+    if (watched == Window && event->type() == QEvent::ScreenChangeInternal && OnScaleChanged)
         OnScaleChanged();
     return false;
 }

@@ -37,7 +37,9 @@ protected:
 private:
     void Arrange(QSize viewport);
 
-    QScrollArea* const Scroller;
+    // Kept apart: events still come while the window is destroyed.
+    QWidget* const Viewport;
+    QWidget* const Window;
     QWidget* const Client;
     QWidget* const Map;
     const QPoint MapDesignPlace;

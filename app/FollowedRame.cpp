@@ -38,18 +38,22 @@ QLabel* MakeCard(QWidget* map)
 
 }  // namespace
 
-TFollowedRame::TFollowedRame(TForm1& form) : QObject(&form), Card(MakeCard(form.PaintBox1)), Form(form)
+TFollowedRame::TFollowedRame(TForm1& form)
+    : QObject(&form), Card(MakeCard(form.PaintBox1)), Form(form), Map(form.PaintBox1)
 {
     Selection.OnChanged = [this] { Selected(); };
     Form.PaintBox1->OnPaintOver = [this](QPaintEvent* event) { PaintRing(event); };
-    Form.PaintBox1->installEventFilter(this);
+    Map->installEventFilter(this);
 }
 
 bool TFollowedRame::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != Form.PaintBox1)
+    // The events of the form's own life only: the map's are still sent while
+    // the form is destroyed, when nothing of it may be touched.
+    const QEvent::Type type = event->type();
+    if (watched != Map || (type != QEvent::MouseButtonPress && type != QEvent::Move && type != QEvent::Resize))
         return false;
-    if (event->type() == QEvent::MouseButtonPress && !Form.Frame.FrameBitmap.isNull()) {
+    if (type == QEvent::MouseButtonPress && !Form.Frame.FrameBitmap.isNull()) {
         const auto* click = static_cast<QMouseEvent*>(event);
         if (click->button() == Qt::LeftButton) {
             const QPoint at = Form.View.MapPointAt(click->position().toPoint());
@@ -57,7 +61,7 @@ bool TFollowedRame::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+    if (type == QEvent::Move || type == QEvent::Resize)
         PlaceCard();
     return false;
 }

@@ -7,6 +7,7 @@
 
 class QLabel;
 class QPaintEvent;
+class QWidget;
 class TForm1;
 
 // Following a train: the user selects it on the map or from the keyboard,
@@ -34,5 +35,6 @@ private:
     void PlaceCard();
 
     TForm1& Form;
+    QWidget* const Map;  // kept apart: events still come while the form is destroyed
     TRect RingShown;  // map pixels; empty when there is no ring on screen
 };

@@ -9,14 +9,14 @@
 #include <QStringList>
 #include <QToolTip>
 
-TRameToolTips::TRameToolTips(TForm1& form) : QObject(&form), Form(form)
+TRameToolTips::TRameToolTips(TForm1& form) : QObject(&form), Form(form), Map(form.PaintBox1)
 {
-    Form.PaintBox1->installEventFilter(this);
+    Map->installEventFilter(this);
 }
 
 bool TRameToolTips::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != Form.PaintBox1 || event->type() != QEvent::ToolTip)
+    if (watched != Map || event->type() != QEvent::ToolTip)
         return false;
     const auto* help = static_cast<QHelpEvent*>(event);
     const QPoint at = Form.View.MapPointAt(help->pos());

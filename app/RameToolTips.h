@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+class QWidget;
 class TForm1;
 
 // Over the map, a tooltip names every train whose dot or label is under
@@ -15,4 +16,5 @@ protected:
 
 private:
     TForm1& Form;
+    QWidget* const Map;  // kept apart: events still come while the form is destroyed
 };
