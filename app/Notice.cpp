@@ -21,8 +21,17 @@ TNotice::TNotice(QWidget* map, const QString& text) : TOverlayLabel(map->parentW
     setMargin(6);
     setStyleSheet(QStringLiteral("background: rgba(0, 0, 0, 190); color: white; border-radius: 4px;"));
     adjustSize();
-    // Bottom left of the map.
-    move(map->x() + 8, map->geometry().bottom() - height() - 8);
+    // Centred at the bottom of the map, and lifted clear of any label
+    // already over it there, such as a selected train's card in a corner.
+    QRect place(0, 0, width(), height());
+    place.moveCenter(map->geometry().center());
+    place.moveBottom(map->geometry().bottom() - 8);
+    for (const QLabel* other : map->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (other != this && other->isVisible() && dynamic_cast<const TOverlayLabel*>(other) &&
+            place.intersects(other->geometry()))
+            place.moveBottom(other->geometry().top() - 8);
+    }
+    move(place.topLeft());
     HideTimer.setSingleShot(true);
     HideTimer.setInterval(ShownFor);
     connect(&HideTimer, &QTimer::timeout, this, &QWidget::hide);

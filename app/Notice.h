@@ -5,6 +5,7 @@
 #include <QTimer>
 
 // A short message over the bottom of the map that goes away by itself.
+// It keeps clear of the other labels standing over the map.
 // Assistive technology takes it as a notification and reads it out.
 class TNotice : public TOverlayLabel {
 public:

@@ -272,4 +272,23 @@ TEST_F(Follow, TheCardIsANamedTextAndSelectingIsAnnounced)
     EXPECT_EQ(said->text(QAccessible::Name), "Rame1 selected");
 }
 
+// The card takes the corner farthest from the train: at the start terminus
+// the top right, near the far one the bottom left, where the notice would
+// otherwise cover it.
+TEST_F(Follow, TheNoticeKeepsClearOfTheCard)
+{
+    Form.Button3->click();
+    for (const int ticks : {100, 800}) {
+        SCOPED_TRACE(ticks);
+        Tick(ticks);
+        QTest::keyClick(&Form, Qt::Key_Escape);
+        QTest::keyClick(&Form, Qt::Key_BracketRight);
+        const auto* notice = Form.findChild<QLabel*>("Notice");
+        ASSERT_NE(notice, nullptr);
+        EXPECT_TRUE(Form.Follow->Card->isVisible());
+        EXPECT_FALSE(notice->geometry().intersects(Form.Follow->Card->geometry()));
+        EXPECT_TRUE(Form.PaintBox1->geometry().contains(notice->geometry()));
+    }
+}
+
 }  // namespace
