@@ -172,17 +172,22 @@ TEST_F(TraceVideo, AFailingFfmpegLeavesNoVideo)
     const struct {
         const char* what;
         const char* script;
+        const char* reason;
     } fakes[] = {
-        {"refuses at once", "echo 'Unknown encoder' >&2; exit 1"},
-        {"fails half-way", "head -c 3000000 >/dev/null; echo 'Unknown encoder' >&2; exit 1"},
+        {"refuses at once", "echo 'Unknown encoder' >&2; exit 1", "ffmpeg failed with exit status 1: Unknown encoder"},
+        {"fails half-way", "head -c 3000000 >/dev/null; echo 'Unknown encoder' >&2; exit 1",
+         "ffmpeg failed with exit status 1: Unknown encoder"},
+        // What ffmpeg does on a full disk.
+        {"cannot finish the file yet ends well",
+         "cat >/dev/null; echo 'Error closing file x: No space left on device' >&2; exit 0",
+         "ffmpeg reported an error: Error closing file x: No space left on device"},
     };
     for (const auto& fake : fakes) {
         SCOPED_TRACE(fake.what);
         const ScopedPath fakeFirst(fakeFfmpeg(fake.script));
         const TraceRun run = RunTrace("--ticks 30 --readouts --video " + ShellQuoted(path("clip.mp4")));
         EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(lastLine(run.err),
-                  "mivel-trace: video \"" + path("clip.mp4") + "\": ffmpeg failed with exit status 1: Unknown encoder");
+        EXPECT_EQ(lastLine(run.err), "mivel-trace: video \"" + path("clip.mp4") + "\": " + fake.reason);
         EXPECT_EQ(files(), QStringList());
     }
 }

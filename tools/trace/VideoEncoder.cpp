@@ -138,6 +138,10 @@ bool VideoEncoder::finishPass()
     process_.waitForFinished(-1);
     if (process_.exitStatus() != QProcess::NormalExit || process_.exitCode() != 0)
         return ffmpegFailed();
+    // ffmpeg ends with status 0 even when it could not write the end of the
+    // file, on a full disk for one; at its log level anything said is an error.
+    if (const std::string said = lastLine(process_.readAllStandardError()); !said.empty())
+        return fail("ffmpeg reported an error: " + said);
     if (pass_ < passCount())
         return true;
     std::error_code error;
