@@ -6,6 +6,7 @@
 
 #include "PaintBox.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -31,13 +32,21 @@ void SaveFrame(const QImage& frame, const QString& path)
 {
     if (frame.isNull())
         throw CannotSave(path, QStringLiteral("There is no map to save"));
+    // Encoded in memory first, so that a failing write, on a full disk say,
+    // is told by the file with its reason rather than by the PNG writer.
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !frame.save(&buffer, "PNG"))
+        throw CannotSave(path, QStringLiteral("The picture cannot be encoded"));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw CannotSave(path, file.errorString());
-    if (!frame.save(&file, "PNG")) {
-        file.cancelWriting();
-        throw CannotSave(path, file.error() != QFileDevice::NoError ? file.errorString()
-                                                                     : QStringLiteral("The picture cannot be written"));
+    // A write can stop short without an error; the next one then tells why.
+    for (qint64 done = 0; done < png.size();) {
+        const qint64 count = file.write(png.constData() + done, png.size() - done);
+        if (count <= 0)
+            throw CannotSave(path, file.errorString());
+        done += count;
     }
     if (!file.commit())
         throw CannotSave(path, file.errorString());

@@ -13,7 +13,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <random>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -113,6 +118,37 @@ TEST(SaveFrame, LeavesNoPartialFileAndNamesThePath)
     }
     const QString target = folder.filePath("shot.png");
     EXPECT_THROW(SaveFrame(QImage(), target), TFileError);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+// A disk filling up half-way through the picture, as a limit on the size of
+// files makes it.
+TEST(SaveFrame, AFullDiskIsReportedWithItsReasonAndLeavesNoFile)
+{
+    QTemporaryDir folder;
+    const QString target = folder.filePath("shot.png");
+    QImage noise(694, 579, QImage::Format_RGB32);  // compresses badly
+    std::minstd_rand random(7);
+    for (int y = 0; y < noise.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(noise.scanLine(y));
+        for (int x = 0; x < noise.width(); ++x)
+            line[x] = 0xff000000u | (random() & 0xffffffu);
+    }
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 65536;
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    std::string message;
+    try {
+        SaveFrame(noise, target);
+    } catch (const TFileError& error) {
+        message = error.what();
+    }
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, handler);
+    EXPECT_EQ(message, "Cannot save the picture \"" + target.toStdString() + "\". " + std::strerror(EFBIG) + ".");
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
