@@ -5,8 +5,8 @@
 #include "Unit1.h"
 
 #include "PaintBox.h"
+#include "PngFile.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -32,24 +32,12 @@ void SaveFrame(const QImage& frame, const QString& path)
 {
     if (frame.isNull())
         throw CannotSave(path, QStringLiteral("There is no map to save"));
-    // Encoded in memory first, so that a failing write, on a full disk say,
-    // is told by the file with its reason rather than by the PNG writer.
-    QByteArray png;
-    QBuffer buffer(&png);
-    if (!buffer.open(QIODevice::WriteOnly) || !frame.save(&buffer, "PNG"))
-        throw CannotSave(path, QStringLiteral("The picture cannot be encoded"));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw CannotSave(path, file.errorString());
-    // A write can stop short without an error; the next one then tells why.
-    for (qint64 done = 0; done < png.size();) {
-        const qint64 count = file.write(png.constData() + done, png.size() - done);
-        if (count <= 0)
-            throw CannotSave(path, file.errorString());
-        done += count;
-    }
-    if (!file.commit())
-        throw CannotSave(path, file.errorString());
+    if (!WritePng(frame, file))
+        throw CannotSave(path, file.error() != QFileDevice::NoError ? file.errorString()
+                                                                     : QStringLiteral("The picture cannot be encoded"));
 }
 
 QString ScreenshotPath(const QString& folder, const QDateTime& now)

@@ -69,8 +69,6 @@ TForm1::TForm1(std::string mapPath) : MapPath(std::move(mapPath)), Beeps(&QAppli
     NameForAssistiveTechnology(*this);
     new TRameToolTips(*this);
     Follow = new TFollowedRame(*this);
-    AfterTicks.push_back([this] { DescribeMap(*this); });
-    AfterTicks.push_back([this] { Follow->Refresh(); });
 
     // A failed creation step is reported like any handler's; the window stays.
     GuardHandler([this] { FormCreate(); });
@@ -189,8 +187,8 @@ void TForm1::Timer1Timer()
         DrawRames(Frame, Sim, Screen);
     }
     ShowReadouts(LatestReadouts);
-    for (const auto& follow : AfterTicks)
-        follow();
+    DescribeMap(*this);
+    Follow->Refresh();
     // The screen is only painted once the event is over, with one update
     // that covers all its rectangles.
     PaintBox1->update(MergeDamage(std::exchange(Damage, {})));

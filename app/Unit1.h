@@ -10,7 +10,6 @@
 #include <QRegion>
 #include <QWidget>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -67,8 +66,6 @@ public:
     TPlaybackSpeed Speed;  // ticks per timer event
     TMapView View;         // how the map is scaled on screen
     TFollowedRame* Follow = nullptr;  // the train the user follows
-    // Run after each timer event's ticks, before the screen is updated.
-    std::vector<std::function<void()>> AfterTicks;
 
 private:
     void CreateControls();

@@ -6,6 +6,7 @@
 #include "FrameSequenceWriter.h"
 #include "MapLoader.h"
 #include "MapLocation.h"
+#include "PngFile.h"
 #include "Readouts.h"
 #include "Simulation.h"
 #include "TraceLine.h"
@@ -13,7 +14,6 @@
 #include "VideoEncoder.h"
 #include "Version.h"
 
-#include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLocale>
@@ -102,24 +102,6 @@ int fail(const std::string& message)
 {
     std::fprintf(stderr, "mivel-trace: %s\n", message.c_str());
     return 1;
-}
-
-// Encoded in memory first, so that a failing write is told by the file
-// alone, not by the PNG writer too. A write can stop short without an
-// error; the next one then tells why.
-bool saveFrame(const QImage& frame, QSaveFile& file)
-{
-    QByteArray png;
-    QBuffer buffer(&png);
-    if (!buffer.open(QIODevice::WriteOnly) || !frame.save(&buffer, "PNG"))
-        return false;
-    for (qint64 done = 0; done < png.size();) {
-        const qint64 count = file.write(png.constData() + done, png.size() - done);
-        if (count <= 0)
-            return false;
-        done += count;
-    }
-    return file.commit();
 }
 
 // The folder holding this program, to find the map beside it as the window does.
@@ -223,7 +205,7 @@ int main(int argc, char** argv)
 
     if (options.Readouts)
         printReadouts(line.sim());
-    if (!options.FramePath.empty() && !saveFrame(line.frame(), frameFile))
+    if (!options.FramePath.empty() && !WritePng(line.frame(), frameFile))
         return fail("frame \"" + options.FramePath + "\": cannot be written: " + frameFile.errorString().toStdString());
     return 0;
 }
