@@ -75,4 +75,16 @@ TEST(TraceVideoOptions, MapDrawsTheFramesOfEveryOutput)
     }
 }
 
+TEST(TraceVideoOptions, ForceGoesWithFramesOnly)
+{
+    const TTraceParse forced = ParseTraceOptions({"--force", "--frames", "out"});
+    ASSERT_EQ(forced.Error, "");
+    EXPECT_TRUE(forced.Options.Force);
+    EXPECT_FALSE(ParseTraceOptions({"--frames", "out"}).Options.Force);
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--force"}, std::vector<std::string>{"--force", "--video", "a.mp4"}}) {
+        EXPECT_EQ(ParseTraceOptions(args).Error, "--force is only used with --frames");
+    }
+}
+
 }  // namespace

@@ -1,13 +1,14 @@
 #include "FrameSequenceWriter.h"
 
-#include "PngEncoder.h"
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <new>
+#include <optional>
+#include <string_view>
 #include <system_error>
 #include <unistd.h>
 
@@ -26,10 +27,47 @@ std::string FramePath(const std::string& dir, std::uint64_t number)
     return (std::filesystem::path(dir) / name).string();
 }
 
+// A name FramePath gives: "frame-", six digits or more, ".png".
+bool IsFrameName(std::string_view name)
+{
+    constexpr std::string_view prefix = "frame-";
+    constexpr std::string_view suffix = ".png";
+    if (name.size() < prefix.size() + 6 + suffix.size() || !name.starts_with(prefix) || !name.ends_with(suffix))
+        return false;
+    const std::string_view digits = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+    return std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The frames `dir` holds.
+std::vector<std::filesystem::path> FramesIn(const std::string& dir, std::error_code& error)
+{
+    std::vector<std::filesystem::path> frames;
+    for (std::filesystem::directory_iterator entry(dir, error), end; !error && entry != end; entry.increment(error)) {
+        if (IsFrameName(entry->path().filename().string()))
+            frames.push_back(entry->path());
+    }
+    return frames;
+}
+
+// What a worker's failure says.
+std::string Reason(const std::exception_ptr& failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::bad_alloc&) {
+        return std::strerror(ENOMEM);
+    } catch (const std::exception& error) {
+        return error.what();
+    } catch (...) {
+        return "cannot be encoded";
+    }
+}
+
 }  // namespace
 
-TFrameSequenceWriter::TFrameSequenceWriter(std::string dir)
+TFrameSequenceWriter::TFrameSequenceWriter(std::string dir, TEncode encode)
     : Dir(std::move(dir))
+    , Encode(std::move(encode))
     , MaxInHand(2 * EncoderCount() + 2)  // each encoder busy, with one more frame waiting for it
 {
 }
@@ -45,7 +83,7 @@ TFrameSequenceWriter::~TFrameSequenceWriter()
         encoder.join();
 }
 
-bool TFrameSequenceWriter::Open()
+bool TFrameSequenceWriter::Open(bool replaceFrames)
 {
     std::error_code error;
     std::filesystem::create_directory(Dir, error);
@@ -53,9 +91,22 @@ bool TFrameSequenceWriter::Open()
         error = std::make_error_code(std::errc::not_a_directory);
     if (!error && ::access(Dir.c_str(), W_OK | X_OK) != 0)
         error = std::error_code(errno, std::generic_category());
+    std::vector<std::filesystem::path> earlier;
+    if (!error)
+        earlier = FramesIn(Dir, error);
     if (error) {
         ErrorMessage = "frames \"" + Dir + "\": " + error.message();
         return false;
+    }
+    if (!earlier.empty() && !replaceFrames) {
+        ErrorMessage = "frames \"" + Dir + "\": holds the frames of an earlier run; --force removes them";
+        return false;
+    }
+    for (const std::filesystem::path& frame : earlier) {
+        if (!std::filesystem::remove(frame, error) && error) {
+            ErrorMessage = "frame \"" + frame.string() + "\": " + error.message();
+            return false;
+        }
     }
     for (unsigned i = 0; i < EncoderCount(); ++i)
         Encoders.emplace_back(&TFrameSequenceWriter::EncodeFrames, this);
@@ -89,6 +140,10 @@ bool TFrameSequenceWriter::WriteUntilInHand(std::unique_lock<std::mutex>& lock, 
             if (!written)
                 return false;
             ++NextToWrite;
+        }
+        if (FailedFrame == NextToWrite) {
+            ErrorMessage = "frame \"" + FramePath(Dir, NextToWrite) + "\": " + Reason(Failure);
+            return false;
         }
         if (NextToQueue - NextToWrite <= count)
             return true;
@@ -125,7 +180,7 @@ bool TFrameSequenceWriter::WriteFile(const std::string& path, const QByteArray& 
 
 void TFrameSequenceWriter::EncodeFrames()
 {
-    TPngEncoder encoder;
+    std::optional<TPngEncoder> encoder;  // made with the first frame, whose failure it then is
     std::unique_lock<std::mutex> lock(Mutex);
     for (;;) {
         Queued.wait(lock, [this] { return Stopping || !ToEncode.empty(); });
@@ -134,9 +189,21 @@ void TFrameSequenceWriter::EncodeFrames()
         auto [number, frame] = std::move(ToEncode.front());
         ToEncode.pop_front();
         lock.unlock();
-        QByteArray bytes = encoder.Encode(frame);
-        lock.lock();
-        ToWrite.emplace(number, std::move(bytes));
+        // Thrown out of this thread, an exception would end the program.
+        try {
+            if (!encoder)
+                encoder.emplace();
+            QByteArray bytes = Encode(*encoder, frame);
+            lock.lock();
+            ToWrite.emplace(number, std::move(bytes));
+        } catch (...) {
+            if (!lock.owns_lock())
+                lock.lock();
+            if (!FailedFrame || number < FailedFrame) {
+                FailedFrame = number;
+                Failure = std::current_exception();
+            }
+        }
         Encoded.notify_all();
     }
 }

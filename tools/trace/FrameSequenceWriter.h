@@ -1,11 +1,15 @@
 #pragma once
 
+#include "PngEncoder.h"
+
 #include <QByteArray>
 #include <QImage>
 
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <exception>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -16,18 +20,27 @@
 // one per core, encode them; the caller's thread writes each file, in order,
 // under a temporary name renamed when complete, so that the files present
 // are always whole and numbered without gaps. A few frames at most are in
-// hand at once: Add() waits for the encoders when they fall behind.
+// hand at once: Add() waits for the encoders when they fall behind. A
+// frame that cannot be encoded, for want of memory say, ends the run with an
+// error naming it, as a file that cannot be written does.
 class TFrameSequenceWriter {
 public:
-    explicit TFrameSequenceWriter(std::string dir);
+    // How a worker encodes a frame, with its own encoder; another way can
+    // take its place, to make a frame fail.
+    using TEncode = std::function<QByteArray(TPngEncoder& encoder, const QImage& frame)>;
+
+    explicit TFrameSequenceWriter(std::string dir, TEncode encode = &TPngEncoder::Encode);
     ~TFrameSequenceWriter();
     TFrameSequenceWriter(const TFrameSequenceWriter&) = delete;
     TFrameSequenceWriter& operator=(const TFrameSequenceWriter&) = delete;
 
     // Makes the folder if it is missing (not its parent) and checks that it
-    // can be written in.
-    bool Open();
-    // Queues the next frame; false once a file could not be written.
+    // can be written in. A folder holding frames is refused, as an earlier
+    // run's later frames would stay behind the new ones, unless
+    // `replaceFrames`: then those frames, and nothing else, are removed.
+    bool Open(bool replaceFrames);
+    // Queues the next frame; false once a frame could not be encoded or its
+    // file written.
     bool Add(const QImage& frame);
     // Writes the frames still in hand.
     bool Finish();
@@ -42,6 +55,7 @@ private:
     void EncodeFrames();
 
     std::string Dir;
+    TEncode Encode;
     std::string ErrorMessage;
     std::size_t MaxInHand;
     std::mutex Mutex;
@@ -51,6 +65,8 @@ private:
     std::map<std::uint64_t, QByteArray> ToWrite;
     std::uint64_t NextToQueue = 1;
     std::uint64_t NextToWrite = 1;
+    std::uint64_t FailedFrame = 0;  // the first frame that could not be encoded, if any
+    std::exception_ptr Failure;     // why
     bool Stopping = false;
     std::vector<std::thread> Encoders;
 };

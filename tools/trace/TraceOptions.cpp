@@ -64,7 +64,10 @@ std::string TraceUsage()
            "                  yuv420p, an odd width or height padded by one pixel),\n"
            "                  .webm (VP9) or .gif (a palette made in a first pass)\n"
            "  --frames DIR    write the frames as DIR/frame-000001.png, frame-000002.png...;\n"
-           "                  DIR is made if missing, but not its parent\n"
+           "                  DIR is made if missing, but not its parent, and must hold no\n"
+           "                  frames of an earlier run\n"
+           "  --force         with --frames, first remove the frames DIR holds\n"
+           "                  (frame-NNNNNN.png), and nothing else\n"
            "  --every K       take a frame after every K-th tick (default 1), so there are\n"
            "                  as many frames as K goes into --ticks\n"
            "  --fps F         the video's frame rate (default 100 / K: real time; a GIF\n"
@@ -74,8 +77,9 @@ std::string TraceUsage()
            "  --help          print this help and exit\n"
            "  --version       print the version and exit\n"
            "\n"
-           "Exit status: 0 on success, 1 when a file cannot be read or written or\n"
-           "ffmpeg is missing or fails, 2 on a bad option.\n";
+           "Exit status: 0 on success, 1 when a file cannot be read or written, the\n"
+           "folder of --frames holds frames, or ffmpeg is missing or fails, 2 on a bad\n"
+           "option.\n";
 }
 
 TTraceParse ParseTraceOptions(const std::vector<std::string>& args)
@@ -97,6 +101,10 @@ TTraceParse ParseTraceOptions(const std::vector<std::string>& args)
         const std::string& name = args[i];
         if (name == "--readouts") {
             options.Readouts = true;
+            continue;
+        }
+        if (name == "--force") {
+            options.Force = true;
             continue;
         }
         const bool takesFile = name == "--frame" || name == "--map" || name == "--video";
@@ -180,6 +188,10 @@ TTraceParse ParseTraceOptions(const std::vector<std::string>& args)
     }
     if (video && frames) {
         result.Error = "--video and --frames cannot be used together";
+        return result;
+    }
+    if (options.Force && !frames) {
+        result.Error = "--force is only used with --frames";
         return result;
     }
     if (every && !video && !frames) {

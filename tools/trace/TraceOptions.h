@@ -20,6 +20,7 @@ struct TTraceOptions {
     std::string VideoPath;                   // encode the frames into this video, if set
     TVideoFormat Video = TVideoFormat::Mp4;  // of VideoPath
     std::string FramesDir;                   // write the frames as numbered PNGs here, if set
+    bool Force = false;                      // remove the frames FramesDir already holds
     std::uint32_t Every = 1;                 // a frame after every Every-th tick
     std::optional<double> Fps;               // video frame rate; default: real time, 100 / Every
 };

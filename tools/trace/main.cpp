@@ -160,7 +160,7 @@ int main(int argc, char** argv)
     std::optional<TFrameSequenceWriter> frames;
     if (!options.FramesDir.empty()) {
         frames.emplace(options.FramesDir);
-        if (!frames->Open())
+        if (!frames->Open(options.Force))
             return Fail(frames->Error());
     }
 
