@@ -71,17 +71,17 @@ bool TFollowedRame::eventFilter(QObject* watched, QEvent* event)
 
 void TFollowedRame::SelectNext()
 {
-    if (CanFollow())
+    if (MapToFollowOn())
         Selection.Next(Form.Sim);
 }
 
 void TFollowedRame::SelectPrevious()
 {
-    if (CanFollow())
+    if (MapToFollowOn())
         Selection.Previous(Form.Sim);
 }
 
-bool TFollowedRame::CanFollow()
+bool TFollowedRame::MapToFollowOn()
 {
     if (!Form.Frame.FrameBitmap.isNull())
         return true;

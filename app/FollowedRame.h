@@ -51,7 +51,8 @@ private:
         auto operator<=>(const TGist&) const = default;
     };
 
-    bool CanFollow();
+    // Whether there is a map to follow a train on; when not, a notice says so.
+    bool MapToFollowOn();
     void Selected();
     void AnnounceCard(const TGist& gist);
     void PaintRing(QPaintEvent* event);
