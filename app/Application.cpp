@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMetaObject>
+#include <QScopedValueRollback>
 #include <QtGlobal>
 
 #include <exception>
@@ -13,11 +14,30 @@ QString DefaultTitle(const QString& executablePath)
     return name.left(1) + name.mid(1).toLower();
 }
 
+namespace {
+
+QString MoreErrorsLine(int count)
+{
+    return count == 1 ? QStringLiteral("1 more error occurred after this one.")
+                      : QStringLiteral("%1 more errors occurred after this one.").arg(count);
+}
+
+}  // namespace
+
 void ShowErrorBox(const QString& title, const QString& text, const QString& detail)
 {
     QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok);
     box.setInformativeText(detail);
+    auto* application = dynamic_cast<TApplication*>(QCoreApplication::instance());
+    if (application) {
+        application->OnMoreErrors = [&box, detail](int count) {
+            box.setInformativeText(detail.isEmpty() ? MoreErrorsLine(count)
+                                                    : detail + QLatin1Char('\n') + MoreErrorsLine(count));
+        };
+    }
     box.exec();
+    if (application)
+        application->OnMoreErrors = nullptr;
 }
 
 TApplication::TApplication(int& argc, char** argv)
@@ -38,7 +58,23 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
 void TApplication::ShowException(const QString& message, const QString& detail)
 {
     QMetaObject::invokeMethod(
-        this, [this, message, detail] { ShowError(Title, message, detail); }, Qt::QueuedConnection);
+        this, [this, message, detail] { Report(message, detail); }, Qt::QueuedConnection);
+}
+
+// A handler that keeps failing, as a paint that throws on every attempt,
+// would otherwise open a box inside the open box's own event loop, and
+// another inside that, without end.
+void TApplication::Report(const QString& message, const QString& detail)
+{
+    if (Showing) {
+        ++MoreErrors;
+        if (OnMoreErrors)
+            OnMoreErrors(MoreErrors);
+        return;
+    }
+    MoreErrors = 0;
+    const QScopedValueRollback<bool> showing(Showing, true);
+    ShowError(Title, message, detail);
 }
 
 namespace {

@@ -14,7 +14,8 @@
 QString DefaultTitle(const QString& executablePath);
 
 // A modal box with the message, an OK button and the critical icon; the
-// detail, when there is one, goes under the message.
+// detail, when there is one, goes under the message. While it is open, a
+// line under them counts the failures reported since (see TApplication).
 void ShowErrorBox(const QString& title, const QString& text, const QString& detail = {});
 
 // A failure about a file: the message, and the file's full path for the
@@ -69,11 +70,20 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 
     // Queued, so that the box opens from the event loop once the failed
-    // handler has unwound, not inside it.
+    // handler has unwound, not inside it. One report is shown at a time:
+    // those that come while it is shown are counted, and the count handed to
+    // OnMoreErrors, which the open box sets.
     void ShowException(const QString& message, const QString& detail = {});
 
     const QString Title;
     TErrorSink ShowError = ShowErrorBox;
+    std::function<void(int count)> OnMoreErrors;
+
+private:
+    void Report(const QString& message, const QString& detail);
+
+    bool Showing = false;
+    int MoreErrors = 0;  // since the report being shown
 };
 
 // Reports the exception being handled; call from a catch block.

@@ -13,13 +13,16 @@ namespace {
 
 constexpr double MaxScreenshotSeconds = 24 * 60 * 60;
 
-// Qt's own options, read by the application object once the window starts.
+// Qt's own options, read by the application object once the window starts:
+// those Qt 6 documents for every platform, and those its X11 platform reads
+// (-geometry, -title and -icon as the -qwindow ones, -display, -name,
+// -visual, -nograb, -dograb).
 QList<QCommandLineOption> QtOptions()
 {
     QList<QCommandLineOption> options;
     for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
-                             "qwindowicon", "qwindowtitle", "display", "session", "style", "stylesheet",
-                             "qmljsdebugger"})
+                             "qwindowicon", "qwindowtitle", "geometry", "title", "icon", "display", "name",
+                             "visual", "session", "style", "stylesheet", "qmljsdebugger"})
         options.append(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
     for (const char* name : {"reverse", "widgetcount", "nograb", "dograb"})
         options.append(QCommandLineOption(QString::fromLatin1(name)));

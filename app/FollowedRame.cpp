@@ -51,9 +51,12 @@ bool TFollowedRame::eventFilter(QObject* watched, QEvent* event)
     // The events of the form's own life only: the map's are still sent while
     // the form is destroyed, when nothing of it may be touched.
     const QEvent::Type type = event->type();
-    if (watched != Map || (type != QEvent::MouseButtonPress && type != QEvent::Move && type != QEvent::Resize))
+    // The second press of two quick clicks comes as a double click: it is a
+    // press like the first.
+    const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+    if (watched != Map || (!press && type != QEvent::Move && type != QEvent::Resize))
         return false;
-    if (type == QEvent::MouseButtonPress && !Form.Frame.FrameBitmap.isNull()) {
+    if (press && !Form.Frame.FrameBitmap.isNull()) {
         const auto* click = static_cast<QMouseEvent*>(event);
         if (click->button() == Qt::LeftButton) {
             const QPoint at = Form.View.MapPointAt(click->position().toPoint());
@@ -63,6 +66,26 @@ bool TFollowedRame::eventFilter(QObject* watched, QEvent* event)
     }
     if (type == QEvent::Move || type == QEvent::Resize)
         PlaceCard();
+    return false;
+}
+
+void TFollowedRame::SelectNext()
+{
+    if (MapToFollowOn())
+        Selection.Next(Form.Sim);
+}
+
+void TFollowedRame::SelectPrevious()
+{
+    if (MapToFollowOn())
+        Selection.Previous(Form.Sim);
+}
+
+bool TFollowedRame::MapToFollowOn()
+{
+    if (!Form.Frame.FrameBitmap.isNull())
+        return true;
+    TNotice::Post(Form.PaintBox1, QStringLiteral("No train can be followed without the map."));
     return false;
 }
 
@@ -92,14 +115,27 @@ void TFollowedRame::Refresh()
     for (const std::string& line : RameCard(Form.Sim, number, Form.Speed.TicksPerEvent()))
         lines.append(QString::fromStdString(line));
     const QString text = lines.join(QLatin1Char('\n'));
-    if (const QString shown = Card->text(); shown != text) {
+    if (Card->text() != text) {
         Card->setText(text);
         Card->adjustSize();
-        QAccessibleTextUpdateEvent changed(Card, 0, shown, text);
-        QAccessible::updateAccessibility(&changed);
+        const TRame& rame = Form.Sim.Rames[number];
+        AnnounceCard({number, rame.Seg, rame.Dir});
     }
     PlaceCard();
     Card->show();
+}
+
+// The card changes every tick: told each time, a screen reader would hear
+// nothing else.
+void TFollowedRame::AnnounceCard(const TGist& gist)
+{
+    if (gist == AnnouncedGist && SinceAnnounced.isValid() && SinceAnnounced.elapsed() < AnnounceEvery)
+        return;
+    QAccessibleTextUpdateEvent changed(Card, 0, AnnouncedText, Card->text());
+    Announce(&changed);
+    AnnouncedText = Card->text();
+    AnnouncedGist = gist;
+    SinceAnnounced.start();
 }
 
 void TFollowedRame::ShowOnMap(const TRect& mapArea)
@@ -136,13 +172,14 @@ void TFollowedRame::PlaceCard()
     const int number = Selection.Selected();
     if (!number)
         return;
-    // The corner farthest from the train, so that the card never hides it.
+    // The corner farthest from the train, so that the card never hides it;
+    // told in map pixels, which stay true while the map's scale changes.
     const QRect map = Form.PaintBox1->geometry();
     const TRect dot = Form.Frame.DotRect[number];
-    const double x = (dot.Left + dot.Right) / 2.0 * Form.View.WindowScale;
-    const double y = (dot.Top + dot.Bottom) / 2.0 * Form.View.WindowScale;
-    const int left = x < map.width() / 2.0 ? map.right() - CardMargin - Card->width() + 1 : map.left() + CardMargin;
-    const int top = y < map.height() / 2.0 ? map.bottom() - CardMargin - Card->height() + 1 : map.top() + CardMargin;
+    const double x = (dot.Left + dot.Right) / 2.0;
+    const double y = (dot.Top + dot.Bottom) / 2.0;
+    const int left = x < PaintBoxWidth / 2.0 ? map.right() - CardMargin - Card->width() + 1 : map.left() + CardMargin;
+    const int top = y < PaintBoxHeight / 2.0 ? map.bottom() - CardMargin - Card->height() + 1 : map.top() + CardMargin;
     if (Card->pos() != QPoint(left, top))
         Card->move(left, top);
 }

@@ -3,7 +3,13 @@
 #include "Rect.h"
 #include "RameSelection.h"
 
+#include <QAccessible>
+#include <QElapsedTimer>
 #include <QObject>
+#include <QString>
+
+#include <compare>
+#include <functional>
 
 class QLabel;
 class QPaintEvent;
@@ -21,20 +27,44 @@ public:
     // Brings the ring and the card up to date with the trains; their screen
     // updates join whatever else is being updated now.
     void Refresh();
+    // The next or previous running train, as the keys choose it; without a
+    // map no train is drawn, and a notice says that none can be followed.
+    void SelectNext();
+    void SelectPrevious();
 
     TRameSelection Selection;
     QLabel* const Card;
+    // Where the card's changes go for assistive technology. Qt passes them
+    // on only while a screen reader listens, hence replaceable.
+    std::function<void(QAccessibleEvent*)> Announce = QAccessible::updateAccessibility;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // What the card says that is told at once: which train, on which
+    // segment, heading for which terminus.
+    struct TGist {
+        int Number = 0;
+        int Seg = 0;
+        int Dir = 0;
+        auto operator<=>(const TGist&) const = default;
+    };
+
+    // Whether there is a map to follow a train on; when not, a notice says so.
+    bool MapToFollowOn();
     void Selected();
+    void AnnounceCard(const TGist& gist);
     void PaintRing(QPaintEvent* event);
     void ShowOnMap(const TRect& mapArea);
     void PlaceCard();
 
+    static constexpr int AnnounceEvery = 1000;  // milliseconds, while the gist stays
+
     TForm1& Form;
     QWidget* const Map;  // kept apart: events still come while the form is destroyed
     TRect RingShown;  // map pixels; empty when there is no ring on screen
+    QString AnnouncedText;  // what assistive technology was last told
+    TGist AnnouncedGist;
+    QElapsedTimer SinceAnnounced;
 };

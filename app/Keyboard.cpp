@@ -37,16 +37,19 @@ void InstallKeys(TForm1& form)
     AddKeys(&form, {Qt::Key_Minus}, [&form] { form.Speed.Slower(); });
     AddKeys(&form, {Qt::CTRL | Qt::Key_0}, [&form] { form.Speed.Set(1); });
     AddKeys(&form, {QKeySequence::Save}, [&form] { TakeScreenshot(form); });
-    AddKeys(&form, {Qt::Key_F11}, [&form] { form.isFullScreen() ? form.showNormal() : form.showFullScreen(); });
+    // Full screen is one flag over the window's state, so that leaving it
+    // returns a maximised window to maximised.
+    const auto toggleFullScreen = [&form] { form.setWindowState(form.windowState() ^ Qt::WindowFullScreen); };
+    AddKeys(&form, {Qt::Key_F11}, toggleFullScreen);
     // Escape undoes one thing at a time: full screen first, then the selection.
-    AddKeys(&form, {Qt::Key_Escape}, [&form] {
+    AddKeys(&form, {Qt::Key_Escape}, [&form, toggleFullScreen] {
         if (form.isFullScreen())
-            form.showNormal();
+            toggleFullScreen();
         else
             form.Follow->Selection.Clear();
     });
-    AddKeys(&form, {Qt::Key_BracketRight}, [&form] { form.Follow->Selection.Next(form.Sim); });
-    AddKeys(&form, {Qt::Key_BracketLeft}, [&form] { form.Follow->Selection.Previous(form.Sim); });
+    AddKeys(&form, {Qt::Key_BracketRight}, [&form] { form.Follow->SelectNext(); });
+    AddKeys(&form, {Qt::Key_BracketLeft}, [&form] { form.Follow->SelectPrevious(); });
 
     form.Button1->setToolTip(QStringLiteral("Reverse every train (S)"));
     form.Button2->setToolTip(QStringLiteral("Resume the animation (P)"));

@@ -1,5 +1,8 @@
 #include "Notice.h"
 
+#include <QEvent>
+#include <QMetaObject>
+
 TNotice* TNotice::Post(QWidget* map, const QString& text)
 {
     // Found by name: to Qt's own casts it is just a QLabel.
@@ -11,7 +14,7 @@ TNotice* TNotice::Post(QWidget* map, const QString& text)
     return new TNotice(map, text);
 }
 
-TNotice::TNotice(QWidget* map, const QString& text) : TOverlayLabel(map->parentWidget())
+TNotice::TNotice(QWidget* map, const QString& text) : TOverlayLabel(map->parentWidget()), Map(map)
 {
     // The text is set only now that this is a notice: assistive technology
     // takes its role from the first look at it.
@@ -21,20 +24,33 @@ TNotice::TNotice(QWidget* map, const QString& text) : TOverlayLabel(map->parentW
     setMargin(6);
     setStyleSheet(QStringLiteral("background: rgba(0, 0, 0, 190); color: white; border-radius: 4px;"));
     adjustSize();
-    // Centred at the bottom of the map, and lifted clear of any label
-    // already over it there, such as a selected train's card in a corner.
-    QRect place(0, 0, width(), height());
-    place.moveCenter(map->geometry().center());
-    place.moveBottom(map->geometry().bottom() - 8);
-    for (const QLabel* other : map->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-        if (other != this && other->isVisible() && dynamic_cast<const TOverlayLabel*>(other) &&
-            place.intersects(other->geometry()))
-            place.moveBottom(other->geometry().top() - 8);
-    }
-    move(place.topLeft());
+    Place();
+    Map->installEventFilter(this);
     HideTimer.setSingleShot(true);
     HideTimer.setInterval(ShownFor);
     connect(&HideTimer, &QTimer::timeout, this, &QWidget::hide);
     show();
     HideTimer.start();
+}
+
+bool TNotice::eventFilter(QObject* watched, QEvent* event)
+{
+    // Placed once the map's change is over, when the other labels over it,
+    // which this one keeps clear of, have taken their new places too.
+    if (watched == Map && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        QMetaObject::invokeMethod(this, &TNotice::Place, Qt::QueuedConnection);
+    return false;
+}
+
+void TNotice::Place()
+{
+    QRect place(0, 0, width(), height());
+    place.moveCenter(Map->geometry().center());
+    place.moveBottom(Map->geometry().bottom() - 8);
+    for (const QLabel* other : Map->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (other != this && other->isVisible() && dynamic_cast<const TOverlayLabel*>(other) &&
+            place.intersects(other->geometry()))
+            place.moveBottom(other->geometry().top() - 8);
+    }
+    move(place.topLeft());
 }

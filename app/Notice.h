@@ -5,7 +5,8 @@
 #include <QTimer>
 
 // A short message over the bottom of the map that goes away by itself.
-// It keeps clear of the other labels standing over the map.
+// It keeps clear of the other labels standing over the map, and keeps its
+// place when the map moves or changes size.
 // Assistive technology takes it as a notification and reads it out.
 class TNotice : public TOverlayLabel {
 public:
@@ -16,8 +17,16 @@ public:
 
     static constexpr int ShownFor = 4000;  // milliseconds
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     TNotice(QWidget* map, const QString& text);
 
+    // Centred at the bottom of the map, and lifted clear of any label
+    // already over it there, such as a selected train's card in a corner.
+    void Place();
+
+    QWidget* const Map;
     QTimer HideTimer;
 };

@@ -21,8 +21,11 @@ bool TRameToolTips::eventFilter(QObject* watched, QEvent* event)
     const auto* help = static_cast<QHelpEvent*>(event);
     const QPoint at = Form.View.MapPointAt(help->pos());
     QStringList lines;
-    for (const int number : RamesAt(Form.Frame, Form.Sim, at.x(), at.y()))
-        lines.append(QString::fromStdString(RameSummary(Form.Sim, number)));
+    // Without a map no train is drawn, so none is under the pointer.
+    if (!Form.Frame.FrameBitmap.isNull()) {
+        for (const int number : RamesAt(Form.Frame, Form.Sim, at.x(), at.y()))
+            lines.append(QString::fromStdString(RameSummary(Form.Sim, number)));
+    }
     if (lines.isEmpty())
         QToolTip::hideText();
     else

@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -61,15 +62,22 @@ void TakeScreenshot(TForm1& form, QString folder)
     TNotice::Post(form.PaintBox1, QStringLiteral("Screenshot saved: %1").arg(QDir::toNativeSeparators(path)));
 }
 
-void ScreenshotAndQuit(TForm1& form, double seconds, const QString& path)
+int RunThenScreenshot(TForm1& form, double seconds, const QString& path)
 {
-    QTimer::singleShot(static_cast<int>(std::lround(seconds * 1000)), &form, [&form, path] {
+    std::optional<int> status;  // set once the screenshot is due
+    QTimer::singleShot(static_cast<int>(std::lround(seconds * 1000)), &form, [&form, &status, path] {
         try {
             SaveFrame(form.Frame.FrameBitmap, path);
-            QCoreApplication::exit(0);
+            status = 0;
         } catch (const std::exception& error) {
             std::fprintf(stderr, "mivel: %s\n", error.what());
-            QCoreApplication::exit(1);
+            status = 1;
         }
+        QCoreApplication::exit(*status);
     });
+    QCoreApplication::exec();
+    if (status)
+        return *status;
+    std::fputs("mivel: the window was closed before the screenshot was due; no screenshot was taken\n", stderr);
+    return 3;
 }

@@ -20,6 +20,8 @@ QString ScreenshotPath(const QString& folder, const QDateTime& now);
 // the map for a few seconds. Throws TFileError when it cannot.
 void TakeScreenshot(TForm1& form, QString folder = {});
 
-// Runs the window for `seconds`, then saves its frame at `path` and ends
-// the program: status 0, or 1 with the reason on stderr.
-void ScreenshotAndQuit(TForm1& form, double seconds, const QString& path);
+// Runs the program for `seconds`, then saves the window's frame at `path`
+// and ends it. Returns the program's exit status: 0 once the frame is saved;
+// 1 when it cannot be, and 3 when the window was closed first, each with a
+// line on stderr.
+int RunThenScreenshot(TForm1& form, double seconds, const QString& path);

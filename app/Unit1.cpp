@@ -52,7 +52,14 @@ TForm1::TForm1(std::string mapPath) : MapPath(std::move(mapPath)), Beeps(&QAppli
     Sim.Beep = [this] { Beeps.Beep(); };
     Screen.CopyToScreen = [this](const TRect& r) { Damage.emplace_back(View.FrameToBox(r)); };
     Screen.ShowReadouts = [this](const TReadouts& readouts) { LatestReadouts = readouts; };
-    PaintBox1->OnPaint = [this](QPaintEvent* event) { FormPaint(event); };
+    PaintBox1->OnPaint = [this](QPaintEvent* event) {
+        // The window's ratio can change while it stays on one screen, which
+        // Qt 6.4 reports to no widget; the map is then painted again, and
+        // the frame is fitted to the new ratio first.
+        if (devicePixelRatioF() != View.DevicePixelRatio)
+            FitFrameToView();
+        FormPaint(event);
+    };
     Timer1.OnTimer = [this] { Timer1Timer(); };
     Timer1.OnSwitched = [this] { RefreshTitle(); };
     Speed.OnChanged = [this] {

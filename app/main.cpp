@@ -26,6 +26,6 @@ int main(int argc, char** argv)
     TForm2 form2;
     form2.show();
     if (const TLaunchOptions& options = commandLine.Options; options.ScreenshotAfter)
-        ScreenshotAndQuit(form1, *options.ScreenshotAfter, options.ScreenshotPath);
+        return RunThenScreenshot(form1, *options.ScreenshotAfter, options.ScreenshotPath);
     return application.exec();
 }

@@ -41,6 +41,34 @@ TEST(CommandLine, LetsQtsOwnOptionsThrough)
     EXPECT_FALSE(parsed.ExitCode.has_value()) << parsed.Error.toStdString();
 }
 
+// Every option Qt 6 reads, for any platform and for X11: one that takes a
+// value takes the next argument with it, one that takes none leaves it.
+TEST(CommandLine, LetsEveryOptionQtReadsThroughWithItsValue)
+{
+    const struct {
+        const char* Option;
+        bool TakesValue;
+    } options[] = {
+        {"-platform", true},  {"-platformpluginpath", true}, {"-platformtheme", true},  {"-plugin", true},
+        {"-qwindowgeometry", true}, {"-qwindowicon", true},  {"-qwindowtitle", true},   {"-geometry", true},
+        {"-title", true},     {"-icon", true},               {"-display", true},        {"-name", true},
+        {"-visual", true},    {"-session", true},            {"-style", true},          {"-stylesheet", true},
+        {"-qmljsdebugger", true}, {"-reverse", false},       {"-widgetcount", false},   {"-nograb", false},
+        {"-dograb", false},
+    };
+    for (const auto& option : options) {
+        SCOPED_TRACE(option.Option);
+        if (option.TakesValue) {
+            const TCommandLine parsed = Parse({option.Option, "900x700"});
+            EXPECT_FALSE(parsed.ExitCode.has_value()) << parsed.Error.toStdString();
+            EXPECT_EQ(Parse({option.Option}).ExitCode, 2);
+        } else {
+            EXPECT_FALSE(Parse({option.Option}).ExitCode.has_value());
+            EXPECT_EQ(Parse({option.Option, "x"}).Error, "mivel: unexpected argument 'x'. Try 'mivel --help'.\n");
+        }
+    }
+}
+
 TEST(CommandLine, RefusesBadArgumentsInOneLineWithAHint)
 {
     const struct {

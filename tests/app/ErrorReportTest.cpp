@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <stdexcept>
@@ -232,6 +233,43 @@ TEST(ErrorBox, ShowsMessageOkAndCriticalIconWhileTicksGoOn)
     EXPECT_EQ(icon, QMessageBox::Critical);
     EXPECT_EQ(buttons, QMessageBox::Ok);
     EXPECT_GT(ticksAtClose, ticksAtOpen);
+}
+
+// A failure that comes back at once, as a paint that throws on every
+// attempt, opens no box over the open one: one box, with a line in it that
+// counts the failures since, and the next box once it is closed.
+TEST(ErrorBox, FailuresWhileItIsOpenAreCountedInItNotShownInBoxesOfTheirOwn)
+{
+    const auto fail = [] { throw std::runtime_error("Tick failed."); };
+    for (int i = 0; i < 4; ++i)
+        QTimer::singleShot(0, fail);
+
+    std::vector<QString> closed;  // each box's message and what stood under it, as it closed
+    int mostOpen = 0;
+    QElapsedTimer sinceLastClose;
+    sinceLastClose.start();
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        int open = 0;
+        for (const QWidget* window : QApplication::topLevelWidgets())
+            open += qobject_cast<const QMessageBox*>(window) && window->isVisible();
+        mostOpen = std::max(mostOpen, open);
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || sinceLastClose.elapsed() < 300)  // time for every failure to come in
+            return;
+        closed.push_back(box->text() + " | " + box->informativeText());
+        box->accept();
+        sinceLastClose.restart();
+    });
+    watcher.start(20);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !closed.empty() && !QApplication::activeModalWidget(); }, 5000));
+    QTimer::singleShot(0, fail);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closed.size() >= 2 && !QApplication::activeModalWidget(); }, 5000));
+
+    EXPECT_EQ(mostOpen, 1);
+    ASSERT_EQ(closed.size(), 2u);
+    EXPECT_EQ(closed[0], "Tick failed. | 3 more errors occurred after this one.");
+    EXPECT_EQ(closed[1], "Tick failed. | ") << "the count starts again with the next box";
 }
 
 }  // namespace

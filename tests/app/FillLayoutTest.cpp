@@ -114,4 +114,23 @@ TEST_F(FillLayout, TheScreenAlwaysShowsTheScaledFrame)
     }
 }
 
+// The device pixel ratio can change while the window stays on one screen,
+// as when the screen's resolution setting changes: before the map is next
+// painted, the frame is drawn again at the window's ratio.
+TEST_F(FillLayout, AChangeOfDevicePixelRatioOnTheSameScreenRedrawsTheFrameForIt)
+{
+    ResizeTo({1209, 900});
+    Settle(Form);
+    // As the window stands when its ratio was twice what it is now.
+    Form.View.DevicePixelRatio = 2 * Form.devicePixelRatioF();
+    SetFrameScale(Form.Frame, Form.Sim, Form.View.FrameScale());
+
+    Form.PaintBox1->repaint();
+    EXPECT_EQ(Form.View.DevicePixelRatio, Form.devicePixelRatioF());
+    const double scale = Form.View.FrameScale();
+    EXPECT_EQ(Form.Frame.FrameBitmap.size(), QSize(std::ceil(694 * scale), std::ceil(579 * scale)));
+    Settle(Form);
+    EXPECT_EQ(OnScreen(Form), Form.Frame.FrameBitmap.convertToFormat(QImage::Format_RGB32));
+}
+
 }  // namespace

@@ -10,15 +10,19 @@
 #include "PaintBox.h"
 
 #include <QAccessible>
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <random>
 
 namespace {
@@ -99,6 +103,15 @@ protected:
     }
 
     TRameSelection& Selection() { return Form.Follow->Selection; }
+
+    // The card's lines for the followed train, as the screen should show them.
+    QString ExpectedCard(int number, int speed = 1) const
+    {
+        QStringList lines;
+        for (const std::string& line : RameCard(Form.Sim, number, speed))
+            lines.append(QString::fromStdString(line));
+        return lines.join('\n');
+    }
 
     void Tick(int count)
     {
@@ -289,6 +302,116 @@ TEST_F(Follow, TheNoticeKeepsClearOfTheCard)
         EXPECT_FALSE(notice->geometry().intersects(Form.Follow->Card->geometry()));
         EXPECT_TRUE(Form.PaintBox1->geometry().contains(notice->geometry()));
     }
+}
+
+// Qt turns the second press of two quick clicks into a double click: it
+// moves the selection on as a second click does.
+TEST_F(Follow, AQuickSecondClickWhereTrainsStandTogetherPicksTheNextOfThem)
+{
+    Form.Button3->click();
+    Tick(200);  // trains 1 and 2 run
+    ASSERT_TRUE(Form.Sim.Rames[2].Active);
+    Form.Frame.DotRect[2] = Form.Frame.DotRect[1];  // and stand together
+    QTest::mouseClick(Form.PaintBox1, Qt::LeftButton, {}, DotOnScreen(1));
+    ASSERT_EQ(Selection().Selected(), 1);
+    QTest::mouseDClick(Form.PaintBox1, Qt::LeftButton, {}, DotOnScreen(1));
+    EXPECT_EQ(Selection().Selected(), 2);
+}
+
+// A screen reader hears the card when the train's segment or direction, and
+// so the terminus ahead, changes, and otherwise at most once a second; the
+// screen shows every change.
+TEST_F(Follow, AssistiveTechnologyHearsTheCardWhenTheTrainTurnsAndAtMostOnceASecondOtherwise)
+{
+    Form.Button3->click();
+    Tick(100);
+    QTest::keyClick(&Form, Qt::Key_BracketRight);
+    ASSERT_EQ(Selection().Selected(), 1);
+
+    int told = 0;
+    Form.Follow->Announce = [&](QAccessibleEvent* event) {
+        told += event->type() == QAccessible::TextUpdated && event->object() == Form.Follow->Card;
+    };
+    QElapsedTimer clock;
+    clock.start();
+    int turns = 0;
+    QString heading = Form.Follow->Card->text().section('\n', 0, 0);
+    for (int i = 0; i < 300; ++i) {
+        Tick(1);
+        ASSERT_EQ(Form.Follow->Card->text(), ExpectedCard(1)) << "tick " << i;
+        const QString now = Form.Follow->Card->text().section('\n', 0, 0);
+        turns += now != heading;
+        heading = now;
+    }
+    const qint64 seconds = clock.elapsed() / 1000;
+
+    ASSERT_GE(turns, 2) << "the run should cross segments";
+    EXPECT_GE(told, turns);
+    EXPECT_LE(told, turns + 1 + seconds);
+}
+
+// Notices and the card keep their places over the map when it grows: the
+// notice centred at its bottom, the card in the corner farthest from the
+// train at the map's new scale.
+TEST_F(Follow, TheNoticeAndTheCardArePlacedAgainWhenTheMapGrows)
+{
+    Form.Button3->click();
+    // Train 1 just right of the middle of the map: a card placed by the old
+    // scale would take the wrong corner once the map has grown by half.
+    int ticks = 0;
+    const auto middle = [&] { return (Form.Frame.DotRect[1].Left + Form.Frame.DotRect[1].Right) / 2.0; };
+    for (; ticks < 3000 && !(Form.Sim.Rames[1].Active && middle() > 360 && middle() < 500); ++ticks)
+        Tick(1);
+    ASSERT_LT(ticks, 3000);
+    QTest::keyClick(&Form, Qt::Key_BracketRight);
+    ASSERT_EQ(Selection().Selected(), 1);
+    const QLabel* notice = Form.findChild<QLabel*>("Notice");
+    ASSERT_NE(notice, nullptr);
+
+    Form.resize(1209, 900);
+    Settle(Form);
+    ASSERT_EQ(Form.View.WindowScale, 1.5);
+    const QRect map = Form.PaintBox1->geometry();
+    const QRect card = Form.Follow->Card->geometry();
+    EXPECT_LE(std::abs(notice->geometry().center().x() - map.center().x()), 1);
+    EXPECT_TRUE(map.contains(notice->geometry()));
+    EXPECT_GT(notice->geometry().top(), map.center().y()) << "at the bottom of the map";
+    EXPECT_EQ(card.x(), map.x() + 8) << "the train is in the right half";
+    EXPECT_FALSE(notice->geometry().intersects(card));
+}
+
+// Without a map no train is drawn: none is under the pointer, a click
+// selects none, and the keys that follow one say why they cannot.
+TEST(FollowWithoutTheMap, NoTrainIsUnderThePointerNorSelectedAndTheKeysSaySo)
+{
+    TTestMap folder;
+    TForm1 form(folder.FilePath("absent.bmp").toStdString());
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.Button3->click();
+    for (int i = 0; i < 300; ++i)
+        form.Timer1Timer();
+    ASSERT_TRUE(form.Sim.Rames[1].Active);
+    const TRect dot = form.Frame.DotRect[1];
+    const QPoint onDot(dot.Left + 2, dot.Top + 2);
+
+    QToolTip::hideText();
+    QHelpEvent help(QEvent::ToolTip, onDot, form.PaintBox1->mapToGlobal(onDot));
+    QCoreApplication::sendEvent(form.PaintBox1, &help);
+    EXPECT_FALSE(QToolTip::isVisible()) << QToolTip::text().toStdString();
+
+    QTest::mouseClick(form.PaintBox1, Qt::LeftButton, {}, onDot);
+    EXPECT_EQ(form.Follow->Selection.Selected(), 0);
+    for (const Qt::Key key : {Qt::Key_BracketRight, Qt::Key_BracketLeft}) {
+        SCOPED_TRACE(key);
+        QTest::keyClick(&form, key);
+        EXPECT_EQ(form.Follow->Selection.Selected(), 0);
+        const auto* notice = form.findChild<QLabel*>("Notice");
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(notice->text(), "No train can be followed without the map.");
+    }
+    EXPECT_FALSE(form.Follow->Card->isVisible());
 }
 
 }  // namespace

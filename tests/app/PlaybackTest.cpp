@@ -182,4 +182,22 @@ TEST_F(Keys, EachButtonsTooltipNamesItsKey)
     EXPECT_TRUE(Form.BitBtn1->toolTip().contains("(Ctrl+Q)"));
 }
 
+// Leaving full screen returns the window to the state it had before it: a
+// maximised window is maximised again.
+TEST_F(Keys, LeavingFullScreenReturnsToTheStateBeforeIt)
+{
+    for (const Qt::Key leave : {Qt::Key_F11, Qt::Key_Escape}) {
+        for (const bool maximised : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (leave == Qt::Key_F11 ? "F11" : "Escape")
+                                            << (maximised ? ", maximised" : ", normal"));
+            maximised ? Form.showMaximized() : Form.showNormal();
+            Press(Qt::Key_F11);
+            EXPECT_TRUE(Form.isFullScreen());
+            Press(leave);
+            EXPECT_FALSE(Form.isFullScreen());
+            EXPECT_EQ(Form.isMaximized(), maximised);
+        }
+    }
+}
+
 }  // namespace

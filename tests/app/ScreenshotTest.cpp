@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -177,6 +178,24 @@ TEST(ScreenshotAfter, SavesTheFrameAfterTheTimeAndEndsOrFailsWithThePath)
             EXPECT_FALSE(QFile::exists(c.Path));
         }
     }
+}
+
+// The window closed before the screenshot is due, from QUITTER or by the
+// window manager: the program ends with status 3 and says that no
+// screenshot was taken.
+TEST(ScreenshotAfter, TheWindowClosedFirstEndsWithStatus3AndSaysSo)
+{
+    QTemporaryDir folder;
+    TTestMap map;
+    TForm1 form(map.Path());
+    form.show();
+    QTimer::singleShot(200, &form, [&form] { form.BitBtn1->click(); });
+    testing::internal::CaptureStderr();
+    const int status = RunThenScreenshot(form, 5, folder.filePath("shot.png"));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 3);
+    EXPECT_EQ(said, "mivel: the window was closed before the screenshot was due; no screenshot was taken\n");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 }  // namespace

@@ -68,4 +68,33 @@ TEST_F(TraceFrames, AFolderThatCannotBeWrittenIsNamedBeforeTheRun)
     EXPECT_FALSE(QFile::exists(dir.path() + "/missing"));
 }
 
+// The frames of an earlier run would stay behind the new ones where they
+// outnumber them: a folder holding frames is refused, unless --force says to
+// remove them first. Other files there stay.
+TEST_F(TraceFrames, AFolderHoldingFramesIsRefusedUnlessForceReplacesThem)
+{
+    const std::string frames = path("frames");
+    ASSERT_EQ(RunTrace("--ticks 200 --every 40 --frames " + ShellQuoted(frames)).status, 0);
+    const QDir folder(dir.path() + "/frames");
+    for (const char* other : {"notes.txt", "frame-final.png", "frame-000001.png.bak"}) {
+        QFile file(folder.filePath(other));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QStringList earlier = folder.entryList(QDir::Files);
+    ASSERT_EQ(earlier.size(), 5 + 3);
+
+    const TraceRun refused = RunTrace("--ticks 80 --every 40 --frames " + ShellQuoted(frames));
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err, "mivel-trace: frames \"" + frames + "\": holds the frames of an earlier run; "
+                           "--force removes them\n");
+    EXPECT_EQ(folder.entryList(QDir::Files), earlier);
+
+    const TraceRun forced = RunTrace("--ticks 80 --every 40 --force --frames " + ShellQuoted(frames));
+    ASSERT_EQ(forced.status, 0) << forced.err;
+    EXPECT_EQ(folder.entryList(QDir::Files),
+              QStringList({"frame-000001.png", "frame-000001.png.bak", "frame-000002.png", "frame-final.png",
+                           "notes.txt"}));
+}
+
 }  // namespace

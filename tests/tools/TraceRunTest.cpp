@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <sstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -69,6 +71,20 @@ TEST(TraceRun, SensBeforeTheFirstLaunchStartsTrainOneInbound)
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(lines(run.out), (std::vector<std::string>{
         "tick,beeps,train,seg,dir,x,y", "90,0,1,1,-1,82,488", "91,0,1,1,-1,82,487", "92,1,1,1,1,82,488"}));
+}
+
+// Each option stands in the help as a word of its own, so that "--frames"
+// does not pass for "--frame".
+TEST(TraceRun, HelpNamesEveryOptionAsAWordOfItsOwn)
+{
+    const TraceRun run = RunTrace("--help");
+    ASSERT_EQ(run.status, 0);
+    for (const char* option : {"--ticks", "--train", "--sens", "--readouts", "--frame", "--video", "--frames",
+                               "--force", "--every", "--fps", "--map", "--help", "--version"}) {
+        SCOPED_TRACE(option);
+        const std::regex word("(^|[ ,])" + std::string(option) + "([ ,]|$)", std::regex::multiline);
+        EXPECT_TRUE(std::regex_search(run.out, word));
+    }
 }
 
 }  // namespace

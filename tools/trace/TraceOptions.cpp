@@ -10,7 +10,7 @@
 
 namespace {
 
-std::optional<std::uint64_t> parseNumber(const std::string& text)
+std::optional<std::uint64_t> ParseNumber(const std::string& text)
 {
     std::uint64_t value = 0;
     const char* end = text.data() + text.size();
@@ -21,7 +21,7 @@ std::optional<std::uint64_t> parseNumber(const std::string& text)
 }
 
 // A finite number above zero, as plain decimal or exponent notation.
-std::optional<double> parsePositive(const std::string& text)
+std::optional<double> ParsePositive(const std::string& text)
 {
     double value = 0;
     const char* end = text.data() + text.size();
@@ -31,17 +31,17 @@ std::optional<double> parsePositive(const std::string& text)
     return value;
 }
 
-std::optional<VideoFormat> videoFormatOf(const std::string& path)
+std::optional<TVideoFormat> VideoFormatOf(const std::string& path)
 {
     std::string extension = std::filesystem::path(path).extension().string();
     for (char& c : extension)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (extension == ".mp4")
-        return VideoFormat::Mp4;
+        return TVideoFormat::Mp4;
     if (extension == ".webm")
-        return VideoFormat::WebM;
+        return TVideoFormat::WebM;
     if (extension == ".gif")
-        return VideoFormat::Gif;
+        return TVideoFormat::Gif;
     return std::nullopt;
 }
 
@@ -64,7 +64,10 @@ std::string TraceUsage()
            "                  yuv420p, an odd width or height padded by one pixel),\n"
            "                  .webm (VP9) or .gif (a palette made in a first pass)\n"
            "  --frames DIR    write the frames as DIR/frame-000001.png, frame-000002.png...;\n"
-           "                  DIR is made if missing, but not its parent\n"
+           "                  DIR is made if missing, but not its parent, and must hold no\n"
+           "                  frames of an earlier run\n"
+           "  --force         with --frames, first remove the frames DIR holds\n"
+           "                  (frame-NNNNNN.png), and nothing else\n"
            "  --every K       take a frame after every K-th tick (default 1), so there are\n"
            "                  as many frames as K goes into --ticks\n"
            "  --fps F         the video's frame rate (default 100 / K: real time; a GIF\n"
@@ -74,13 +77,14 @@ std::string TraceUsage()
            "  --help          print this help and exit\n"
            "  --version       print the version and exit\n"
            "\n"
-           "Exit status: 0 on success, 1 when a file cannot be read or written or\n"
-           "ffmpeg is missing or fails, 2 on a bad option.\n";
+           "Exit status: 0 on success, 1 when a file cannot be read or written, the\n"
+           "folder of --frames holds frames, or ffmpeg is missing or fails, 2 on a bad\n"
+           "option.\n";
 }
 
-TraceParse ParseTraceOptions(const std::vector<std::string>& args)
+TTraceParse ParseTraceOptions(const std::vector<std::string>& args)
 {
-    TraceParse result;
+    TTraceParse result;
     for (const std::string& arg : args) {
         if (arg == "--help" || arg == "--version") {
             result.Options.Help = arg == "--help";
@@ -89,7 +93,7 @@ TraceParse ParseTraceOptions(const std::vector<std::string>& args)
         }
     }
 
-    TraceOptions& options = result.Options;
+    TTraceOptions& options = result.Options;
     std::vector<std::uint64_t> sens;
     std::optional<std::uint64_t> every;
 
@@ -97,6 +101,10 @@ TraceParse ParseTraceOptions(const std::vector<std::string>& args)
         const std::string& name = args[i];
         if (name == "--readouts") {
             options.Readouts = true;
+            continue;
+        }
+        if (name == "--force") {
+            options.Force = true;
             continue;
         }
         const bool takesFile = name == "--frame" || name == "--map" || name == "--video";
@@ -119,7 +127,7 @@ TraceParse ParseTraceOptions(const std::vector<std::string>& args)
             continue;
         }
         if (name == "--fps") {
-            const std::optional<double> fps = parsePositive(text);
+            const std::optional<double> fps = ParsePositive(text);
             if (!fps) {
                 result.Error = "--fps needs a number above 0, not '" + text + "'";
                 return result;
@@ -137,7 +145,7 @@ TraceParse ParseTraceOptions(const std::vector<std::string>& args)
             } else if (name == "--map") {
                 options.MapPath = text;
             } else {
-                const std::optional<VideoFormat> format = videoFormatOf(text);
+                const std::optional<TVideoFormat> format = VideoFormatOf(text);
                 if (!format) {
                     result.Error = "--video " + text + ": the name must end in .mp4, .webm or .gif";
                     return result;
@@ -147,7 +155,7 @@ TraceParse ParseTraceOptions(const std::vector<std::string>& args)
             }
             continue;
         }
-        const std::optional<std::uint64_t> value = parseNumber(text);
+        const std::optional<std::uint64_t> value = ParseNumber(text);
         if (!value) {
             result.Error = name + " needs a whole number, not '" + text + "'";
             return result;
@@ -180,6 +188,10 @@ TraceParse ParseTraceOptions(const std::vector<std::string>& args)
     }
     if (video && frames) {
         result.Error = "--video and --frames cannot be used together";
+        return result;
+    }
+    if (options.Force && !frames) {
+        result.Error = "--force is only used with --frames";
         return result;
     }
     if (every && !video && !frames) {
