@@ -38,7 +38,7 @@ TEST(TraceFrameOptions, NameWhatIsWrong)
         {{"--frame", ""}, "--frame needs a file name"},
         {{"--frame", "f.png", "--map"}, "--map needs a value"},
         {{"--frame", "f.png", "--map", ""}, "--map needs a file name"},
-        {{"--map", "m.bmp"}, "--map is only used with --frame"},
+        {{"--map", "m.bmp"}, "--map is only used with --frame, --video or --frames"},
         {{"--readouts", "yes"}, "unknown option 'yes'"},
     };
     for (const auto& c : cases) {

@@ -183,7 +183,7 @@ TTraceParse ParseTraceOptions(const std::vector<std::string>& args)
     const bool frames = !options.FramesDir.empty();
     // The map is only read to draw the frames.
     if (options.MapPath && options.FramePath.empty() && !video && !frames) {
-        result.Error = "--map is only used with --frame";
+        result.Error = "--map is only used with --frame, --video or --frames";
         return result;
     }
     if (video && frames) {
