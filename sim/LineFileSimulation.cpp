@@ -13,6 +13,7 @@ std::uint32_t Ticks(double seconds)
 TLineService StartService(const TFileLine& line)
 {
     TLineService service;
+    service.Code = line.Code;
     service.Path = BuildLinePath(line.Vertices, line.Loop);
     service.Step = line.Speed / TicksPerSecond;
     service.Headway = Ticks(line.Headway);
@@ -155,4 +156,9 @@ TMapPoint TrainPoint(const TLineService& line, const TLineTrain& train)
 int TrainSegment(const TLineService& line, const TLineTrain& train)
 {
     return SegmentAt(line.Path, train.S);
+}
+
+std::string TrainName(const TLineFileSimulation& sim, const TLineService& line, int number)
+{
+    return (sim.Lines.size() == 1 ? std::string("Rame") : line.Code) + std::to_string(number);
 }

@@ -4,6 +4,7 @@
 #include "LinePath.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // One train of a line file. It stands at distance S along its line's path,
@@ -19,6 +20,7 @@ struct TLineTrain {
 // One line as it runs: its path, the figures its rules use, and its trains,
 // numbered from 1 by their index + 1 and launched in that order.
 struct TLineService {
+    std::string Code;
     TLinePath Path;
     double Step = 1;                // v: map pixels per tick
     std::uint32_t Headway = 90;     // H: ticks between launches, at least 1
@@ -49,3 +51,7 @@ void ReverseLineFileTrains(TLineFileSimulation& sim);
 // Where a train stands and on which segment; a parked one at vertex 0.
 TMapPoint TrainPoint(const TLineService& line, const TLineTrain& train);
 int TrainSegment(const TLineService& line, const TLineTrain& train);
+
+// "Rame3" when the file has one line; by code and number, "B3", when it has
+// several. `number` counts from 1.
+std::string TrainName(const TLineFileSimulation& sim, const TLineService& line, int number);

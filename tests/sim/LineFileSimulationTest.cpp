@@ -161,6 +161,11 @@ TEST(LineFileRules, LaunchOnEveryHeadwayUntilAllTrainsRunOnEachLineOnItsOwn)
     EXPECT_EQ(launchedAfter(89), std::pair(0, 2));
     EXPECT_EQ(launchedAfter(90), std::pair(1, 2));
     EXPECT_EQ(launchedAfter(1000), std::pair(3, 2));
+    EXPECT_EQ(TrainName(sim, sim.Lines[1], 2), "B2");
+    TLineFile one;
+    one.Lines = {b};
+    const TLineFileSimulation alone = StartLineFileSimulation(one);
+    EXPECT_EQ(TrainName(alone, alone.Lines[0], 2), "Rame2") << "a file of one line names its trains as the city line does";
 
     TLineFileSimulation parked = StartLineFileSimulation(file);
     ReverseLineFileTrains(parked);
