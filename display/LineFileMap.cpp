@@ -1,9 +1,5 @@
 #include "LineFileMap.h"
 
-#include "RegularFile.h"
-
-#include <QFile>
-#include <QImageReader>
 #include <QPainter>
 
 namespace {
@@ -13,26 +9,15 @@ constexpr int AllocationLimitMiB = (MaxMapSide / 1024) * (MaxMapSide / 1024) * 4
 
 const char* const MapField = "map";
 
-void AddTooLarge(const std::string& path, QSize size, TProblemList& problems)
-{
-    problems.Add(TLineFileProblemKind::MapTooLarge, MapField,
-                 {path, std::to_string(size.width()), std::to_string(size.height()), std::to_string(MaxMapSide)});
-}
-
 bool Fits(QSize size)
 {
     return size.width() <= MaxMapSide && size.height() <= MaxMapSide;
 }
 
-// The reader's limit is the whole program's: raised for one picture, then
-// put back.
-QImage ReadWithinLimit(QImageReader& reader)
+void AddTooLarge(const std::string& path, QSize size, TProblemList& problems)
 {
-    const int previous = QImageReader::allocationLimit();
-    QImageReader::setAllocationLimit(AllocationLimitMiB);
-    QImage image = reader.read();
-    QImageReader::setAllocationLimit(previous);
-    return image;
+    problems.Add(TLineFileProblemKind::MapTooLarge, MapField,
+                 {path, std::to_string(size.width()), std::to_string(size.height()), std::to_string(MaxMapSide)});
 }
 
 QImage Opaque(const QImage& image)
@@ -55,35 +40,59 @@ std::string ResolveMapPath(const std::string& lineFilePath, const std::string& m
     return slash == std::string::npos ? map : lineFilePath.substr(0, slash + 1) + map;
 }
 
-std::optional<QImage> LoadMapPicture(const std::string& path, TProblemList& problems)
+TMapPicture::TMapPicture(const std::string& path) : Path(path), File(path) {}
+
+std::unique_ptr<TMapPicture> TMapPicture::Open(const std::string& path, TProblemList& problems)
 {
-    const TRegularFile file(path);
-    if (!file.IsOpen()) {
-        problems.Add(TLineFileProblemKind::MapCannotRead, MapField, {path, file.Error()});
+    std::unique_ptr<TMapPicture> picture(new TMapPicture(path));
+    if (!picture->File.IsOpen()) {
+        problems.Add(TLineFileProblemKind::MapCannotRead, MapField, {path, picture->File.Error()});
+        return nullptr;
+    }
+    if (!picture->Device.open(picture->File.Descriptor(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
+        problems.Add(TLineFileProblemKind::MapCannotRead, MapField, {path, picture->Device.errorString().toStdString()});
+        return nullptr;
+    }
+    picture->Reader.setDevice(&picture->Device);
+    picture->PictureSize = picture->Reader.size();
+    if (!picture->PictureSize.isValid()) {
+        picture->Pixels = picture->Read(problems);
+        if (picture->Pixels.isNull())
+            return nullptr;
+        picture->PictureSize = picture->Pixels.size();
+    }
+    if (!Fits(picture->PictureSize)) {
+        AddTooLarge(path, picture->PictureSize, problems);
+        return nullptr;
+    }
+    return picture;
+}
+
+std::optional<QImage> TMapPicture::Decode(TProblemList& problems)
+{
+    if (Pixels.isNull())
+        Pixels = Read(problems);
+    if (Pixels.isNull())
+        return std::nullopt;
+    // Should the pixels not be the size the header told.
+    if (!Fits(Pixels.size())) {
+        AddTooLarge(Path, Pixels.size(), problems);
         return std::nullopt;
     }
-    QFile device;
-    if (!device.open(file.Descriptor(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
-        problems.Add(TLineFileProblemKind::MapCannotRead, MapField, {path, device.errorString().toStdString()});
-        return std::nullopt;
-    }
-    QImageReader reader(&device);
-    // Most formats tell their size before any pixel is decoded.
-    const QSize declared = reader.size();
-    if (declared.isValid() && !Fits(declared)) {
-        AddTooLarge(path, declared, problems);
-        return std::nullopt;
-    }
-    const QImage image = ReadWithinLimit(reader);
-    if (image.isNull()) {
-        problems.Add(TLineFileProblemKind::MapNotPicture, MapField, {path, reader.errorString().toStdString()});
-        return std::nullopt;
-    }
-    if (!Fits(image.size())) {
-        AddTooLarge(path, image.size(), problems);
-        return std::nullopt;
-    }
-    return Opaque(image);
+    return Opaque(Pixels);
+}
+
+QImage TMapPicture::Read(TProblemList& problems)
+{
+    // The reader's limit is the whole program's: raised for this picture,
+    // then put back.
+    const int previous = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(AllocationLimitMiB);
+    QImage image = Reader.read();
+    QImageReader::setAllocationLimit(previous);
+    if (image.isNull())
+        problems.Add(TLineFileProblemKind::MapNotPicture, MapField, {Path, Reader.errorString().toStdString()});
+    return image;
 }
 
 QImage PlainMap(QSize size)

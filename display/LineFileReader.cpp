@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
 
 namespace {
 
@@ -44,27 +45,33 @@ TLineFileLoad SyntaxError(const QByteArray& text, const QJsonParseError& error)
     return load;
 }
 
-// The map's picture or plain background, and its size; nothing when "map"
-// and "size" are both given, neither, or wrong.
-std::optional<QImage> ReadMap(TJsonFields& fields, const std::string& lineFilePath, std::string& mapPath,
-                              TProblemList& problems)
+// The map: a picture, not yet decoded, or a plain background of a size.
+struct TMapSource {
+    std::unique_ptr<TMapPicture> Picture;
+    QSize Size;  // invalid when unknown
+};
+
+// Nothing known when "map" and "size" are both given, neither, or wrong.
+TMapSource ReadMap(TJsonFields& fields, const std::string& lineFilePath, std::string& mapPath, TProblemList& problems)
 {
     const bool hasMap = fields.Has("map");
     const bool hasSize = fields.Has("size");
     if (hasMap == hasSize) {
         problems.Add(hasMap ? TLineFileProblemKind::MapAndSize : TLineFileProblemKind::NeitherMapNorSize, {});
-        return std::nullopt;
+        return {};
     }
     if (hasMap) {
         const std::optional<std::string> map = fields.String("map", TPresence::Required);
         if (!map)
-            return std::nullopt;
+            return {};
         mapPath = ResolveMapPath(lineFilePath, *map);
-        return LoadMapPicture(mapPath, problems);
+        std::unique_ptr<TMapPicture> picture = TMapPicture::Open(mapPath, problems);
+        const QSize size = picture ? picture->Size() : QSize();
+        return {std::move(picture), size};
     }
     const auto size = NumberPair(fields.Value("size"), "size", "size", problems);
     if (!size)
-        return std::nullopt;
+        return {};
     bool fits = true;
     for (const auto& [index, side] : {std::pair(0, size->first), std::pair(1, size->second)}) {
         if (!(side >= 1 && side <= MaxMapSide && std::trunc(side) == side)) {
@@ -74,8 +81,8 @@ std::optional<QImage> ReadMap(TJsonFields& fields, const std::string& lineFilePa
         }
     }
     if (!fits)
-        return std::nullopt;
-    return PlainMap(QSize(static_cast<int>(size->first), static_cast<int>(size->second)));
+        return {};
+    return {nullptr, QSize(static_cast<int>(size->first), static_cast<int>(size->second))};
 }
 
 std::vector<TFileLine> ReadLines(TJsonFields& fields, std::optional<QSize> mapSize, TProblemList& problems)
@@ -113,19 +120,23 @@ TLineFileLoad ReadDocument(const QJsonObject& document, const std::string& path)
 
     TLineFile file;
     file.Name = fields.String("name", TPresence::Required).value_or(std::string());
-    std::optional<QImage> map = ReadMap(fields, path, file.MapPath, problems);
-    const std::optional<QSize> mapSize = map ? std::optional(map->size()) : std::nullopt;
+    TMapSource map = ReadMap(fields, path, file.MapPath, problems);
+    const std::optional<QSize> mapSize = map.Size.isValid() ? std::optional(map.Size) : std::nullopt;
     file.Lines = ReadLines(fields, mapSize, problems);
 
+    // The picture is decoded last, for a file found sound.
+    std::optional<QImage> image;
+    if (problems.Empty())
+        image = map.Picture ? map.Picture->Decode(problems) : PlainMap(map.Size);
     TLineFileLoad load;
     if (!problems.Empty()) {
         load.Problems = problems.Take();
         return load;
     }
-    file.MapWidth = mapSize->width();
-    file.MapHeight = mapSize->height();
+    file.MapWidth = image->width();
+    file.MapHeight = image->height();
     load.File = std::move(file);
-    load.Map = std::move(*map);
+    load.Map = std::move(*image);
     return load;
 }
 
