@@ -3,6 +3,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -211,6 +213,34 @@ TEST(ReadLineFile, LaysATransparentPictureOverWhite)
     EXPECT_EQ(load.Map.format(), QImage::Format_RGB32);
     EXPECT_EQ(load.Map.pixel(50, 50), qRgb(255, 255, 255));
     EXPECT_EQ(load.Map.pixel(5, 5), qRgb(0, 0, 255));
+}
+
+// The examples shipped and the one in the documentation, each over a plain
+// picture of the size their maps are made at.
+TEST(ReadLineFile, ReadsTheExamples)
+{
+    const QString source = QStringLiteral(MIVEL_SOURCE_DIR);
+    QFile document(source + "/docs/line-files.md");
+    ASSERT_TRUE(document.open(QIODevice::ReadOnly));
+    const QByteArray markdown = document.readAll();
+    const qsizetype start = markdown.indexOf("```json\n") + 8;
+    const QByteArray documented = markdown.mid(start, markdown.indexOf("```", start) - start);
+    std::vector<std::pair<QString, QByteArray>> examples{{"t1.mivel.json", documented}};
+    for (const char* name : {"long-line.mivel.json", "loop.mivel.json", "crossing.mivel.json"}) {
+        QFile file(source + "/examples/" + name);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        examples.emplace_back(name, file.readAll());
+    }
+    for (const auto& [name, text] : examples) {
+        SCOPED_TRACE(name.toStdString());
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString map = QJsonDocument::fromJson(text).object().value("map").toString();
+        ASSERT_NE(WriteTestPicture(dir.path(), map, {900, 650}, "PNG"), "");
+        const TLineFileLoad load = ReadLineFile(WriteTestFile(dir.path(), name, text));
+        EXPECT_TRUE(load.Problems.empty());
+        EXPECT_TRUE(load.File);
+    }
 }
 
 TEST(ReadLineFile, ReportsEveryProblemAtOnce)
