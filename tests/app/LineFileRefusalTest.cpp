@@ -333,4 +333,12 @@ INSTANTIATE_TEST_SUITE_P(
                  .Message = "FILE: lines: 27 lines are too many; a file may hold at most 26."}),
     [](const testing::TestParamInfo<TRefusal>& info) { return std::string(info.param.Name); });
 
+// A value from the file that looks like a placeholder is told as it is.
+TEST(LineFileMessage, TellsTheFilesTextAsItIs)
+{
+    const TLineFileProblem problem{UnknownColour, "lines[0].colour", 0, 0, {"%2 %1"}};
+    EXPECT_EQ(LineFileMessage(problem, QStringLiteral("a%1.json")).toStdString(),
+              "a%1.json: lines[0].colour: \"%2 %1\" is not a colour; give a colour's name, such as \"red\", or #rrggbb.");
+}
+
 }  // namespace
