@@ -1,10 +1,12 @@
 #include "Application.h"
+#include "CanberraBell.h"
 #include "CommandLine.h"
 #include "Screenshots.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
 #include <cstdio>
+#include <memory>
 
 int main(int argc, char** argv)
 {
@@ -22,6 +24,8 @@ int main(int argc, char** argv)
     TApplication application(argc, argv);
     TForm1 form1;
     form1.Speed.Set(commandLine.Options.Speed);
+    form1.Sound.SetPlayer(std::make_unique<TCanberraBell>());
+    form1.Sound.SetMuted(commandLine.Options.Mute);
     form1.show();
     TForm2 form2;
     form2.show();
