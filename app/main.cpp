@@ -4,6 +4,8 @@
 #include "Screenshots.h"
 #include "Unit1.h"
 #include "Unit2.h"
+#include "Version.h"
+#include "WaylandSplash.h"
 
 #include <cstdio>
 #include <memory>
@@ -22,12 +24,15 @@ int main(int argc, char** argv)
     }
 
     TApplication application(argc, argv);
+    // Wayland desktops find the program's name and icon by this.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(MivelAppId));
     TForm1 form1;
     form1.Speed.Set(commandLine.Options.Speed);
     form1.Sound.SetPlayer(std::make_unique<TCanberraBell>());
     form1.Sound.SetMuted(commandLine.Options.Mute);
     form1.show();
     TForm2 form2;
+    AttachSplash(form2, form1);
     form2.show();
     if (const TLaunchOptions& options = commandLine.Options; options.ScreenshotAfter)
         ScreenshotAndQuit(form1, *options.ScreenshotAfter, options.ScreenshotPath);
