@@ -12,7 +12,7 @@ constexpr std::uint32_t BellId = 1;
 
 void BellFinished(ca_context*, std::uint32_t, int, void* player)
 {
-    static_cast<TBellPlayer*>(player)->OnFinished();
+    static_cast<TCanberraBell*>(player)->OnFinished();
 }
 
 // A context on the sound server, or null when there is none to reach. Only
