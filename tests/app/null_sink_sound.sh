@@ -43,7 +43,7 @@ for _ in $(seq 50); do
 done
 pactl info >/dev/null 2>&1 || { cat "$work/server.log"; fail "the sound server did not start"; }
 
-# record OPTIONS...: runs the program with OPTIONS for three seconds at x8,
+# record OPTIONS...: runs the program with OPTIONS for four seconds at x8,
 # the first train leaving the terminus with a beep after 0.16 s, and sets
 # loudest to the loudest sample that reached the sink. A null sink plays a
 # new sound only after what it holds, up to two seconds, and a sound still
@@ -53,7 +53,7 @@ record() {
         >"$work/sink.raw" 2>"$work/recorder.log" &
     recorder_pid=$!
     sleep 0.3
-    (cd "$work" && exec "$program" --speed 8 --screenshot-after 3 shot.png "$@") >"$work/mivel.log" 2>&1 \
+    (cd "$work" && exec "$program" --speed 8 --screenshot-after 4 shot.png "$@") >"$work/mivel.log" 2>&1 \
         || { cat "$work/mivel.log" >&2; fail "the program failed with $*"; }
     # What the sink played last takes its latency to come out.
     sleep 0.3
