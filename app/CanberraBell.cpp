@@ -3,6 +3,8 @@
 #include "Version.h"
 
 #include <canberra.h>
+#include <pthread.h>
+#include <sched.h>
 
 #include <cstdint>
 
@@ -62,6 +64,10 @@ bool TCanberraBell::Start()
 
 void TCanberraBell::Run()
 {
+    // Woken by a beep, this thread and the sound library's, which inherits
+    // the policy, wait for the tick instead of taking its core.
+    const sched_param normal{};
+    pthread_setschedparam(pthread_self(), SCHED_BATCH, &normal);
     ca_context* const context = OpenContext();
     ca_proplist* bell = nullptr;
     std::unique_lock lock(Mutex);

@@ -8,10 +8,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <memory>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -46,11 +48,16 @@ void BM_StartBell(benchmark::State& state)
         state.SkipWithError("no sound server");
         return;
     }
+    // On a busy machine the woken player thread can take the caller's core
+    // for a while: the mean hides the common case, the median shows it.
+    std::vector<double> times;
     for (auto _ : state) {
         finished = false;
         const auto start = TClock::now();
         const bool started = bell.Start();
-        state.SetIterationTime(std::chrono::duration<double>(TClock::now() - start).count());
+        const std::chrono::duration<double> time = TClock::now() - start;
+        state.SetIterationTime(time.count());
+        times.push_back(time.count() * 1e6);
         if (!started) {
             state.SkipWithError("the server went away");
             break;
@@ -58,6 +65,9 @@ void BM_StartBell(benchmark::State& state)
         while (!finished)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    std::sort(times.begin(), times.end());
+    state.counters["median us"] = times[times.size() / 2];
+    state.counters["max us"] = times.back();
 }
 BENCHMARK(BM_StartBell)->UseManualTime()->Iterations(20)->Unit(benchmark::kMicrosecond);
 
