@@ -75,7 +75,9 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
                                         QStringLiteral("Run T seconds, save the map with its trains to FILE "
                                                        "as PNG, and quit."),
                                         QStringLiteral("T"));
-    parser.addOptions({help, version, speed, screenshot});
+    const QCommandLineOption mute(QStringLiteral("mute"),
+                                  QStringLiteral("Start with the beeps silenced; the M key turns them on and off."));
+    parser.addOptions({help, version, speed, screenshot, mute});
     parser.addOptions(QtOptions());
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("Where --screenshot-after saves the frame."),
@@ -113,6 +115,8 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
             return Failure(QStringLiteral("--speed %1 is not one of %2").arg(text, SpeedList()));
         options.Speed = value;
     }
+
+    options.Mute = parser.isSet(mute);
 
     const QStringList files = parser.positionalArguments();
     if (parser.isSet(screenshot)) {

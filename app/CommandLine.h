@@ -12,6 +12,7 @@ struct TLaunchOptions {
     int Speed = 1;                           // ticks run per timer event
     std::optional<double> ScreenshotAfter;   // seconds to run before saving the frame and quitting
     QString ScreenshotPath;                  // where that frame goes
+    bool Mute = false;                       // the beeps silenced from the start
 };
 
 // The outcome of reading the command line. When ExitCode is set, the

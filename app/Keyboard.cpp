@@ -50,6 +50,7 @@ void InstallKeys(TForm1& form)
     });
     AddKeys(&form, {Qt::Key_BracketRight}, [&form] { form.Follow->SelectNext(); });
     AddKeys(&form, {Qt::Key_BracketLeft}, [&form] { form.Follow->SelectPrevious(); });
+    AddKeys(&form, {Qt::Key_M}, [&form] { form.Sound.SetMuted(!form.Sound.Muted()); });
 
     form.Button1->setToolTip(QStringLiteral("Reverse every train (S)"));
     form.Button2->setToolTip(QStringLiteral("Resume the animation (P)"));

@@ -40,7 +40,8 @@ static void KeepClear(QLabel* caption, const QWidget* box)
 
 TForm1::TForm1() : TForm1(FindMapFile(QCoreApplication::applicationDirPath().toStdString())) {}
 
-TForm1::TForm1(std::string mapPath) : MapPath(std::move(mapPath)), Beeps(&QApplication::beep)
+TForm1::TForm1(std::string mapPath)
+    : Sound(&QApplication::beep), MapPath(std::move(mapPath)), Beeps([this] { Sound.Beep(); })
 {
     setObjectName("Form1");
     setWindowTitle("Mivel");
@@ -62,6 +63,7 @@ TForm1::TForm1(std::string mapPath) : MapPath(std::move(mapPath)), Beeps(&QAppli
     };
     Timer1.OnTimer = [this] { Timer1Timer(); };
     Timer1.OnSwitched = [this] { RefreshTitle(); };
+    Sound.OnMutedChanged = [this] { RefreshTitle(); };
     Speed.OnChanged = [this] {
         RefreshTitle();
         Follow->Refresh();  // the times to the termini change with the speed
@@ -214,7 +216,7 @@ void TForm1::ShowReadouts(const TReadouts& readouts)
 
 void TForm1::RefreshTitle()
 {
-    setWindowTitle(MainWindowTitle(Speed.TicksPerEvent(), !Timer1.Enabled()));
+    setWindowTitle(MainWindowTitle(Speed.TicksPerEvent(), !Timer1.Enabled(), Sound.Muted()));
 }
 
 void TForm1::Button1Click()

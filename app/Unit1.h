@@ -5,6 +5,7 @@
 #include "MapView.h"
 #include "PlaybackSpeed.h"
 #include "Simulation.h"
+#include "SystemSound.h"
 #include "Timer.h"
 
 #include <QRegion>
@@ -66,6 +67,7 @@ public:
     TPlaybackSpeed Speed;  // ticks per timer event
     TMapView View;         // how the map is scaled on screen
     TFollowedRame* Follow = nullptr;  // the train the user follows
+    TSystemSound Sound;               // what each beep plays
 
 private:
     void CreateControls();

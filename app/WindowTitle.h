@@ -3,5 +3,5 @@
 #include <QString>
 
 // The main window's title: its name, then the speed when faster than real
-// time and "paused" while paused.
-QString MainWindowTitle(int ticksPerEvent, bool paused);
+// time, "paused" while paused and "muted" while the beeps are silenced.
+QString MainWindowTitle(int ticksPerEvent, bool paused, bool muted = false);

@@ -1,10 +1,14 @@
 #include "Application.h"
+#include "CanberraBell.h"
 #include "CommandLine.h"
 #include "Screenshots.h"
 #include "Unit1.h"
 #include "Unit2.h"
+#include "Version.h"
+#include "WaylandSplash.h"
 
 #include <cstdio>
+#include <memory>
 
 int main(int argc, char** argv)
 {
@@ -20,10 +24,15 @@ int main(int argc, char** argv)
     }
 
     TApplication application(argc, argv);
+    // Wayland desktops find the program's name and icon by this.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(MivelAppId));
     TForm1 form1;
     form1.Speed.Set(commandLine.Options.Speed);
+    form1.Sound.SetPlayer(std::make_unique<TCanberraBell>());
+    form1.Sound.SetMuted(commandLine.Options.Mute);
     form1.show();
     TForm2 form2;
+    AttachSplash(form2, form1);
     form2.show();
     if (const TLaunchOptions& options = commandLine.Options; options.ScreenshotAfter)
         return RunThenScreenshot(form1, *options.ScreenshotAfter, options.ScreenshotPath);

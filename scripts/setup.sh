@@ -5,14 +5,17 @@ MIVEL_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # are those the generated pictures are drawn with.
 MIVEL_BUILD_PACKAGES=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev libgl-dev libdeflate-dev help2man
+    qt6-base-dev libgl-dev libdeflate-dev libcanberra-dev help2man
     fonts-dejavu-core fonts-comic-neue
 )
 # What the tests, the benchmarks and the checks of the desktop data and of
-# the line files' schema need too.
+# the line files' schema need too: among them a sound server to play the
+# beeps to, and a Wayland compositor.
 MIVEL_TEST_PACKAGES=(
     libgtest-dev libbenchmark-dev
     xvfb xauth x11-utils xdotool imagemagick ffmpeg
+    pulseaudio pulseaudio-utils libcanberra-pulse sound-theme-freedesktop
+    weston qt6-wayland
     desktop-file-utils appstream python3-jsonschema
 )
 MIVEL_PACKAGES=("${MIVEL_BUILD_PACKAGES[@]}" "${MIVEL_TEST_PACKAGES[@]}")

@@ -1,6 +1,7 @@
 #include "TestMap.h"
 #include "Unit1.h"
 #include "Unit2.h"
+#include "WaylandSplash.h"
 
 #include "Image.h"
 
@@ -9,6 +10,7 @@
 #include <QSet>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -96,6 +98,20 @@ TEST(Splash, OnlyClosingTheMainWindowEndsTheProgram)
     QApplication::exec();
     EXPECT_TRUE(ranOnAfterSplash);
     EXPECT_FALSE(timedOut) << "closing the main window left the program running";
+}
+
+TEST(Splash, AttachedToTheMainWindowOffWaylandStaysTheDialogItIs)
+{
+    TTestMap map;
+    TForm1 form(map.Path());
+    form.show();
+    TForm2 splash;
+    const Qt::WindowFlags flags = splash.windowFlags();
+    AttachSplash(splash, form);
+    EXPECT_EQ(splash.windowFlags(), flags);
+    EXPECT_EQ(splash.pos(), QPoint(385, 281));
+    splash.show();
+    EXPECT_EQ(splash.windowHandle()->transientParent(), nullptr);
 }
 
 }  // namespace
