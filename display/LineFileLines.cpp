@@ -1,5 +1,7 @@
 #include "LineFileLines.h"
 
+#include "LinePath.h"
+
 #include <QColor>
 
 #include <cmath>
@@ -12,6 +14,7 @@ constexpr double MinHeadway = 0.01;  // so that a launch comes every tick at mos
 constexpr double MaxSeconds = 3600;
 constexpr double MaxSpeed = 10000;
 constexpr std::size_t MaxCodeLength = 3;
+constexpr double MinLength = 1;  // map pixels
 
 bool IsCode(const std::string& code)
 {
@@ -52,6 +55,16 @@ std::optional<std::vector<TMapPoint>> ReadVertices(const QJsonArray& array, cons
     if (!complete)
         return std::nullopt;
     return vertices;
+}
+
+// A train may step up to a hundred pixels a tick and is run back at the
+// termini, or round a loop, as often as a step needs: a path of a pixel or
+// more keeps that to a hundred turns a tick.
+void CheckLength(const std::vector<TMapPoint>& vertices, bool loop, const std::string& path, TProblemList& problems)
+{
+    const double length = BuildLinePath(vertices, loop).Length;
+    if (length < MinLength)
+        problems.Add(TLineFileProblemKind::TooShort, path, {NumberText(length)});
 }
 
 void CheckVertexCount(const std::vector<TMapPoint>& vertices, bool loop, const std::string& path,
@@ -147,6 +160,8 @@ TFileLine ReadFileLine(const QJsonObject& object, const std::string& path, std::
         if (const auto vertices = ReadVertices(*array, verticesPath, mapSize, problems)) {
             CheckVertexCount(*vertices, line.Loop, verticesPath, problems);
             CheckRepeatedVertices(*vertices, line.Loop, verticesPath, problems);
+            if (vertices->size() >= 2)
+                CheckLength(*vertices, line.Loop, verticesPath, problems);
             line.Vertices = *vertices;
         }
     }

@@ -27,6 +27,7 @@ enum class TLineFileProblemKind {
     OutOfPositiveRange,// not above 0 or above the largest allowed; Values: the value found, the largest allowed
     TooFewVertices,    // Values: the count found, the least allowed
     RepeatedVertex,    // a vertex equal to the one before it on the path; Values: its index, that one's index
+    TooShort,          // the path is shorter than a pixel; Values: its length
     OutsideMap,        // Values: x, y, the map's width, height
     NoSuchVertex,      // a station's vertex; Values: the index found, the line's vertex count
     RepeatedStation,   // a second station on one vertex; Values: the vertex, the first station's place

@@ -71,6 +71,8 @@ const char* SentenceText(const TLineFileProblem& problem)
     case Kind::RepeatedVertex:
         return QT_TRANSLATE_NOOP("LineFileMessages", "vertex %1 is the same point as vertex %2, next to it on the "
                                                      "path; consecutive vertices must differ.");
+    case Kind::TooShort:
+        return QT_TRANSLATE_NOOP("LineFileMessages", "the path is %1 pixels long; it must be at least 1 pixel long.");
     case Kind::OutsideMap:
         return QT_TRANSLATE_NOOP("LineFileMessages",
                                  "(%1, %2) is outside the map; x must be from 0 to %3 and y from 0 to %4.");

@@ -197,6 +197,11 @@ INSTANTIATE_TEST_SUITE_P(
                  .Field = "lines[0].vertices[3]",
                  .Message = "FILE: lines[0].vertices[3]: vertex 3 is the same point as vertex 0, next to it on "
                             "the path; consecutive vertices must differ."},
+        TRefusal{.Name = "PathShorterThanAPixel",
+                 .Text = OneLineFile(R"("vertices": [[10, 10], [10.25, 10]])"),
+                 .Kind = TooShort,
+                 .Field = "lines[0].vertices",
+                 .Message = "FILE: lines[0].vertices: the path is 0.25 pixels long; it must be at least 1 pixel long."},
         TRefusal{.Name = "VertexOutsideMap",
                  .Text = OneLineFile(R"("vertices": [[10, 10], [100.5, 70]])"),
                  .Kind = OutsideMap,
