@@ -1,16 +1,12 @@
 #include "MapLoader.h"
 
+#include "RegularFile.h"
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QImageReader>
 
-#include <cerrno>
 #include <cstdint>
-#include <cstring>
-#include <fcntl.h>
-#include <optional>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -54,53 +50,6 @@ std::uint32_t readU32(const QByteArray& bytes, int at)
 std::int32_t readI32(const QByteArray& bytes, int at)
 {
     return static_cast<std::int32_t>(readU32(bytes, at));
-}
-
-// Reads a whole regular file, or gives the reason it cannot be opened. A
-// file above the size limit reads as empty, without reading it.
-std::optional<QByteArray> readRegularFile(const std::string& path, std::string& reason)
-{
-    // Checked before opening: opening a FIFO would wait for a writer.
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) {
-        reason = std::strerror(errno);
-        return std::nullopt;
-    }
-    if (S_ISDIR(info.st_mode)) {
-        reason = std::strerror(EISDIR);
-        return std::nullopt;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        reason = "Not a regular file";
-        return std::nullopt;
-    }
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        reason = std::strerror(errno);
-        return std::nullopt;
-    }
-    // The name may have been replaced since the check.
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        reason = "Not a regular file";
-        return std::nullopt;
-    }
-    QByteArray bytes;
-    if (info.st_size <= MaxFileSize) {
-        bytes.resize(static_cast<qsizetype>(info.st_size));
-        qsizetype filled = 0;
-        while (filled < bytes.size()) {
-            const ssize_t got = ::read(fd, bytes.data() + filled, static_cast<std::size_t>(bytes.size() - filled));
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got <= 0)
-                break;
-            filled += got;
-        }
-        bytes.resize(filled);
-    }
-    ::close(fd);
-    return bytes;
 }
 
 // Checks what the decoder would trust: the headers, a sane size, and for
@@ -160,14 +109,15 @@ bool headerIsSound(const QByteArray& bytes)
 
 TMapLoad LoadMapBitmap(const std::string& path)
 {
-    std::string reason;
-    std::optional<QByteArray> bytes = readRegularFile(path, reason);
-    if (!bytes)
-        return cannotOpen(path, reason.c_str());
-    if (!headerIsSound(*bytes))
+    const TRegularFile file(path);
+    if (!file.IsOpen())
+        return cannotOpen(path, file.Error().c_str());
+    // A file above the size limit is not read: it reads as empty.
+    QByteArray bytes = file.Size() <= MaxFileSize ? file.ReadAll() : QByteArray();
+    if (!headerIsSound(bytes))
         return failure(NotValid);
 
-    QBuffer buffer(&*bytes);
+    QBuffer buffer(&bytes);
     QImageReader reader(&buffer, "bmp");
     reader.setAutoDetectImageFormat(false);
     const QImage image = reader.read();

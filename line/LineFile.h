@@ -14,6 +14,7 @@ struct TMapPoint {
 struct TStation {
     int Vertex = 0;  // index into the line's vertices
     std::string Name;
+    friend bool operator==(const TStation&, const TStation&) = default;
 };
 
 // One line of a line file, as read and checked: every value is in range.
@@ -29,6 +30,7 @@ struct TFileLine {
     double Speed = 100;    // map pixels per second
     double Dwell = 0;      // seconds at each station
     bool Draw = true;      // draw the line on the map at load
+    friend bool operator==(const TFileLine&, const TFileLine&) = default;
 };
 
 // A whole line file: the lines over a map, either a picture or a plain
@@ -39,4 +41,5 @@ struct TLineFile {
     int MapWidth = 0;
     int MapHeight = 0;
     std::vector<TFileLine> Lines;
+    friend bool operator==(const TLineFile&, const TLineFile&) = default;
 };

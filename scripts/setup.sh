@@ -8,11 +8,12 @@ MIVEL_BUILD_PACKAGES=(
     qt6-base-dev libgl-dev libdeflate-dev help2man
     fonts-dejavu-core fonts-comic-neue
 )
-# What the tests, the benchmarks and the checks of the desktop data need too.
+# What the tests, the benchmarks and the checks of the desktop data and of
+# the line files' schema need too.
 MIVEL_TEST_PACKAGES=(
     libgtest-dev libbenchmark-dev
     xvfb xauth x11-utils xdotool imagemagick ffmpeg
-    desktop-file-utils appstream
+    desktop-file-utils appstream python3-jsonschema
 )
 MIVEL_PACKAGES=("${MIVEL_BUILD_PACKAGES[@]}" "${MIVEL_TEST_PACKAGES[@]}")
 

@@ -23,22 +23,22 @@ QImage Map;
 // The frame after `ticks` ticks.
 QImage frameAfter(std::uint32_t ticks)
 {
-    TraceOptions options;
+    TTraceOptions options;
     options.Ticks = ticks;
-    TraceLine line(options, Map);
-    line.run([](std::uint64_t) { return true; });
-    return line.frame();
+    TTraceLine line(options, Map);
+    line.Run([](std::uint64_t) { return true; });
+    return line.Frame();
 }
 
 // A tick and its drawing, as --every 1 pays for each frame.
 void BM_TickWithDrawing(benchmark::State& state)
 {
-    TraceOptions options;
+    TTraceOptions options;
     options.Ticks = 2000;
     for (auto _ : state) {
-        TraceLine line(options, Map);
-        line.run([](std::uint64_t) { return true; });
-        benchmark::DoNotOptimize(line.frame().constBits());
+        TTraceLine line(options, Map);
+        line.Run([](std::uint64_t) { return true; });
+        benchmark::DoNotOptimize(line.Frame().constBits());
     }
     state.SetItemsProcessed(state.iterations() * options.Ticks);
 }
@@ -47,10 +47,10 @@ BENCHMARK(BM_TickWithDrawing)->Unit(benchmark::kMillisecond);
 void BM_EncodePng(benchmark::State& state)
 {
     const QImage frame = frameAfter(1800);
-    PngEncoder encoder;
+    TPngEncoder encoder;
     qsizetype bytes = 0;
     for (auto _ : state)
-        bytes = encoder.encode(frame).size();
+        bytes = encoder.Encode(frame).size();
     state.counters["bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_EncodePng)->Unit(benchmark::kMillisecond);

@@ -26,7 +26,8 @@ prefix="$work/moved"
 for file in bin/mivel bin/mivel-trace share/mivel/toulouse-map.bmp \
     "share/applications/$app_id.desktop" share/icons/hicolor/64x64/apps/mivel.png \
     "share/metainfo/$app_id.metainfo.xml" share/man/man1/mivel.1.gz share/man/man1/mivel-trace.1.gz \
-    share/doc/mivel/copyright share/doc/mivel/changelog.gz; do
+    share/doc/mivel/copyright share/doc/mivel/changelog.gz \
+    share/doc/mivel/line-files.md share/doc/mivel/line-file.schema.json; do
     [ -s "$prefix/$file" ] || fail "$file is not installed"
 done
 

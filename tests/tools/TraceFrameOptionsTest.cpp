@@ -15,14 +15,14 @@ namespace {
 
 TEST(TraceFrameOptions, TakeFilesAndAFlagAnywhereOnTheLine)
 {
-    const TraceParse parse = ParseTraceOptions({"--map", "m.bmp", "--readouts", "--ticks", "5", "--frame", "f.png"});
+    const TTraceParse parse = ParseTraceOptions({"--map", "m.bmp", "--readouts", "--ticks", "5", "--frame", "f.png"});
     ASSERT_EQ(parse.Error, "");
     EXPECT_TRUE(parse.Options.Readouts);
     EXPECT_EQ(parse.Options.FramePath, "f.png");
     EXPECT_EQ(parse.Options.MapPath, "m.bmp");
     EXPECT_EQ(parse.Options.Ticks, 5u);
 
-    const TraceParse plain = ParseTraceOptions({});
+    const TTraceParse plain = ParseTraceOptions({});
     EXPECT_FALSE(plain.Options.Readouts);
     EXPECT_EQ(plain.Options.FramePath, "");
     EXPECT_FALSE(plain.Options.MapPath.has_value());

@@ -6,7 +6,7 @@ namespace {
 
 TEST(TraceOptions, DefaultsToTwoThousandTicksOfEveryTrain)
 {
-    const TraceParse parse = ParseTraceOptions({});
+    const TTraceParse parse = ParseTraceOptions({});
     EXPECT_EQ(parse.Error, "");
     EXPECT_EQ(parse.Options.Ticks, 2000u);
     EXPECT_TRUE(parse.Options.SensTicks.empty());
@@ -15,7 +15,7 @@ TEST(TraceOptions, DefaultsToTwoThousandTicksOfEveryTrain)
 
 TEST(TraceOptions, SensMayRepeatAndMayComeBeforeTicks)
 {
-    const TraceParse parse = ParseTraceOptions({"--sens", "4500", "--ticks", "5000", "--sens", "4500", "--train", "20"});
+    const TTraceParse parse = ParseTraceOptions({"--sens", "4500", "--ticks", "5000", "--sens", "4500", "--train", "20"});
     ASSERT_EQ(parse.Error, "");
     EXPECT_EQ(parse.Options.Ticks, 5000u);
     EXPECT_EQ(parse.Options.SensTicks, (std::vector<std::uint32_t>{4500, 4500}));
@@ -27,13 +27,13 @@ TEST(TraceOptions, HelpOrVersionWinsOverAnythingElseOnTheLine)
     for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"},
                                                  std::vector<std::string>{"--ticks", "0", "--help"},
                                                  std::vector<std::string>{"--bogus", "--help"}}) {
-        const TraceParse parse = ParseTraceOptions(args);
+        const TTraceParse parse = ParseTraceOptions(args);
         EXPECT_EQ(parse.Error, "");
         EXPECT_TRUE(parse.Options.Help);
     }
     EXPECT_FALSE(ParseTraceOptions({}).Options.Help);
 
-    const TraceParse version = ParseTraceOptions({"--train", "99", "--version"});
+    const TTraceParse version = ParseTraceOptions({"--train", "99", "--version"});
     EXPECT_EQ(version.Error, "");
     EXPECT_TRUE(version.Options.Version);
     EXPECT_FALSE(version.Options.Help);

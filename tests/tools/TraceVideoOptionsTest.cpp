@@ -9,28 +9,28 @@ namespace {
 
 TEST(TraceVideoOptions, TakeAnOutputAFrameStepAndARate)
 {
-    const TraceParse video = ParseTraceOptions({"--fps", "12.5", "--video", "run.WebM", "--every", "8", "--ticks", "800"});
+    const TTraceParse video = ParseTraceOptions({"--fps", "12.5", "--video", "run.WebM", "--every", "8", "--ticks", "800"});
     ASSERT_EQ(video.Error, "");
     EXPECT_EQ(video.Options.VideoPath, "run.WebM");
-    EXPECT_EQ(video.Options.Video, VideoFormat::WebM);
+    EXPECT_EQ(video.Options.Video, TVideoFormat::WebM);
     EXPECT_EQ(video.Options.Every, 8u);
     EXPECT_EQ(video.Options.Fps, 12.5);
 
     const struct {
         const char* path;
-        VideoFormat format;
-    } formats[] = {{"a.mp4", VideoFormat::Mp4}, {"dir.gif/b.webm", VideoFormat::WebM}, {"c.GIF", VideoFormat::Gif}};
+        TVideoFormat format;
+    } formats[] = {{"a.mp4", TVideoFormat::Mp4}, {"dir.gif/b.webm", TVideoFormat::WebM}, {"c.GIF", TVideoFormat::Gif}};
     for (const auto& f : formats) {
         SCOPED_TRACE(f.path);
         EXPECT_EQ(ParseTraceOptions({"--video", f.path}).Options.Video, f.format);
     }
 
-    const TraceParse frames = ParseTraceOptions({"--frames", "out", "--every", "2000", "--frame", "f.png"});
+    const TTraceParse frames = ParseTraceOptions({"--frames", "out", "--every", "2000", "--frame", "f.png"});
     ASSERT_EQ(frames.Error, "");
     EXPECT_EQ(frames.Options.FramesDir, "out");
     EXPECT_EQ(frames.Options.Every, 2000u);
 
-    const TraceParse plain = ParseTraceOptions({"--video", "a.mp4"});
+    const TTraceParse plain = ParseTraceOptions({"--video", "a.mp4"});
     EXPECT_EQ(plain.Options.Every, 1u);
     EXPECT_FALSE(plain.Options.Fps.has_value());
     EXPECT_EQ(plain.Options.FramesDir, "");
@@ -69,7 +69,7 @@ TEST(TraceVideoOptions, MapDrawsTheFramesOfEveryOutput)
 {
     for (const char* output : {"--video", "--frames"}) {
         SCOPED_TRACE(output);
-        const TraceParse parse = ParseTraceOptions({output, "out.gif", "--map", "m.bmp"});
+        const TTraceParse parse = ParseTraceOptions({output, "out.gif", "--map", "m.bmp"});
         EXPECT_EQ(parse.Error, "");
         EXPECT_EQ(parse.Options.MapPath, "m.bmp");
     }

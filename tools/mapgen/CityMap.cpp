@@ -18,8 +18,8 @@ QImage DrawCityMap(const TLine& line)
     QImage image(MapWidth, MapHeight, QImage::Format_RGB32);
     image.fill(MapPalette::Land);
 
-    Random random(20010901);
-    const CityPlan plan = MakeCityPlan(QRectF(image.rect()), random);
+    TRandom random(20010901);
+    const TCityPlan plan = MakeCityPlan(QRectF(image.rect()), random);
 
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);

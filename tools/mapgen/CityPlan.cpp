@@ -15,7 +15,7 @@ QPointF OnEllipse(QPointF centre, QPointF radii, double angle)
 }
 
 // A closed, slightly irregular oval: parks and woods are never true ellipses.
-QPolygonF Blob(QPointF centre, QPointF radii, double roughness, Random& random)
+QPolygonF Blob(QPointF centre, QPointF radii, double roughness, TRandom& random)
 {
     QPolygonF outline;
     constexpr int Points = 11;
@@ -28,7 +28,7 @@ QPolygonF Blob(QPointF centre, QPointF radii, double roughness, Random& random)
 
 // From the boulevards outwards, drifting a little at every block, until well
 // past the edge of the map.
-QPolygonF Avenue(const CityPlan& plan, double angle, Random& random)
+QPolygonF Avenue(const TCityPlan& plan, double angle, TRandom& random)
 {
     // Starting a little inside the old town, so those on the far bank of the
     // river cross it on a bridge.
@@ -43,9 +43,9 @@ QPolygonF Avenue(const CityPlan& plan, double angle, Random& random)
 
 }  // namespace
 
-CityPlan MakeCityPlan(const QRectF& bounds, Random& random)
+TCityPlan MakeCityPlan(const QRectF& bounds, TRandom& random)
 {
-    CityPlan plan;
+    TCityPlan plan;
     plan.Bounds = bounds;
     plan.Centre = {335.0, 300.0};
     plan.OldTownRadii = {100.0, 90.0};

@@ -5,11 +5,11 @@
 #include <QPolygonF>
 #include <QRectF>
 
-class Random;
+class TRandom;
 
 // The large features of the city, laid out before anything is drawn. Lines
 // are the points a smooth curve passes through.
-struct CityPlan {
+struct TCityPlan {
     QRectF Bounds;
     QPointF Centre;             // middle of the old town
     QPointF OldTownRadii;       // the old town is the ellipse inside the boulevards
@@ -25,4 +25,4 @@ struct CityPlan {
     QList<QPolygonF> Ponds;     // closed outlines, inside parks
 };
 
-CityPlan MakeCityPlan(const QRectF& bounds, Random& random);
+TCityPlan MakeCityPlan(const QRectF& bounds, TRandom& random);

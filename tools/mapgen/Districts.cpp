@@ -20,9 +20,9 @@ namespace {
 constexpr double Degree = std::numbers::pi / 180.0;
 
 // How built-up the ground is, from 0 (fields) to 1 (old town).
-class Density {
+class TDensity {
 public:
-    Density(const CityPlan& plan, const TLine& line) : Plan(plan), Line(line) {}
+    TDensity(const TCityPlan& plan, const TLine& line) : Plan(plan), Line(line) {}
 
     double At(QPointF p) const
     {
@@ -37,19 +37,19 @@ public:
     }
 
 private:
-    const CityPlan& Plan;
+    const TCityPlan& Plan;
     const TLine& Line;
 };
 
 // Street spacing of a grid: Base near the grid's origin, growing by Growth per
 // pixel away from it, each gap varied by up to Jitter.
-struct Spacing {
+struct TSpacing {
     double Base = 12.0;
     double Growth = 0.0;
     double Jitter = 0.3;
 };
 
-std::vector<double> StreetOffsets(double from, double to, const Spacing& spacing, Random& random)
+std::vector<double> StreetOffsets(double from, double to, const TSpacing& spacing, TRandom& random)
 {
     std::vector<double> offsets;
     const auto gap = [&](double at) {
@@ -68,7 +68,7 @@ std::vector<double> StreetOffsets(double from, double to, const Spacing& spacing
     return offsets;
 }
 
-void DrawHouses(QPainter& painter, const QRectF& plot, Random& random)
+void DrawHouses(QPainter& painter, const QRectF& plot, TRandom& random)
 {
     // A row of detached houses along each long side of the plot.
     const bool across = plot.width() >= plot.height();
@@ -89,7 +89,7 @@ void DrawHouses(QPainter& painter, const QRectF& plot, Random& random)
     }
 }
 
-void DrawPlot(QPainter& painter, const QRectF& cell, double density, Random& random)
+void DrawPlot(QPainter& painter, const QRectF& cell, double density, TRandom& random)
 {
     const double roll = random.Uniform(0.0, 1.0);
     painter.setPen(Qt::NoPen);
@@ -145,8 +145,8 @@ void DrawPlot(QPainter& painter, const QRectF& cell, double density, Random& ran
 }
 
 // Fills area with a grid of blocks, turned by angle (degrees) around origin.
-void DrawGrid(QPainter& painter, const QPainterPath& area, QPointF origin, double angle, const Spacing& along,
-              const Spacing& across, const Density& density, Random& random)
+void DrawGrid(QPainter& painter, const QPainterPath& area, QPointF origin, double angle, const TSpacing& along,
+              const TSpacing& across, const TDensity& density, TRandom& random)
 {
     QTransform toMap;
     toMap.translate(origin.x(), origin.y());
@@ -186,9 +186,9 @@ QPainterPath Polygon(const QPolygonF& points)
 
 }  // namespace
 
-void DrawDistricts(QPainter& painter, const CityPlan& plan, const TLine& line, Random& random)
+void DrawDistricts(QPainter& painter, const TCityPlan& plan, const TLine& line, TRandom& random)
 {
-    const Density density(plan, line);
+    const TDensity density(plan, line);
     QPainterPath oldTown;
     oldTown.addEllipse(plan.Centre, plan.OldTownRadii.x(), plan.OldTownRadii.y());
 

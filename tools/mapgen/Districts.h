@@ -1,11 +1,11 @@
 #pragma once
 
-struct CityPlan;
+struct TCityPlan;
 struct TLine;
 class QPainter;
-class Random;
+class TRandom;
 
 // The street fabric: blocks between white streets, dense in the old town,
 // looser outwards, fields at the edges and small town centres around the
 // metro stations.
-void DrawDistricts(QPainter& painter, const CityPlan& plan, const TLine& line, Random& random);
+void DrawDistricts(QPainter& painter, const TCityPlan& plan, const TLine& line, TRandom& random);

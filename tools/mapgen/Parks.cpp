@@ -6,7 +6,7 @@
 
 #include <QPainter>
 
-void DrawParks(QPainter& painter, const CityPlan& plan)
+void DrawParks(QPainter& painter, const TCityPlan& plan)
 {
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(MapPalette::Wood));

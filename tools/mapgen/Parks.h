@@ -1,7 +1,7 @@
 #pragma once
 
-struct CityPlan;
+struct TCityPlan;
 class QPainter;
 
 // Parks with their ponds, and woods at the edges of the map.
-void DrawParks(QPainter& painter, const CityPlan& plan);
+void DrawParks(QPainter& painter, const TCityPlan& plan);

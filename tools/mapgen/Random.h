@@ -5,9 +5,9 @@
 // Fixed-seed generator (splitmix64). The map has to come out byte for byte the
 // same on every build, so values are scaled to ranges here: the standard
 // distributions may differ between library versions.
-class Random {
+class TRandom {
 public:
-    explicit constexpr Random(std::uint64_t seed) : State(seed) {}
+    explicit constexpr TRandom(std::uint64_t seed) : State(seed) {}
 
     std::uint64_t Next()
     {

@@ -16,7 +16,7 @@ void DrawRoad(QPainter& painter, const QPainterPath& path, QRgb casing, QRgb fil
 
 // The usual railway symbol: grey, broken by white dashes, nothing like the
 // solid red of the metro.
-void DrawRailway(QPainter& painter, const CityPlan& plan)
+void DrawRailway(QPainter& painter, const TCityPlan& plan)
 {
     const QPainterPath railway = SmoothPath(plan.Railway, false);
     painter.strokePath(railway, QPen(QColor(MapPalette::Railway), 3.4, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
@@ -31,7 +31,7 @@ void DrawRailway(QPainter& painter, const CityPlan& plan)
 
 }  // namespace
 
-void DrawRoads(QPainter& painter, const CityPlan& plan)
+void DrawRoads(QPainter& painter, const TCityPlan& plan)
 {
     // All casings first, so crossings of roads of one kind join cleanly.
     QPainterPath avenues;

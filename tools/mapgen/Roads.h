@@ -1,8 +1,8 @@
 #pragma once
 
-struct CityPlan;
+struct TCityPlan;
 class QPainter;
 
 // Avenues, the railway, the boulevards and the ring road, drawn over the
 // water as bridges.
-void DrawRoads(QPainter& painter, const CityPlan& plan);
+void DrawRoads(QPainter& painter, const TCityPlan& plan);

@@ -15,7 +15,7 @@ void Stroke(QPainter& painter, const QPainterPath& path, QRgb colour, double wid
 
 }  // namespace
 
-void DrawWater(QPainter& painter, const CityPlan& plan)
+void DrawWater(QPainter& painter, const TCityPlan& plan)
 {
     const QPainterPath canal = SmoothPath(plan.Canal, false);
     Stroke(painter, canal, MapPalette::Park, 9.0);

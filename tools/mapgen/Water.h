@@ -1,7 +1,7 @@
 #pragma once
 
-struct CityPlan;
+struct TCityPlan;
 class QPainter;
 
 // The river between its quays, and the tree-lined canal.
-void DrawWater(QPainter& painter, const CityPlan& plan);
+void DrawWater(QPainter& painter, const TCityPlan& plan);

@@ -27,12 +27,12 @@ void DrawSky(QPainter& painter)
     painter.drawEllipse(QPointF(244, 36), 14, 14);
 
     // Flat clouds: a few puffs on a level base.
-    struct Cloud {
+    struct TCloud {
         double X, Y, Scale;
     };
-    constexpr std::array<Cloud, 3> Clouds{{{52, 40, 1.0}, {158, 24, 0.75}, {205, 70, 0.6}}};
+    constexpr std::array<TCloud, 3> Clouds{{{52, 40, 1.0}, {158, 24, 0.75}, {205, 70, 0.6}}};
     painter.setBrush(QColor(255, 255, 255, 235));
-    for (const Cloud& c : Clouds) {
+    for (const TCloud& c : Clouds) {
         QPainterPath cloud;
         cloud.setFillRule(Qt::WindingFill);
         cloud.addEllipse(QPointF(c.X - 14 * c.Scale, c.Y), 13 * c.Scale, 9 * c.Scale);
@@ -47,25 +47,25 @@ void DrawSky(QPainter& painter)
 void DrawTown(QPainter& painter)
 {
     // Two rows of buildings, the far one paler, then a line of trees.
-    struct Building {
+    struct TBuilding {
         double Left, Width, Top;
     };
-    constexpr std::array<Building, 11> Far{{{0, 30, 84}, {26, 18, 62}, {48, 34, 90}, {86, 22, 70},
+    constexpr std::array<TBuilding, 11> Far{{{0, 30, 84}, {26, 18, 62}, {48, 34, 90}, {86, 22, 70},
                                             {112, 40, 94}, {150, 16, 50}, {170, 36, 86}, {210, 24, 66},
                                             {238, 30, 98}, {262, 18, 58}, {278, 20, 80}}};
-    constexpr std::array<Building, 9> Near{{{8, 26, 100}, {40, 20, 88}, {66, 32, 106}, {104, 18, 84},
+    constexpr std::array<TBuilding, 9> Near{{{8, 26, 100}, {40, 20, 88}, {66, 32, 106}, {104, 18, 84},
                                             {130, 30, 102}, {166, 22, 92}, {196, 34, 108}, {236, 20, 96},
                                             {262, 31, 112}}};
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(190, 211, 230));
-    for (const Building& b : Far)
+    for (const TBuilding& b : Far)
         painter.drawRect(QRectF(b.Left, b.Top, b.Width, DeckTop - b.Top));
     painter.setBrush(QColor(160, 186, 210));
-    for (const Building& b : Near)
+    for (const TBuilding& b : Near)
         painter.drawRect(QRectF(b.Left, b.Top, b.Width, DeckTop - b.Top));
     // Rows of windows catch the light on the near buildings.
     painter.setBrush(QColor(196, 216, 234));
-    for (const Building& b : Near)
+    for (const TBuilding& b : Near)
         for (double y = b.Top + 4; y + 3 < DeckTop; y += 7)
             for (double x = b.Left + 3; x + 3 < b.Left + b.Width - 1; x += 6)
                 painter.drawRect(QRectF(x, y, 3, 3));
@@ -78,17 +78,17 @@ void DrawTown(QPainter& painter)
 // Bushes in front of the piers give the picture some depth.
 void DrawForeground(QPainter& painter)
 {
-    struct Bush {
+    struct TBush {
         double X, Y, Radius;
     };
-    constexpr std::array<Bush, 7> Bushes{{{-4, 222, 16}, {14, 226, 12}, {104, 224, 10}, {118, 227, 13},
+    constexpr std::array<TBush, 7> Bushes{{{-4, 222, 16}, {14, 226, 12}, {104, 224, 10}, {118, 227, 13},
                                           {222, 225, 11}, {236, 222, 14}, {252, 228, 10}}};
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(104, 160, 86));
-    for (const Bush& b : Bushes)
+    for (const TBush& b : Bushes)
         painter.drawEllipse(QPointF(b.X, b.Y), b.Radius, b.Radius * 0.85);
     painter.setBrush(QColor(128, 182, 104));
-    for (const Bush& b : Bushes)
+    for (const TBush& b : Bushes)
         painter.drawEllipse(QPointF(b.X - b.Radius * 0.25, b.Y - b.Radius * 0.3), b.Radius * 0.6, b.Radius * 0.5);
 }
 

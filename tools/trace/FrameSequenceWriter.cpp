@@ -13,13 +13,13 @@
 
 namespace {
 
-unsigned encoderCount()
+unsigned EncoderCount()
 {
     return std::max(1u, std::thread::hardware_concurrency());
 }
 
 // Where frame `number` (from 1) goes in `dir`.
-std::string framePath(const std::string& dir, std::uint64_t number)
+std::string FramePath(const std::string& dir, std::uint64_t number)
 {
     char name[32];
     std::snprintf(name, sizeof name, "frame-%06llu.png", static_cast<unsigned long long>(number));
@@ -28,80 +28,80 @@ std::string framePath(const std::string& dir, std::uint64_t number)
 
 }  // namespace
 
-FrameSequenceWriter::FrameSequenceWriter(std::string dir)
-    : dir_(std::move(dir))
-    , maxInHand_(2 * encoderCount() + 2)  // each encoder busy, with one more frame waiting for it
+TFrameSequenceWriter::TFrameSequenceWriter(std::string dir)
+    : Dir(std::move(dir))
+    , MaxInHand(2 * EncoderCount() + 2)  // each encoder busy, with one more frame waiting for it
 {
 }
 
-FrameSequenceWriter::~FrameSequenceWriter()
+TFrameSequenceWriter::~TFrameSequenceWriter()
 {
     {
-        const std::lock_guard<std::mutex> lock(mutex_);
-        stopping_ = true;
+        const std::lock_guard<std::mutex> lock(Mutex);
+        Stopping = true;
     }
-    queued_.notify_all();
-    for (std::thread& encoder : encoders_)
+    Queued.notify_all();
+    for (std::thread& encoder : Encoders)
         encoder.join();
 }
 
-bool FrameSequenceWriter::open()
+bool TFrameSequenceWriter::Open()
 {
     std::error_code error;
-    std::filesystem::create_directory(dir_, error);
+    std::filesystem::create_directory(Dir, error);
     if (error == std::errc::file_exists)  // as something other than a folder
         error = std::make_error_code(std::errc::not_a_directory);
-    if (!error && ::access(dir_.c_str(), W_OK | X_OK) != 0)
+    if (!error && ::access(Dir.c_str(), W_OK | X_OK) != 0)
         error = std::error_code(errno, std::generic_category());
     if (error) {
-        error_ = "frames \"" + dir_ + "\": " + error.message();
+        ErrorMessage = "frames \"" + Dir + "\": " + error.message();
         return false;
     }
-    for (unsigned i = 0; i < encoderCount(); ++i)
-        encoders_.emplace_back(&FrameSequenceWriter::encodeFrames, this);
+    for (unsigned i = 0; i < EncoderCount(); ++i)
+        Encoders.emplace_back(&TFrameSequenceWriter::EncodeFrames, this);
     return true;
 }
 
-bool FrameSequenceWriter::add(const QImage& frame)
+bool TFrameSequenceWriter::Add(const QImage& frame)
 {
-    std::unique_lock<std::mutex> lock(mutex_);
-    toEncode_.emplace_back(nextToQueue_++, frame);
-    queued_.notify_one();
-    return writeUntilInHand(lock, maxInHand_ - 1);
+    std::unique_lock<std::mutex> lock(Mutex);
+    ToEncode.emplace_back(NextToQueue++, frame);
+    Queued.notify_one();
+    return WriteUntilInHand(lock, MaxInHand - 1);
 }
 
-bool FrameSequenceWriter::finish()
+bool TFrameSequenceWriter::Finish()
 {
-    std::unique_lock<std::mutex> lock(mutex_);
-    return writeUntilInHand(lock, 0);
+    std::unique_lock<std::mutex> lock(Mutex);
+    return WriteUntilInHand(lock, 0);
 }
 
-bool FrameSequenceWriter::writeUntilInHand(std::unique_lock<std::mutex>& lock, std::size_t count)
+bool TFrameSequenceWriter::WriteUntilInHand(std::unique_lock<std::mutex>& lock, std::size_t count)
 {
     for (;;) {
-        for (auto next = toWrite_.find(nextToWrite_); next != toWrite_.end(); next = toWrite_.find(nextToWrite_)) {
+        for (auto next = ToWrite.find(NextToWrite); next != ToWrite.end(); next = ToWrite.find(NextToWrite)) {
             const QByteArray bytes = std::move(next->second);
-            toWrite_.erase(next);
-            const std::string path = framePath(dir_, nextToWrite_);
+            ToWrite.erase(next);
+            const std::string path = FramePath(Dir, NextToWrite);
             lock.unlock();
-            const bool written = writeFile(path, bytes);
+            const bool written = WriteFile(path, bytes);
             lock.lock();
             if (!written)
                 return false;
-            ++nextToWrite_;
+            ++NextToWrite;
         }
-        if (nextToQueue_ - nextToWrite_ <= count)
+        if (NextToQueue - NextToWrite <= count)
             return true;
-        encoded_.wait(lock);
+        Encoded.wait(lock);
     }
 }
 
-bool FrameSequenceWriter::writeFile(const std::string& path, const QByteArray& bytes)
+bool TFrameSequenceWriter::WriteFile(const std::string& path, const QByteArray& bytes)
 {
     const std::string temporary = path + ".part";
     const auto fail = [&](int reason) {
         ::unlink(temporary.c_str());
-        error_ = "frame \"" + path + "\": " + std::strerror(reason);
+        ErrorMessage = "frame \"" + path + "\": " + std::strerror(reason);
         return false;
     };
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
@@ -123,20 +123,20 @@ bool FrameSequenceWriter::writeFile(const std::string& path, const QByteArray& b
     return true;
 }
 
-void FrameSequenceWriter::encodeFrames()
+void TFrameSequenceWriter::EncodeFrames()
 {
-    PngEncoder encoder;
-    std::unique_lock<std::mutex> lock(mutex_);
+    TPngEncoder encoder;
+    std::unique_lock<std::mutex> lock(Mutex);
     for (;;) {
-        queued_.wait(lock, [this] { return stopping_ || !toEncode_.empty(); });
-        if (stopping_)
+        Queued.wait(lock, [this] { return Stopping || !ToEncode.empty(); });
+        if (Stopping)
             return;
-        auto [number, frame] = std::move(toEncode_.front());
-        toEncode_.pop_front();
+        auto [number, frame] = std::move(ToEncode.front());
+        ToEncode.pop_front();
         lock.unlock();
-        QByteArray bytes = encoder.encode(frame);
+        QByteArray bytes = encoder.Encode(frame);
         lock.lock();
-        toWrite_.emplace(number, std::move(bytes));
-        encoded_.notify_all();
+        ToWrite.emplace(number, std::move(bytes));
+        Encoded.notify_all();
     }
 }

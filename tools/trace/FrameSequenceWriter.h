@@ -16,41 +16,41 @@
 // one per core, encode them; the caller's thread writes each file, in order,
 // under a temporary name renamed when complete, so that the files present
 // are always whole and numbered without gaps. A few frames at most are in
-// hand at once: add() waits for the encoders when they fall behind.
-class FrameSequenceWriter {
+// hand at once: Add() waits for the encoders when they fall behind.
+class TFrameSequenceWriter {
 public:
-    explicit FrameSequenceWriter(std::string dir);
-    ~FrameSequenceWriter();
-    FrameSequenceWriter(const FrameSequenceWriter&) = delete;
-    FrameSequenceWriter& operator=(const FrameSequenceWriter&) = delete;
+    explicit TFrameSequenceWriter(std::string dir);
+    ~TFrameSequenceWriter();
+    TFrameSequenceWriter(const TFrameSequenceWriter&) = delete;
+    TFrameSequenceWriter& operator=(const TFrameSequenceWriter&) = delete;
 
     // Makes the folder if it is missing (not its parent) and checks that it
     // can be written in.
-    bool open();
+    bool Open();
     // Queues the next frame; false once a file could not be written.
-    bool add(const QImage& frame);
+    bool Add(const QImage& frame);
     // Writes the frames still in hand.
-    bool finish();
+    bool Finish();
     // What went wrong, naming the folder or file.
-    const std::string& error() const { return error_; }
+    const std::string& Error() const { return ErrorMessage; }
 
 private:
     // Writes the encoded frames in order until at most `count` are left in
     // hand; the lock is held on entry and exit, not while writing.
-    bool writeUntilInHand(std::unique_lock<std::mutex>& lock, std::size_t count);
-    bool writeFile(const std::string& path, const QByteArray& bytes);
-    void encodeFrames();
+    bool WriteUntilInHand(std::unique_lock<std::mutex>& lock, std::size_t count);
+    bool WriteFile(const std::string& path, const QByteArray& bytes);
+    void EncodeFrames();
 
-    std::string dir_;
-    std::string error_;
-    std::size_t maxInHand_;
-    std::mutex mutex_;
-    std::condition_variable queued_;
-    std::condition_variable encoded_;
-    std::deque<std::pair<std::uint64_t, QImage>> toEncode_;
-    std::map<std::uint64_t, QByteArray> toWrite_;
-    std::uint64_t nextToQueue_ = 1;
-    std::uint64_t nextToWrite_ = 1;
-    bool stopping_ = false;
-    std::vector<std::thread> encoders_;
+    std::string Dir;
+    std::string ErrorMessage;
+    std::size_t MaxInHand;
+    std::mutex Mutex;
+    std::condition_variable Queued;
+    std::condition_variable Encoded;
+    std::deque<std::pair<std::uint64_t, QImage>> ToEncode;
+    std::map<std::uint64_t, QByteArray> ToWrite;
+    std::uint64_t NextToQueue = 1;
+    std::uint64_t NextToWrite = 1;
+    bool Stopping = false;
+    std::vector<std::thread> Encoders;
 };

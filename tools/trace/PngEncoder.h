@@ -12,17 +12,17 @@ struct libdeflate_compressor;
 // a seventh of the time of Qt's writer at its default settings, and makes a
 // smaller file; zlib at its fastest would take half as long again. Each
 // encoder is for one thread at a time.
-class PngEncoder {
+class TPngEncoder {
 public:
-    PngEncoder();
-    ~PngEncoder();
-    PngEncoder(const PngEncoder&) = delete;
-    PngEncoder& operator=(const PngEncoder&) = delete;
+    TPngEncoder();
+    ~TPngEncoder();
+    TPngEncoder(const TPngEncoder&) = delete;
+    TPngEncoder& operator=(const TPngEncoder&) = delete;
 
     // The whole file for `image`.
-    QByteArray encode(const QImage& image);
+    QByteArray Encode(const QImage& image);
 
 private:
-    libdeflate_compressor* compressor_;
-    std::vector<unsigned char> rows_;  // the scanlines as PNG stores them, kept between calls
+    libdeflate_compressor* Compressor;
+    std::vector<unsigned char> Rows;  // the scanlines as PNG stores them, kept between calls
 };

@@ -12,25 +12,25 @@
 // The line run headless from its start as the window runs it: "Sens"
 // pressed where the options ask, every tick drawn when there is a map.
 // A GIF runs it twice, so the run is its own object.
-class TraceLine {
+class TTraceLine {
 public:
     // A null `map` draws nothing.
-    TraceLine(const TraceOptions& options, const QImage& map);
-    TraceLine(const TraceLine&) = delete;
-    TraceLine& operator=(const TraceLine&) = delete;
+    TTraceLine(const TTraceOptions& options, const QImage& map);
+    TTraceLine(const TTraceLine&) = delete;
+    TTraceLine& operator=(const TTraceLine&) = delete;
 
     // Runs the options' ticks, calling `afterTick` after each with the
     // tick's number (from 1); stops, returning false, when it returns false.
-    bool run(const std::function<bool(std::uint64_t tick)>& afterTick);
+    bool Run(const std::function<bool(std::uint64_t tick)>& afterTick);
 
-    const TSimulation& sim() const { return sim_; }
-    const QImage& frame() const { return frame_.FrameBitmap; }
-    long long beeps() const { return beeps_; }  // during the last tick
+    const TSimulation& Sim() const { return Simulation; }
+    const QImage& Frame() const { return MapFrame.FrameBitmap; }
+    long long Beeps() const { return BeepCount; }  // during the last tick
 
 private:
-    const TraceOptions& options_;
-    TSimulation sim_;
-    TMapFrame frame_;
-    long long beeps_ = 0;
-    bool drawing_;
+    const TTraceOptions& Options;
+    TSimulation Simulation;
+    TMapFrame MapFrame;
+    long long BeepCount = 0;
+    bool Drawing;
 };

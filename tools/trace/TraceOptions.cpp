@@ -10,7 +10,7 @@
 
 namespace {
 
-std::optional<std::uint64_t> parseNumber(const std::string& text)
+std::optional<std::uint64_t> ParseNumber(const std::string& text)
 {
     std::uint64_t value = 0;
     const char* end = text.data() + text.size();
@@ -21,7 +21,7 @@ std::optional<std::uint64_t> parseNumber(const std::string& text)
 }
 
 // A finite number above zero, as plain decimal or exponent notation.
-std::optional<double> parsePositive(const std::string& text)
+std::optional<double> ParsePositive(const std::string& text)
 {
     double value = 0;
     const char* end = text.data() + text.size();
@@ -31,17 +31,17 @@ std::optional<double> parsePositive(const std::string& text)
     return value;
 }
 
-std::optional<VideoFormat> videoFormatOf(const std::string& path)
+std::optional<TVideoFormat> VideoFormatOf(const std::string& path)
 {
     std::string extension = std::filesystem::path(path).extension().string();
     for (char& c : extension)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (extension == ".mp4")
-        return VideoFormat::Mp4;
+        return TVideoFormat::Mp4;
     if (extension == ".webm")
-        return VideoFormat::WebM;
+        return TVideoFormat::WebM;
     if (extension == ".gif")
-        return VideoFormat::Gif;
+        return TVideoFormat::Gif;
     return std::nullopt;
 }
 
@@ -78,9 +78,9 @@ std::string TraceUsage()
            "ffmpeg is missing or fails, 2 on a bad option.\n";
 }
 
-TraceParse ParseTraceOptions(const std::vector<std::string>& args)
+TTraceParse ParseTraceOptions(const std::vector<std::string>& args)
 {
-    TraceParse result;
+    TTraceParse result;
     for (const std::string& arg : args) {
         if (arg == "--help" || arg == "--version") {
             result.Options.Help = arg == "--help";
@@ -89,7 +89,7 @@ TraceParse ParseTraceOptions(const std::vector<std::string>& args)
         }
     }
 
-    TraceOptions& options = result.Options;
+    TTraceOptions& options = result.Options;
     std::vector<std::uint64_t> sens;
     std::optional<std::uint64_t> every;
 
@@ -119,7 +119,7 @@ TraceParse ParseTraceOptions(const std::vector<std::string>& args)
             continue;
         }
         if (name == "--fps") {
-            const std::optional<double> fps = parsePositive(text);
+            const std::optional<double> fps = ParsePositive(text);
             if (!fps) {
                 result.Error = "--fps needs a number above 0, not '" + text + "'";
                 return result;
@@ -137,7 +137,7 @@ TraceParse ParseTraceOptions(const std::vector<std::string>& args)
             } else if (name == "--map") {
                 options.MapPath = text;
             } else {
-                const std::optional<VideoFormat> format = videoFormatOf(text);
+                const std::optional<TVideoFormat> format = VideoFormatOf(text);
                 if (!format) {
                     result.Error = "--video " + text + ": the name must end in .mp4, .webm or .gif";
                     return result;
@@ -147,7 +147,7 @@ TraceParse ParseTraceOptions(const std::vector<std::string>& args)
             }
             continue;
         }
-        const std::optional<std::uint64_t> value = parseNumber(text);
+        const std::optional<std::uint64_t> value = ParseNumber(text);
         if (!value) {
             result.Error = name + " needs a whole number, not '" + text + "'";
             return result;

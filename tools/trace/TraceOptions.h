@@ -6,32 +6,32 @@
 #include <vector>
 
 // What --video encodes into, told by the file name's extension.
-enum class VideoFormat { Mp4, WebM, Gif };
+enum class TVideoFormat { Mp4, WebM, Gif };
 
-struct TraceOptions {
-    bool Help = false;                     // print the usage and nothing else
-    bool Version = false;                  // print the version and nothing else
+struct TTraceOptions {
+    bool Help = false;                       // print the usage and nothing else
+    bool Version = false;                    // print the version and nothing else
     std::uint32_t Ticks = 2000;
-    std::vector<std::uint32_t> SensTicks;  // "Sens" pressed just before each
-    std::optional<int> Train;              // print only this train's rows
-    bool Readouts = false;                 // print the panel's texts instead of the rows
-    std::string FramePath;                 // save the last frame as PNG here, if set
-    std::optional<std::string> MapPath;    // map to draw on; default: the usual search
-    std::string VideoPath;                 // encode the frames into this video, if set
-    VideoFormat Video = VideoFormat::Mp4;  // of VideoPath
-    std::string FramesDir;                 // write the frames as numbered PNGs here, if set
-    std::uint32_t Every = 1;               // a frame after every Every-th tick
-    std::optional<double> Fps;             // video frame rate; default: real time, 100 / Every
+    std::vector<std::uint32_t> SensTicks;    // "Sens" pressed just before each
+    std::optional<int> Train;                // print only this train's rows
+    bool Readouts = false;                   // print the panel's texts instead of the rows
+    std::string FramePath;                   // save the last frame as PNG here, if set
+    std::optional<std::string> MapPath;      // map to draw on; default: the usual search
+    std::string VideoPath;                   // encode the frames into this video, if set
+    TVideoFormat Video = TVideoFormat::Mp4;  // of VideoPath
+    std::string FramesDir;                   // write the frames as numbered PNGs here, if set
+    std::uint32_t Every = 1;                 // a frame after every Every-th tick
+    std::optional<double> Fps;               // video frame rate; default: real time, 100 / Every
 };
 
-struct TraceParse {
-    TraceOptions Options;
+struct TTraceParse {
+    TTraceOptions Options;
     std::string Error;  // empty when the arguments are good
 };
 
 // Parses the arguments after the program name. --help or --version
 // anywhere wins over everything else on the line, errors included.
-TraceParse ParseTraceOptions(const std::vector<std::string>& args);
+TTraceParse ParseTraceOptions(const std::vector<std::string>& args);
 
 // What --help prints.
 std::string TraceUsage();

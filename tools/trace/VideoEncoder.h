@@ -16,38 +16,38 @@
 // beside its final name under a temporary one, and renamed once ffmpeg has
 // finished well. A GIF takes two passes over the same frames: the first
 // makes its palette.
-class VideoEncoder {
+class TVideoEncoder {
 public:
     // `frameRate` as ffmpeg reads it: "100/3", "25", "12.5".
-    VideoEncoder(std::string path, VideoFormat format, QSize frameSize, QString frameRate);
+    TVideoEncoder(std::string path, TVideoFormat format, QSize frameSize, QString frameRate);
 
     // Finds ffmpeg on PATH and makes the temporary files, so that a missing
     // program or a folder that cannot be written shows before any work.
-    bool open();
-    int passCount() const { return format_ == VideoFormat::Gif ? 2 : 1; }
+    bool Open();
+    int PassCount() const { return Format == TVideoFormat::Gif ? 2 : 1; }
     // Starts ffmpeg for the next pass.
-    bool startPass();
+    bool StartPass();
     // Hands ffmpeg the next frame (Format_RGB32 of the frame size); waits
     // until ffmpeg has taken it, so that frames do not pile up.
-    bool addFrame(const QImage& frame);
+    bool AddFrame(const QImage& frame);
     // Lets ffmpeg finish the pass; after the last one, the video is in place.
-    bool finishPass();
+    bool FinishPass();
     // What went wrong, naming the video.
-    const std::string& error() const { return error_; }
+    const std::string& Error() const { return ErrorMessage; }
 
 private:
-    QStringList passArguments() const;
-    bool fail(const std::string& reason);
-    bool ffmpegFailed();
+    QStringList PassArguments() const;
+    bool Fail(const std::string& reason);
+    bool FfmpegFailed();
 
-    std::string path_;
-    VideoFormat format_;
-    QSize frameSize_;
-    QString frameRate_;
-    QString ffmpeg_;
-    QTemporaryFile output_;
-    QTemporaryFile palette_;
-    QProcess process_;
-    int pass_ = 0;
-    std::string error_;
+    std::string Path;
+    TVideoFormat Format;
+    QSize FrameSize;
+    QString FrameRate;
+    QString Ffmpeg;
+    QTemporaryFile Output;
+    QTemporaryFile Palette;
+    QProcess Process;
+    int Pass = 0;
+    std::string ErrorMessage;
 };

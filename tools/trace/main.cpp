@@ -30,65 +30,65 @@
 
 namespace {
 
-class CsvWriter {
+class TCsvWriter {
 public:
-    ~CsvWriter() { flush(); }
+    ~TCsvWriter() { Flush(); }
 
-    void text(const char* s) { buffer_ += s; }
-    void integer(long long value)
+    void Text(const char* s) { Buffer += s; }
+    void Integer(long long value)
     {
         char digits[24];
         const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-        buffer_.append(digits, end);
+        Buffer.append(digits, end);
     }
     // Shortest form that reads back as the same double.
-    void real(double value)
+    void Real(double value)
     {
         char digits[32];
         const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-        buffer_.append(digits, end);
+        Buffer.append(digits, end);
     }
-    void endRow()
+    void EndRow()
     {
-        buffer_ += '\n';
-        if (buffer_.size() > 1 << 16)
-            flush();
+        Buffer += '\n';
+        if (Buffer.size() > 1 << 16)
+            Flush();
     }
-    void flush()
+    void Flush()
     {
-        std::fwrite(buffer_.data(), 1, buffer_.size(), stdout);
-        buffer_.clear();
+        std::fwrite(Buffer.data(), 1, Buffer.size(), stdout);
+        Buffer.clear();
     }
 
 private:
-    std::string buffer_;
+    std::string Buffer;
 };
 
-void printRows(CsvWriter& out, const TSimulation& sim, std::uint64_t tick, long long beeps,
+void PrintRows(TCsvWriter& out, const TSimulation& sim, std::uint64_t tick, long long beeps,
                const std::optional<int>& train)
 {
     for (int i = 1; i <= RameCount; ++i) {
         const TRame& rame = sim.Rames[i];
         if (!rame.Active || (train && *train != i))
             continue;
-        out.integer(static_cast<long long>(tick));
-        out.text(",");
-        out.integer(beeps);
-        out.text(",");
-        out.integer(i);
-        out.text(",");
-        out.integer(rame.Seg);
-        out.text(",");
-        out.integer(rame.Dir);
-        out.text(",");
-        out.real(rame.X);
-        out.text(",");
-        out.real(rame.Y);
-        out.endRow();
+        out.Integer(static_cast<long long>(tick));
+        out.Text(",");
+        out.Integer(beeps);
+        out.Text(",");
+        out.Integer(i);
+        out.Text(",");
+        out.Integer(rame.Seg);
+        out.Text(",");
+        out.Integer(rame.Dir);
+        out.Text(",");
+        out.Real(rame.X);
+        out.Text(",");
+        out.Real(rame.Y);
+        out.EndRow();
     }
 }
 
-void printReadouts(const TSimulation& sim)
+void PrintReadouts(const TSimulation& sim)
 {
     const TReadouts panel = FormReadouts(sim);
     std::printf("Edit1=%s\nEdit2=%s\nEdit3=%s\nEdit4=%s\nEdit5=%s\nEdit6=%s\nEdit7=%s\nEdit9=%s\n",
@@ -98,14 +98,14 @@ void printReadouts(const TSimulation& sim)
 }
 
 // Reports a file that cannot be read or written, or ffmpeg missing or failing.
-int fail(const std::string& message)
+int Fail(const std::string& message)
 {
     std::fprintf(stderr, "mivel-trace: %s\n", message.c_str());
     return 1;
 }
 
 // The folder holding this program, to find the map beside it as the window does.
-std::string executableDir(const char* argv0)
+std::string ExecutableDir(const char* argv0)
 {
     std::error_code error;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
@@ -116,12 +116,12 @@ std::string executableDir(const char* argv0)
 
 int main(int argc, char** argv)
 {
-    const TraceParse parse = ParseTraceOptions(std::vector<std::string>(argv + 1, argv + argc));
+    const TTraceParse parse = ParseTraceOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parse.Error.empty()) {
         std::fprintf(stderr, "mivel-trace: %s\n", parse.Error.c_str());
         return 2;
     }
-    const TraceOptions& options = parse.Options;
+    const TTraceOptions& options = parse.Options;
     if (options.Help) {
         std::fputs(TraceUsage().c_str(), stdout);
         return 0;
@@ -137,10 +137,10 @@ int main(int argc, char** argv)
     std::unique_ptr<QGuiApplication> app;  // made once the outputs are open, and outlives them
     QImage map;
     if (drawing) {
-        const std::string mapPath = options.MapPath ? *options.MapPath : FindMapFile(executableDir(argv[0]));
+        const std::string mapPath = options.MapPath ? *options.MapPath : FindMapFile(ExecutableDir(argv[0]));
         TMapLoad load = LoadMapBitmap(mapPath);
         if (!load.Error.empty())
-            return fail("map \"" + mapPath + "\": " + load.Error);
+            return Fail("map \"" + mapPath + "\": " + load.Error);
         map = std::move(load.Image);
     }
 
@@ -148,20 +148,20 @@ int main(int argc, char** argv)
     // not after it; each is written under a temporary name until complete.
     QSaveFile frameFile(QString::fromStdString(options.FramePath));
     if (!options.FramePath.empty() && !frameFile.open(QIODevice::WriteOnly))
-        return fail("frame \"" + options.FramePath + "\": " + frameFile.errorString().toStdString());
-    std::optional<VideoEncoder> video;
+        return Fail("frame \"" + options.FramePath + "\": " + frameFile.errorString().toStdString());
+    std::optional<TVideoEncoder> video;
     if (!options.VideoPath.empty()) {
         const QString rate = options.Fps ? QString::number(*options.Fps, 'g', QLocale::FloatingPointShortest)
                                          : QStringLiteral("100/%1").arg(options.Every);
         video.emplace(options.VideoPath, options.Video, map.size(), rate);
-        if (!video->open())
-            return fail(video->error());
+        if (!video->Open())
+            return Fail(video->Error());
     }
-    std::optional<FrameSequenceWriter> frames;
+    std::optional<TFrameSequenceWriter> frames;
     if (!options.FramesDir.empty()) {
         frames.emplace(options.FramesDir);
-        if (!frames->open())
-            return fail(frames->error());
+        if (!frames->Open())
+            return Fail(frames->Error());
     }
 
     if (drawing) {
@@ -171,41 +171,41 @@ int main(int argc, char** argv)
     }
 
     // Frame n is the one drawn after tick n * Every.
-    const auto takeFrame = [&](const TraceLine& line, std::uint64_t tick) {
+    const auto takeFrame = [&](const TTraceLine& line, std::uint64_t tick) {
         if (tick % options.Every != 0)
             return true;
         if (video)
-            return video->addFrame(line.frame());
-        return !frames || frames->add(line.frame());
+            return video->AddFrame(line.Frame());
+        return !frames || frames->Add(line.Frame());
     };
     // The passes before the last only feed the video (a GIF's palette).
-    for (int pass = 1; video && pass < video->passCount(); ++pass) {
-        TraceLine line(options, map);
-        if (!video->startPass() || !line.run([&](std::uint64_t tick) { return takeFrame(line, tick); })
-            || !video->finishPass())
-            return fail(video->error());
+    for (int pass = 1; video && pass < video->PassCount(); ++pass) {
+        TTraceLine line(options, map);
+        if (!video->StartPass() || !line.Run([&](std::uint64_t tick) { return takeFrame(line, tick); })
+            || !video->FinishPass())
+            return Fail(video->Error());
     }
-    if (video && !video->startPass())
-        return fail(video->error());
+    if (video && !video->StartPass())
+        return Fail(video->Error());
 
-    TraceLine line(options, map);
-    CsvWriter out;
+    TTraceLine line(options, map);
+    TCsvWriter out;
     if (!options.Readouts)
-        out.text("tick,beeps,train,seg,dir,x,y\n");
-    const bool ran = line.run([&](std::uint64_t tick) {
+        out.Text("tick,beeps,train,seg,dir,x,y\n");
+    const bool ran = line.Run([&](std::uint64_t tick) {
         if (!options.Readouts)
-            printRows(out, line.sim(), tick, line.beeps(), options.Train);
+            PrintRows(out, line.Sim(), tick, line.Beeps(), options.Train);
         return takeFrame(line, tick);
     });
-    out.flush();
-    if (video && (!ran || !video->finishPass()))
-        return fail(video->error());
-    if (frames && (!ran || !frames->finish()))
-        return fail(frames->error());
+    out.Flush();
+    if (video && (!ran || !video->FinishPass()))
+        return Fail(video->Error());
+    if (frames && (!ran || !frames->Finish()))
+        return Fail(frames->Error());
 
     if (options.Readouts)
-        printReadouts(line.sim());
-    if (!options.FramePath.empty() && !WritePng(line.frame(), frameFile))
-        return fail("frame \"" + options.FramePath + "\": cannot be written: " + frameFile.errorString().toStdString());
+        PrintReadouts(line.Sim());
+    if (!options.FramePath.empty() && !WritePng(line.Frame(), frameFile))
+        return Fail("frame \"" + options.FramePath + "\": cannot be written: " + frameFile.errorString().toStdString());
     return 0;
 }

@@ -1,0 +1,344 @@
+#include "LineFileFixtures.h"
+#include "LineFileMessages.h"
+#include "LineFileReader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using enum TLineFileProblemKind;
+
+// A line file refused for one problem, and how the refusal reads.
+struct TRefusal {
+    const char* Name;
+    std::string Text = {};  // the file's content; none is written when empty
+    TLineFileProblemKind Kind = CannotRead;
+    std::string Field = {};
+    int Line = 0;
+    int Column = 0;
+    // "FILE" stands for the line file's path, "DIR/" for its folder and
+    // "REASON" for the system's reason for Errno.
+    std::string Message = {};
+    int Errno = 0;
+    // Makes what the file needs beyond its text at `path` in `dir`; false
+    // when it cannot be made here.
+    std::function<bool(const QString& dir, const std::string& path)> Make = nullptr;
+};
+
+void PrintTo(const TRefusal& refusal, std::ostream* out)
+{
+    *out << refusal.Name;
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to)
+{
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+bool MakeFifo(const std::string& path)
+{
+    return ::mkfifo(path.c_str(), 0600) == 0;
+}
+
+std::string Lines(int count)
+{
+    std::string lines;
+    for (int i = 0; i < count; ++i)
+        lines += std::string(i ? ", " : "") + R"({"name": "L", )" + TwoVertices + "}";
+    return lines;
+}
+
+const std::string Size = R"("size": [100, 80])";
+
+class LineFileRefusal : public testing::TestWithParam<TRefusal> {};
+
+TEST_P(LineFileRefusal, NamesThePlaceAndWhatWouldBeRight)
+{
+    const TRefusal& c = GetParam();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_NE(WriteTestPicture(dir.path(), "map.png", {100, 80}, "PNG"), "");
+    ASSERT_NE(WriteTestPicture(dir.path(), "wide.png", {16385, 2}, "PNG"), "");
+    ASSERT_NE(WriteTestFile(dir.path(), "text.png", "not a picture\n"), "");
+    const std::string path = (dir.path() + "/t.mivel.json").toStdString();
+    if (!c.Text.empty()) {
+        ASSERT_EQ(WriteTestFile(dir.path(), "t.mivel.json", QByteArray::fromStdString(c.Text)), path);
+    }
+    if (c.Make && !c.Make(dir.path(), path))
+        GTEST_SKIP() << "cannot be set up here";
+
+    const TLineFileLoad load = ReadLineFile(path);
+    EXPECT_FALSE(load.File);
+    ASSERT_EQ(load.Problems.size(), 1u);
+    const TLineFileProblem& problem = load.Problems.front();
+    EXPECT_EQ(problem.Kind, c.Kind);
+    EXPECT_EQ(problem.Field, c.Field);
+    EXPECT_EQ(problem.Line, c.Line);
+    EXPECT_EQ(problem.Column, c.Column);
+    std::string expected = Replaced(c.Message, "FILE", path);
+    expected = Replaced(expected, "DIR/", dir.path().toStdString() + "/");
+    if (c.Errno)
+        expected = Replaced(expected, "REASON", std::strerror(c.Errno));
+    EXPECT_EQ(LineFileMessage(problem, QString::fromStdString(path)).toStdString(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryRefusal, LineFileRefusal,
+    testing::Values(
+        TRefusal{.Name = "MissingFile", .Kind = CannotRead, .Message = "FILE: cannot be read: REASON.",
+                 .Errno = ENOENT},
+        TRefusal{.Name = "Folder",
+                 .Kind = CannotRead,
+                 .Message = "FILE: cannot be read: REASON.",
+                 .Errno = EISDIR,
+                 .Make = [](const QString&, const std::string& path) { return QDir().mkdir(QString::fromStdString(path)); }},
+        TRefusal{.Name = "Unreadable",
+                 .Text = OneLineFile(TwoVertices),
+                 .Kind = CannotRead,
+                 .Message = "FILE: cannot be read: REASON.",
+                 .Errno = EACCES,
+                 // Permissions do not stop the superuser.
+                 .Make = [](const QString&, const std::string& path) {
+                     return ::geteuid() != 0 && ::chmod(path.c_str(), 0) == 0;
+                 }},
+        TRefusal{.Name = "Fifo",
+                 .Kind = CannotRead,
+                 .Message = "FILE: cannot be read: Not a regular file.",
+                 .Make = [](const QString&, const std::string& path) { return MakeFifo(path); }},
+        TRefusal{.Name = "OverSixteenMebibytes",
+                 .Kind = TooLarge,
+                 .Message = "FILE: too large for a line file; it must be at most 16777216 bytes.",
+                 .Make = [](const QString&, const std::string& path) {
+                     QFile file(QString::fromStdString(path));
+                     return file.open(QIODevice::WriteOnly) && file.resize((qint64{16} << 20) + 1);
+                 }},
+        TRefusal{.Name = "SyntaxError",
+                 .Text = "{\n  \"mivel\": 1\n  \"name\": \"T\"\n}\n",
+                 .Kind = NotJson,
+                 .Line = 3,
+                 .Column = 4,
+                 .Message = "FILE:3:4: not valid JSON (unterminated object); a line file is a JSON object in UTF-8."},
+        // Three characters of two, three and four bytes before the error;
+        // the parser stops just past the bracket.
+        TRefusal{.Name = "SyntaxErrorColumnInCharacters",
+                 .Text = "{\"name\": \"é→𝄞\" ]",
+                 .Kind = NotJson,
+                 .Line = 1,
+                 .Column = 17,
+                 .Message = "FILE:1:17: not valid JSON (unterminated object); a line file is a JSON object in UTF-8."},
+        TRefusal{.Name = "NotUtf8",
+                 .Text = "{\"mivel\": 1,\n \"name\": \"Gare \xe9\"}",
+                 .Kind = NotJson,
+                 .Line = 2,
+                 .Column = 16,
+                 .Message = "FILE:2:16: not valid JSON (invalid UTF8 string); a line file is a JSON object in UTF-8."},
+        TRefusal{.Name = "NotAnObject",
+                 .Text = "[1, 2]",
+                 .Kind = NotAnObject,
+                 .Message = "FILE: not a JSON object; a line file is one object, { ... }."},
+        TRefusal{.Name = "OtherVersion",
+                 .Text = R"({"mivel": 2, "name": "T"})",
+                 .Kind = WrongVersion,
+                 .Field = "mivel",
+                 .Message = "FILE: mivel: version 2 is not known; this program reads version 1."},
+        TRefusal{.Name = "MissingField",
+                 .Text = OneLineFile(R"("trains": 3)"),
+                 .Kind = Missing,
+                 .Field = "lines[0].vertices",
+                 .Message = "FILE: lines[0].vertices: missing; it must be an array."},
+        TRefusal{.Name = "WrongType",
+                 .Text = OneLineFile(TwoVertices + R"(, "loop": "yes")"),
+                 .Kind = WrongType,
+                 .Field = "lines[0].loop",
+                 .Message = "FILE: lines[0].loop: a string is given; it must be true or false."},
+        TRefusal{.Name = "NumberAsString",
+                 .Text = OneLineFile(TwoVertices + R"(, "trains": "12")"),
+                 .Kind = WrongType,
+                 .Field = "lines[0].trains",
+                 .Message = "FILE: lines[0].trains: a string is given; it must be a number."},
+        TRefusal{.Name = "VertexNotAPair",
+                 .Text = OneLineFile(R"("vertices": [[10, 10], [90, 70, 5]])"),
+                 .Kind = WrongLength,
+                 .Field = "lines[0].vertices[1]",
+                 .Message = "FILE: lines[0].vertices[1]: the array's length is 3; it must be 2."},
+        TRefusal{.Name = "OneVertex",
+                 .Text = OneLineFile(R"("vertices": [[10, 10]])"),
+                 .Kind = TooFewVertices,
+                 .Field = "lines[0].vertices",
+                 .Message = "FILE: lines[0].vertices: too few vertices (1); this line needs at least 2."},
+        TRefusal{.Name = "TwoVerticesOnALoop",
+                 .Text = OneLineFile(TwoVertices + R"(, "loop": true)"),
+                 .Kind = TooFewVertices,
+                 .Field = "lines[0].vertices",
+                 .Message = "FILE: lines[0].vertices: too few vertices (2); this line needs at least 3."},
+        TRefusal{.Name = "ConsecutiveVerticesEqual",
+                 .Text = OneLineFile(R"("vertices": [[10, 10], [50, 40], [50, 40]])"),
+                 .Kind = RepeatedVertex,
+                 .Field = "lines[0].vertices[2]",
+                 .Message = "FILE: lines[0].vertices[2]: vertex 2 is the same point as vertex 1, next to it on "
+                            "the path; consecutive vertices must differ."},
+        TRefusal{.Name = "LoopEndingOnItsFirstVertex",
+                 .Text = OneLineFile(R"("vertices": [[10, 10], [90, 10], [90, 70], [10, 10]], "loop": true)"),
+                 .Kind = RepeatedVertex,
+                 .Field = "lines[0].vertices[3]",
+                 .Message = "FILE: lines[0].vertices[3]: vertex 3 is the same point as vertex 0, next to it on "
+                            "the path; consecutive vertices must differ."},
+        TRefusal{.Name = "VertexOutsideMap",
+                 .Text = OneLineFile(R"("vertices": [[10, 10], [100.5, 70]])"),
+                 .Kind = OutsideMap,
+                 .Field = "lines[0].vertices[1]",
+                 .Message = "FILE: lines[0].vertices[1]: (100.5, 70) is outside the map; x must be from 0 to 100 "
+                            "and y from 0 to 80."},
+        TRefusal{.Name = "StationOnAMissingVertex",
+                 .Text = OneLineFile(TwoVertices + R"(, "stations": [{"vertex": 2, "name": "Gare"}])"),
+                 .Kind = NoSuchVertex,
+                 .Field = "lines[0].stations[0].vertex",
+                 .Message = "FILE: lines[0].stations[0].vertex: there is no vertex 2; this line's vertices are "
+                            "numbered from 0 to 1."},
+        TRefusal{.Name = "TwoStationsOnOneVertex",
+                 .Text = OneLineFile(TwoVertices +
+                                     R"(, "stations": [{"vertex": 1, "name": "A"}, {"vertex": 1, "name": "B"}])"),
+                 .Kind = RepeatedStation,
+                 .Field = "lines[0].stations[1].vertex",
+                 .Message = "FILE: lines[0].stations[1].vertex: vertex 1 already has a station, "
+                            "lines[0].stations[0]; a vertex holds one station at most."},
+        TRefusal{.Name = "CodeRepeated",
+                 .Text = R"({"mivel": 1, "name": "T", "size": [100, 80], "lines": [{"name": "A", "code": "Tm", )" +
+                         TwoVertices + R"(}, {"name": "B", "code": "Tm", )" + TwoVertices + "}]}",
+                 .Kind = RepeatedCode,
+                 .Field = "lines[1].code",
+                 .Message = "FILE: lines[1].code: the code \"Tm\" is already that of lines[0]; each line's code "
+                            "must be its own."},
+        TRefusal{.Name = "CodeNotLetters",
+                 .Text = OneLineFile(TwoVertices + R"(, "code": "T1")"),
+                 .Kind = BadCode,
+                 .Field = "lines[0].code",
+                 .Message = "FILE: lines[0].code: \"T1\" is not a code; a code is one to three letters, A to Z or "
+                            "a to z."},
+        TRefusal{.Name = "NoTrains",
+                 .Text = OneLineFile(TwoVertices + R"(, "trains": 0)"),
+                 .Kind = OutOfWholeRange,
+                 .Field = "lines[0].trains",
+                 .Message = "FILE: lines[0].trains: 0 is out of range; it must be a whole number from 1 to 99."},
+        TRefusal{.Name = "TooManyTrains",
+                 .Text = OneLineFile(TwoVertices + R"(, "trains": 100)"),
+                 .Kind = OutOfWholeRange,
+                 .Field = "lines[0].trains",
+                 .Message = "FILE: lines[0].trains: 100 is out of range; it must be a whole number from 1 to 99."},
+        TRefusal{.Name = "TrainsNotWhole",
+                 .Text = OneLineFile(TwoVertices + R"(, "trains": 2.5)"),
+                 .Kind = OutOfWholeRange,
+                 .Field = "lines[0].trains",
+                 .Message = "FILE: lines[0].trains: 2.5 is out of range; it must be a whole number from 1 to 99."},
+        TRefusal{.Name = "HeadwayTooShort",
+                 .Text = OneLineFile(TwoVertices + R"(, "headway": 0.005)"),
+                 .Kind = OutOfRange,
+                 .Field = "lines[0].headway",
+                 .Message = "FILE: lines[0].headway: 0.005 is out of range; it must be a number from 0.01 to 3600."},
+        TRefusal{.Name = "HeadwayTooLong",
+                 .Text = OneLineFile(TwoVertices + R"(, "headway": 3600.5)"),
+                 .Kind = OutOfRange,
+                 .Field = "lines[0].headway",
+                 .Message = "FILE: lines[0].headway: 3600.5 is out of range; it must be a number from 0.01 to 3600."},
+        TRefusal{.Name = "SpeedZero",
+                 .Text = OneLineFile(TwoVertices + R"(, "speed": 0)"),
+                 .Kind = OutOfPositiveRange,
+                 .Field = "lines[0].speed",
+                 .Message = "FILE: lines[0].speed: 0 is out of range; it must be above 0 and at most 10000."},
+        TRefusal{.Name = "SpeedTooHigh",
+                 .Text = OneLineFile(TwoVertices + R"(, "speed": 10000.5)"),
+                 .Kind = OutOfPositiveRange,
+                 .Field = "lines[0].speed",
+                 .Message = "FILE: lines[0].speed: 10000.5 is out of range; it must be above 0 and at most 10000."},
+        TRefusal{.Name = "DwellNegative",
+                 .Text = OneLineFile(TwoVertices + R"(, "dwell": -0.5)"),
+                 .Kind = OutOfRange,
+                 .Field = "lines[0].dwell",
+                 .Message = "FILE: lines[0].dwell: -0.5 is out of range; it must be a number from 0 to 3600."},
+        TRefusal{.Name = "DwellTooLong",
+                 .Text = OneLineFile(TwoVertices + R"(, "dwell": 3601)"),
+                 .Kind = OutOfRange,
+                 .Field = "lines[0].dwell",
+                 .Message = "FILE: lines[0].dwell: 3601 is out of range; it must be a number from 0 to 3600."},
+        TRefusal{.Name = "UnknownColour",
+                 .Text = OneLineFile(TwoVertices + R"(, "colour": "blurple")"),
+                 .Kind = UnknownColour,
+                 .Field = "lines[0].colour",
+                 .Message = "FILE: lines[0].colour: \"blurple\" is not a colour; give a colour's name, such as "
+                            "\"red\", or #rrggbb."},
+        TRefusal{.Name = "MapMissing",
+                 .Text = OneLineFile(TwoVertices, R"("map": "gone.png")"),
+                 .Kind = MapCannotRead,
+                 .Field = "map",
+                 .Message = "FILE: map: the picture \"DIR/gone.png\" cannot be read: REASON.",
+                 .Errno = ENOENT},
+        TRefusal{.Name = "MapFifo",
+                 .Text = OneLineFile(TwoVertices, R"("map": "fifo.png")"),
+                 .Kind = MapCannotRead,
+                 .Field = "map",
+                 .Message = "FILE: map: the picture \"DIR/fifo.png\" cannot be read: Not a regular file.",
+                 .Make = [](const QString& dir, const std::string&) {
+                     return MakeFifo((dir + "/fifo.png").toStdString());
+                 }},
+        TRefusal{.Name = "MapNotAPicture",
+                 .Text = OneLineFile(TwoVertices, R"("map": "text.png")"),
+                 .Kind = MapNotPicture,
+                 .Field = "map",
+                 .Message = "FILE: map: \"DIR/text.png\" is not a picture that can be read (Unsupported image "
+                            "format); give a PNG, JPEG or BMP picture."},
+        TRefusal{.Name = "MapTooLarge",
+                 .Text = OneLineFile(TwoVertices, R"("map": "wide.png")"),
+                 .Kind = MapTooLarge,
+                 .Field = "map",
+                 .Message = "FILE: map: the picture \"DIR/wide.png\" is 16385 x 2 pixels; a map may be at most "
+                            "16384 pixels a side."},
+        TRefusal{.Name = "SizeTooLarge",
+                 .Text = OneLineFile(TwoVertices, R"("size": [100, 16385])"),
+                 .Kind = OutOfWholeRange,
+                 .Field = "size[1]",
+                 .Message = "FILE: size[1]: 16385 is out of range; it must be a whole number from 1 to 16384."},
+        TRefusal{.Name = "MapAndSize",
+                 .Text = OneLineFile(TwoVertices, R"("map": "map.png", "size": [100, 80])"),
+                 .Kind = MapAndSize,
+                 .Message = "FILE: both \"map\" and \"size\" are given; give one of them: a picture, or the size "
+                            "of a plain background."},
+        TRefusal{.Name = "NeitherMapNorSize",
+                 .Text = OneLineFile(TwoVertices, R"("draw": true)"),
+                 .Kind = NeitherMapNorSize,
+                 .Message = "FILE: neither \"map\" nor \"size\" is given; give one of them: a picture, or the size "
+                            "of a plain background."},
+        TRefusal{.Name = "NoLines",
+                 .Text = R"({"mivel": 1, "name": "T", "size": [100, 80], "lines": []})",
+                 .Kind = NoLines,
+                 .Field = "lines",
+                 .Message = "FILE: lines: no lines are given; a file needs at least one."},
+        TRefusal{.Name = "TwentySevenLines",
+                 .Text = R"({"mivel": 1, "name": "T", "size": [100, 80], "lines": [)" + Lines(27) + "]}",
+                 .Kind = TooManyLines,
+                 .Field = "lines",
+                 .Message = "FILE: lines: 27 lines are too many; a file may hold at most 26."}),
+    [](const testing::TestParamInfo<TRefusal>& info) { return std::string(info.param.Name); });
+
+// A value from the file that looks like a placeholder is told as it is.
+TEST(LineFileMessage, TellsTheFilesTextAsItIs)
+{
+    const TLineFileProblem problem{UnknownColour, "lines[0].colour", 0, 0, {"%2 %1"}};
+    EXPECT_EQ(LineFileMessage(problem, QStringLiteral("a%1.json")).toStdString(),
+              "a%1.json: lines[0].colour: \"%2 %1\" is not a colour; give a colour's name, such as \"red\", or #rrggbb.");
+}
+
+}  // namespace
