@@ -1,7 +1,10 @@
 // Cost of turning a timer event's damaged rectangles into the region to
-// repaint: one tick's 38 at x1, and 64 ticks' at the fastest speed.
+// repaint: one tick's 38 at x1, and 64 ticks' at the fastest speed; and one
+// tick's 1,980 of the largest line file, at scale 1 and at 0.3.
 
 #include "DamageMerging.h"
+
+#include "LargeLineFile.h"
 
 #include "MapFrame.h"
 #include "Simulation.h"
@@ -54,6 +57,24 @@ void BM_MergeDamage(benchmark::State& state)
     state.counters["out"] = rectangles;
 }
 BENCHMARK(BM_MergeDamage)->Arg(1)->Arg(64)->Unit(benchmark::kMicrosecond);
+
+void BM_MergeLineFileDamage(benchmark::State& state)
+{
+    TLargeLineFileRun run(static_cast<double>(state.range(0)) / 100);
+    std::vector<QRegion> damage;
+    const TScreen screen{[&](const TRect& r) { damage.emplace_back(r.Left, r.Top, r.Width(), r.Height()); }, {}};
+    AdvanceLineFileTick(run.Sim);
+    DrawLineFileRames(run.Frame, run.Sim, screen);
+    int rectangles = 0;
+    for (auto _ : state) {
+        const QRegion region = MergeDamage(damage);
+        rectangles = region.rectCount();
+        benchmark::DoNotOptimize(region);
+    }
+    state.counters["in"] = static_cast<double>(damage.size());
+    state.counters["out"] = rectangles;
+}
+BENCHMARK(BM_MergeLineFileDamage)->Arg(100)->Arg(30)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

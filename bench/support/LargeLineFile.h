@@ -1,0 +1,23 @@
+#pragma once
+
+#include "LineFile.h"
+#include "LineFileFrame.h"
+#include "LineFileSimulation.h"
+
+#include <QImage>
+
+// The largest case line files are measured on: 10 lines of 99 trains over a
+// 4,000 x 3,000 map, half of them loops, with stations and dwell.
+TLineFile LargeLineFile();
+
+// A plain map of the file's size, lightly patterned so that nothing copied
+// from it is uniform.
+QImage LargeLineFileMap(const TLineFile& file);
+
+// The file's trains all launched and its frame drawn once at `scale`, as a
+// window would have them after the last launch.
+struct TLargeLineFileRun {
+    TLineFileSimulation Sim;
+    TLineFileFrame Frame;
+    explicit TLargeLineFileRun(double scale);
+};

@@ -1,0 +1,208 @@
+#include "LineFileFrame.h"
+
+#include "LineFileReadouts.h"
+#include "Numeric.h"
+#include "TrainMarks.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// A dot's box is placed to a sixteenth of a frame pixel: finer steps would
+// not show, and each step is a sprite of its own.
+constexpr int SpriteSteps = 16;
+
+TRect ImageArea(const QImage& image)
+{
+    return Bounds(0, 0, image.width(), image.height());
+}
+
+QImage Resampled(const QImage& map, double scale)
+{
+    if (scale == 1)
+        return map;
+    const TRect area = ScaledOutward(ImageArea(map), scale);
+    return map.scaled(area.Width(), area.Height(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// Pixels are copied row by row rather than through a painter: a tick draws
+// thousands of small pieces, and a painter's set-up costs more than each.
+void CopyArea(QImage& to, const QImage& from, const TRect& area)
+{
+    if (area.IsEmpty())
+        return;
+    const qsizetype stride = to.bytesPerLine();
+    uchar* target = to.bits() + area.Top * stride + area.Left * 4;
+    const uchar* source = from.constBits() + area.Top * stride + area.Left * 4;
+    const auto rowBytes = static_cast<std::size_t>(area.Width()) * 4;
+    for (int y = area.Top; y < area.Bottom; ++y, target += stride, source += stride)
+        std::memcpy(target, source, rowBytes);
+}
+
+// `cell` with its top-left corner at (left, top), cut to `clip`.
+void CopyCell(QImage& to, const QImage& cell, int left, int top, const TRect& clip)
+{
+    const TRect area = IntersectRect(Bounds(left, top, cell.width(), cell.height()), clip);
+    if (area.IsEmpty())
+        return;
+    const qsizetype stride = to.bytesPerLine();
+    uchar* target = to.bits() + area.Top * stride + area.Left * 4;
+    const auto rowBytes = static_cast<std::size_t>(area.Width()) * 4;
+    for (int y = area.Top; y < area.Bottom; ++y, target += stride)
+        std::memcpy(target, cell.constScanLine(y - top) + (area.Left - left) * 4, rowBytes);
+}
+
+// A premultiplied pixel over an opaque one.
+QRgb PixelOver(QRgb source, QRgb target)
+{
+    const int alpha = qAlpha(source);
+    if (alpha == 255)
+        return source;
+    if (alpha == 0)
+        return target;
+    const int rest = 255 - alpha;
+    const auto mix = [rest](int s, int t) { return s + (t * rest + 127) / 255; };
+    return qRgb(mix(qRed(source), qRed(target)), mix(qGreen(source), qGreen(target)),
+                mix(qBlue(source), qBlue(target)));
+}
+
+// `sprite` over the frame with its top-left corner at (left, top), cut to `clip`.
+void BlendSprite(QImage& to, const QImage& sprite, int left, int top, const TRect& clip)
+{
+    const TRect area = IntersectRect(Bounds(left, top, sprite.width(), sprite.height()), clip);
+    for (int y = area.Top; y < area.Bottom; ++y) {
+        auto* target = reinterpret_cast<QRgb*>(to.scanLine(y));
+        const auto* source = reinterpret_cast<const QRgb*>(sprite.constScanLine(y - top));
+        for (int x = area.Left; x < area.Right; ++x)
+            target[x] = PixelOver(source[x - left], target[x]);
+    }
+}
+
+const QImage& LabelCell(TLineMarks& marks, const TLineFileSimulation& sim, std::size_t line, int number,
+                        double scale)
+{
+    QImage& cell = marks.LabelCells[static_cast<std::size_t>(number) - 1];
+    if (cell.isNull())
+        cell = RenderLabelCell(QString::fromStdString(TrainName(sim, sim.Lines[line], number)), scale);
+    return cell;
+}
+
+// The label, then the dot over it, where the rectangles put them.
+void DrawTrain(TLineFileFrame& frame, const TLineFileSimulation& sim, std::size_t line, int number)
+{
+    TLineMarks& marks = frame.Lines[line];
+    TLineFileTrainRects& rects = marks.Rects[static_cast<std::size_t>(number) - 1];
+    const double scale = frame.FrameScale;
+    const TRect area = ImageArea(frame.FrameBitmap);
+
+    const TRect label = ScaledOutward(rects.Label, scale);
+    const QImage& cell = LabelCell(marks, sim, line, number, scale);
+    rects.Cell = IntersectRect(Bounds(label.Left, label.Top, cell.width(), cell.height()), IntersectRect(label, area));
+    CopyCell(frame.FrameBitmap, cell, label.Left, label.Top, rects.Cell);
+
+    const double left = rects.Dot.Left * scale;
+    const double top = rects.Dot.Top * scale;
+    const int column = static_cast<int>(std::floor(left));
+    const int row = static_cast<int>(std::floor(top));
+    const int stepX = std::min(static_cast<int>((left - column) * SpriteSteps), SpriteSteps - 1);
+    const int stepY = std::min(static_cast<int>((top - row) * SpriteSteps), SpriteSteps - 1);
+    QImage& sprite = marks.DotSprites[static_cast<std::size_t>(stepX * SpriteSteps + stepY)];
+    if (sprite.isNull())
+        sprite = RenderDotSprite(QColor::fromRgb(marks.Colour), scale,
+                                 QPointF(static_cast<double>(stepX) / SpriteSteps,
+                                         static_cast<double>(stepY) / SpriteSteps));
+    BlendSprite(frame.FrameBitmap, sprite, column, row, IntersectRect(ScaledOutward(rects.Dot, scale), area));
+}
+
+void SendToScreen(const TScreen& screen, const TRect& changed, double scale, const TRect& area)
+{
+    const TRect visible = IntersectRect(ScaledOutward(changed, scale), area);
+    if (!visible.IsEmpty() && screen.CopyToScreen)
+        screen.CopyToScreen(visible);
+}
+
+void DrawRame(TLineFileFrame& frame, const TLineFileSimulation& sim, std::size_t line, int number,
+              const TScreen& screen)
+{
+    const TLineService& service = sim.Lines[line];
+    const TLineTrain& train = service.Trains[static_cast<std::size_t>(number) - 1];
+    TLineFileTrainRects& rects = frame.Lines[line].Rects[static_cast<std::size_t>(number) - 1];
+    const double scale = frame.FrameScale;
+    const TRect area = ImageArea(frame.FrameBitmap);
+
+    // Only what was drawn is erased: the rest of the label rectangle is
+    // already the map's, or another train's drawing, which stays.
+    const TRect oldCell = rects.Cell;
+    CopyArea(frame.FrameBitmap, frame.ScaledMap, IntersectRect(ScaledOutward(rects.OldDot, scale), area));
+    CopyArea(frame.FrameBitmap, frame.ScaledMap, oldCell);
+
+    const TMapPoint point = TrainPoint(service, train);
+    const int rx = static_cast<int>(Round(point.X));
+    const int ry = static_cast<int>(Round(point.Y));
+    rects.Dot = Bounds(rx - DotSize / 2, ry - DotSize / 2, DotSize, DotSize);
+    rects.Label = train.Dir == 1 ? Bounds(rx + 5, ry + 5, LabelWidth, LabelHeight)
+                                 : Bounds(rx - 40, ry - 17, LabelWidth, LabelHeight);
+    DrawTrain(frame, sim, line, number);
+
+    const TRect cells = UnionRect(oldCell, rects.Cell);
+    if (!cells.IsEmpty() && screen.CopyToScreen)
+        screen.CopyToScreen(cells);
+    SendToScreen(screen, UnionRect(rects.OldDot, rects.Dot), scale, area);
+    rects.OldDot = rects.Dot;
+}
+
+// Every train undrawn, and nothing rendered for the frame's scale yet.
+void ResetMarks(TLineMarks& marks, std::size_t trains)
+{
+    marks.LabelCells.assign(trains, QImage());
+    marks.DotSprites.assign(static_cast<std::size_t>(SpriteSteps) * SpriteSteps, QImage());
+}
+
+}  // namespace
+
+TLineFileFrame StartLineFileFrame(const TLineFile& file, const QImage& map)
+{
+    TLineFileFrame frame;
+    // One opaque format for every image makes each copy between them a plain
+    // pixel copy.
+    frame.MapBitmap = map.convertToFormat(QImage::Format_RGB32);
+    frame.ScaledMap = frame.MapBitmap;
+    frame.FrameBitmap = frame.ScaledMap;
+    for (const TFileLine& line : file.Lines) {
+        TLineMarks& marks = frame.Lines.emplace_back();
+        marks.Colour = 0xff000000u | line.Colour;
+        marks.Rects.resize(static_cast<std::size_t>(line.Trains));
+        ResetMarks(marks, marks.Rects.size());
+    }
+    return frame;
+}
+
+void SetLineFileFrameScale(TLineFileFrame& frame, const TLineFileSimulation& sim, double scale)
+{
+    if (scale == frame.FrameScale)
+        return;
+    frame.FrameScale = scale;
+    frame.ScaledMap = Resampled(frame.MapBitmap, scale);
+    frame.FrameBitmap = frame.ScaledMap;
+    for (std::size_t line = 0; line < frame.Lines.size(); ++line) {
+        TLineMarks& marks = frame.Lines[line];
+        ResetMarks(marks, marks.Rects.size());
+        for (std::size_t i = 0; i < marks.Rects.size(); ++i)
+            if (!marks.Rects[i].Dot.IsEmpty())
+                DrawTrain(frame, sim, line, static_cast<int>(i) + 1);
+    }
+}
+
+void DrawLineFileRames(TLineFileFrame& frame, const TLineFileSimulation& sim, const TScreen& screen)
+{
+    for (std::size_t line = 0; line < sim.Lines.size(); ++line)
+        for (int number = 1; number <= sim.Lines[line].Launched; ++number)
+            DrawRame(frame, sim, line, number, screen);
+    if (screen.ShowReadouts)
+        screen.ShowReadouts(FormLineFileReadouts(sim));
+}

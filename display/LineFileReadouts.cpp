@@ -1,0 +1,34 @@
+#include "LineFileReadouts.h"
+
+#include <cmath>
+
+std::string LineFileLengthText(const TLineFileSimulation& sim)
+{
+    return IntToText(std::llround(sim.Lines.front().Path.Length));
+}
+
+TReadouts FormLineFileReadouts(const TLineFileSimulation& sim)
+{
+    const TLineService& line = sim.Lines.front();
+    const TLineTrain& train = line.Trains.front();
+    const TMapPoint point = TrainPoint(line, train);
+    const int segment = TrainSegment(line, train);
+    const TMapPoint start = SegmentStart(line.Path, segment);
+    const TMapPoint end = SegmentEnd(line.Path, segment);
+    // y = a·x + b through the segment's ends, worked out as the city line's
+    // are; a vertical segment has neither and shows 0 and 0.
+    double a = 0;
+    double b = 0;
+    if (start.X != end.X) {
+        a = (start.Y - end.Y) / (start.X - end.X);
+        b = start.Y - start.X * a;
+    }
+    TReadouts readouts;
+    readouts.Edit3 = RealToText(point.X, 3, 2);
+    readouts.Edit4 = RealToText(point.Y, 3, 2);
+    readouts.Edit5 = RealToText(a, 2, 2);
+    readouts.Edit6 = RealToText(b, 2, 2);
+    readouts.Edit7 = IntToText(line.Launched);
+    readouts.Edit9 = IntToText(train.Dir);
+    return readouts;
+}

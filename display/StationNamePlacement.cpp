@@ -1,0 +1,77 @@
+#include "StationNamePlacement.h"
+
+#include <algorithm>
+#include <array>
+#include <numbers>
+#include <optional>
+
+namespace {
+
+// Clips the segment to the box (Liang-Barsky): whether any of it is left.
+bool Meets(const QLineF& segment, const QRectF& box)
+{
+    const std::array<double, 4> towards{-segment.dx(), segment.dx(), -segment.dy(), segment.dy()};
+    const std::array<double, 4> room{segment.x1() - box.left(), box.right() - segment.x1(),
+                                     segment.y1() - box.top(), box.bottom() - segment.y1()};
+    double enter = 0;
+    double leave = 1;
+    for (std::size_t side = 0; side < 4; ++side) {
+        if (towards[side] == 0) {
+            if (room[side] < 0)
+                return false;
+            continue;
+        }
+        const double t = room[side] / towards[side];
+        if (towards[side] < 0)
+            enter = std::max(enter, t);
+        else
+            leave = std::min(leave, t);
+        if (enter > leave)
+            return false;
+    }
+    return true;
+}
+
+bool IsFree(const QRectF& name, const TNameObstacles& obstacles)
+{
+    const QRectF clearance = name.adjusted(-obstacles.SegmentClearance, -obstacles.SegmentClearance,
+                                           obstacles.SegmentClearance, obstacles.SegmentClearance);
+    return std::none_of(obstacles.Segments.begin(), obstacles.Segments.end(),
+                        [&](const QLineF& segment) { return Meets(segment, clearance); })
+           && std::none_of(obstacles.Boxes.begin(), obstacles.Boxes.end(),
+                           [&](const QRectF& box) { return box.intersects(name); });
+}
+
+}  // namespace
+
+QRectF PlaceStationName(QPointF station, double radius, QSizeF size, const QRectF& map,
+                        const TNameObstacles& obstacles)
+{
+    const double x = station.x();
+    const double y = station.y();
+    const double w = size.width();
+    const double h = size.height();
+    const double gap = radius + 2;
+    const double corner = gap * std::numbers::sqrt2 / 2;  // the same gap at 45 degrees
+    const std::array<QPointF, 8> topLefts{
+        QPointF(x + gap, y - h / 2),
+        QPointF(x - gap - w, y - h / 2),
+        QPointF(x - w / 2, y - gap - h),
+        QPointF(x - w / 2, y + gap),
+        QPointF(x + corner, y - corner - h),
+        QPointF(x + corner, y + corner),
+        QPointF(x - corner - w, y - corner - h),
+        QPointF(x - corner - w, y + corner),
+    };
+    std::optional<QRectF> firstOnMap;
+    for (const QPointF& topLeft : topLefts) {
+        const QRectF place(topLeft, size);
+        if (!map.contains(place))
+            continue;
+        if (IsFree(place, obstacles))
+            return place;
+        if (!firstOnMap)
+            firstOnMap = place;
+    }
+    return firstOnMap.value_or(QRectF(topLefts.front(), size));
+}
