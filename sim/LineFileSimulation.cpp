@@ -1,5 +1,6 @@
 #include "LineFileSimulation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -18,15 +19,9 @@ TLineService StartService(const TFileLine& line)
     service.Step = line.Speed / TicksPerSecond;
     service.Headway = Ticks(line.Headway);
     service.Dwell = Ticks(line.Dwell);
-    if (service.Dwell > 0) {
-        // Stations are listed in any order, one per vertex at most.
-        std::vector<bool> isStation(line.Vertices.size(), false);
-        for (const TStation& station : line.Stations)
-            isStation[static_cast<std::size_t>(station.Vertex)] = true;
-        for (std::size_t k = 0; k < isStation.size(); ++k)
-            if (isStation[k])
-                service.StopPoints.push_back(service.Path.At[k]);
-    }
+    for (const TStation& station : line.Stations)
+        service.Stations.push_back(station.Vertex);
+    std::sort(service.Stations.begin(), service.Stations.end());
     service.Trains.resize(static_cast<std::size_t>(line.Trains));
     return service;
 }
@@ -40,7 +35,10 @@ std::optional<double> StopReached(const TLineService& line, const TLineTrain& tr
     const double length = line.Path.Length;
     std::optional<double> nearest;
     double nearestAhead = 0;
-    for (const double p : line.StopPoints) {
+    if (line.Dwell == 0)
+        return nearest;
+    for (const int station : line.Stations) {
+        const double p = line.Path.At[static_cast<std::size_t>(station)];
         if (train.Dir == 1) {
             const double ahead = p > s || !line.Path.Loop ? p : p + length;
             if (ahead > s && ahead <= s + v && (!nearest || ahead < nearestAhead)) {

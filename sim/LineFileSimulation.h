@@ -24,8 +24,8 @@ struct TLineService {
     TLinePath Path;
     double Step = 1;                // v: map pixels per tick
     std::uint32_t Headway = 90;     // H: ticks between launches, at least 1
-    std::uint32_t Dwell = 0;        // D: ticks at each stop
-    std::vector<double> StopPoints; // the stations' distances, increasing; empty when D is 0
+    std::uint32_t Dwell = 0;        // D: ticks at each station, which trains pass when it is 0
+    std::vector<int> Stations;      // the vertices that have one, increasing
     std::vector<TLineTrain> Trains;
     int Launched = 0;
 };

@@ -1,4 +1,5 @@
 #include "LineFileSimulation.h"
+#include "LineTrainProgress.h"
 
 #include <gtest/gtest.h>
 
@@ -172,6 +173,50 @@ TEST(LineFileRules, LaunchOnEveryHeadwayUntilAllTrainsRunOnEachLineOnItsOwn)
     while (parked.TickCounter < 90)
         AdvanceLineFileTick(parked);
     EXPECT_EQ(parked.Lines[0].Trains[0].Dir, 1) << "a parked train launches outbound whatever was pressed";
+}
+
+TEST(LineTrainProgress, HeadsForTheNextStationOrTerminusCountingTheDwellLeft)
+{
+    TFileLine open = StraightLine({{0, 0}, {10, 0}, {20, 0}, {30, 0}}, {1}, 0.02);
+    TFileLine loop = LoopLine({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+    TFileLine loopWithStation = loop;
+    loopWithStation.Stations = {{0, "Gare"}};
+    const struct {
+        const char* Name;
+        TFileLine Line;
+        std::uint64_t Ticks;
+        bool Reversed;
+        bool HeadsSomewhere;
+        int NextVertex;
+        bool NextIsStation;
+        double Distance;
+        double TicksThere;
+    } cases[] = {
+        {"to a station ahead", open, 2, false, true, 1, true, 4, 4.0 / 3},
+        {"standing at one, to the terminus after the dwell", open, 4, false, true, 3, false, 20, 2 + 20.0 / 3},
+        {"inbound, to the start terminus", open, 2, true, true, 0, false, 6, 2},
+        {"round a loop's end to its station", loopWithStation, 13, false, true, 0, true, 1, 1.0 / 3},
+        {"round a loop without stations, nowhere", loop, 13, false, false, 0, false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TLineFile file;
+        file.Lines = {c.Line};
+        TLineFileSimulation sim = StartLineFileSimulation(file);
+        while (sim.TickCounter < c.Ticks)
+            AdvanceLineFileTick(sim);
+        if (c.Reversed)
+            ReverseLineFileTrains(sim);
+        const TLineTrainProgress progress = LocateLineTrain(sim.Lines[0], sim.Lines[0].Trains[0]);
+        EXPECT_EQ(progress.Along, sim.Lines[0].Trains[0].S);
+        EXPECT_EQ(progress.HeadsSomewhere, c.HeadsSomewhere);
+        if (!c.HeadsSomewhere)
+            continue;
+        EXPECT_EQ(progress.NextVertex, c.NextVertex);
+        EXPECT_EQ(progress.NextIsStation, c.NextIsStation);
+        EXPECT_DOUBLE_EQ(progress.Distance, c.Distance);
+        EXPECT_DOUBLE_EQ(progress.Ticks, c.TicksThere);
+    }
 }
 
 TEST(LinePath, PlacesAndSegmentsFollowTheVertices)
