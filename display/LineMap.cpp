@@ -9,6 +9,10 @@
 #include <QPolygonF>
 #include <QString>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace {
 
 constexpr double PathWidth = 4;
@@ -96,13 +100,18 @@ QImage DrawLinesOnMap(const QImage& picture, const TLineFile& file)
     const QFont font = LabelFont();
     const QFontMetricsF metrics(font);
     const QRectF area(0, 0, map.width(), map.height());
+    // Lines that share a station, one name at one place, show the name once.
+    std::vector<std::pair<QString, QPointF>> named;
     for (const TFileLine& line : file.Lines) {
         if (!line.Draw)
             continue;
         for (const TStation& station : line.Stations) {
             const QString name = QString::fromStdString(station.Name);
-            const QSizeF size(metrics.horizontalAdvance(name) + 2 * Halo, metrics.height() + 2 * Halo);
             const QRectF box = StationBox(line, station);
+            if (std::find(named.begin(), named.end(), std::pair(name, box.center())) != named.end())
+                continue;
+            named.emplace_back(name, box.center());
+            const QSizeF size(metrics.horizontalAdvance(name) + 2 * Halo, metrics.height() + 2 * Halo);
             const QRectF place = PlaceStationName(box.center(), box.width() / 2, size, area, obstacles);
             DrawName(painter, name, place, font, metrics.ascent());
             obstacles.Boxes.push_back(place);

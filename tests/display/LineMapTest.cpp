@@ -94,6 +94,31 @@ TEST(DrawLinesOnMap, DrawsStationsAsWhiteDotsRingedInTheLineColourAndNamesThem)
     EXPECT_TRUE(SameRows(map, picture, 320, picture.height()));
 }
 
+// White pixels around (400, 300), where the map has none: the station's dot
+// and the halos of the names near it.
+int WhitePixelsNearTheCrossing(const QImage& map)
+{
+    int white = 0;
+    for (int y = 260; y < 340; ++y)
+        for (int x = 330; x < 470; ++x)
+            white += map.pixel(x, y) == White;
+    return white;
+}
+
+TEST(DrawLinesOnMap, NamesAStationThatLinesShareOnce)
+{
+    TFileLine across = Line(0xc8102e, {{100, 300}, {400, 300}, {600, 300}});
+    across.Stations = {{1, "Carrefour"}};
+    TFileLine down = Line(0x1040a0, {{400, 100}, {400, 300}, {400, 500}});
+    down.Stations = {{1, "Carrefour"}};
+    const QImage picture = PatternMap();
+    const int shared = WhitePixelsNearTheCrossing(DrawLinesOnMap(picture, File({across, down})));
+    down.Stations.clear();
+    const int alone = WhitePixelsNearTheCrossing(DrawLinesOnMap(picture, File({across, down})));
+    ASSERT_GT(alone, 20);
+    EXPECT_NEAR(shared, alone, alone / 10);
+}
+
 struct TPlacementCase {
     const char* What;
     QPointF Station;

@@ -2,6 +2,7 @@
 
 #include "Simulation.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -45,17 +46,33 @@ std::optional<TVideoFormat> VideoFormatOf(const std::string& path)
     return std::nullopt;
 }
 
+// "3" or "B3": up to three letters, then a whole number.
+std::optional<TLineTrainChoice> ParseLineTrain(const std::string& text)
+{
+    const std::size_t letters = static_cast<std::size_t>(
+        std::find_if(text.begin(), text.end(), [](char c) { return !std::isalpha(static_cast<unsigned char>(c)); })
+        - text.begin());
+    const std::optional<std::uint64_t> number = ParseNumber(text.substr(letters));
+    if (letters > 3 || !number)
+        return std::nullopt;
+    return TLineTrainChoice{text.substr(0, letters), *number};
+}
+
 }  // namespace
 
 std::string TraceUsage()
 {
     return "Usage: mivel-trace [OPTION]...\n"
            "Runs the metro line's simulation without a window and prints every running\n"
-           "train after every tick as CSV: tick,beeps,train,seg,dir,x,y.\n"
+           "train after every tick as CSV: tick,beeps,train,seg,dir,x,y. With --line, runs\n"
+           "a line file's lines instead and prints tick,line,train,seg,dir,x,y: the line's\n"
+           "code and the train's number within it.\n"
            "\n"
            "Options:\n"
            "  --ticks N       run N ticks (1 to 4294967295; default 2000)\n"
-           "  --train K       print only train K's rows (1 to 20)\n"
+           "  --train K       print only train K's rows (1 to 20); with --line, train K of\n"
+           "                  the first line, or a line's code and a number: B3 is train 3\n"
+           "                  of line B\n"
            "  --sens T        press \"Sens\" just before tick T; may be repeated\n"
            "  --readouts      print the panel's texts after the last tick instead of the rows\n"
            "  --frame FILE    save the last frame, as the window shows it, as PNG\n"
@@ -73,13 +90,17 @@ std::string TraceUsage()
            "  --fps F         the video's frame rate (default 100 / K: real time; a GIF\n"
            "                  plays in real time from --every 2, as players slow down\n"
            "                  shorter frames)\n"
-           "  --map FILE      the map to draw the frames on (default: the program's own)\n"
+           "  --map FILE      the map to draw the frames on (default: the program's own);\n"
+           "                  not with --line, as a line file names its map\n"
+           "  --line FILE     run the line file FILE (see line-files.md) instead of the\n"
+           "                  city line: every output above works with it, and its frames\n"
+           "                  are its map with its lines and every line's trains\n"
            "  --help          print this help and exit\n"
            "  --version       print the version and exit\n"
            "\n"
            "Exit status: 0 on success, 1 when a file cannot be read or written, the\n"
            "folder of --frames holds frames, or ffmpeg is missing or fails, 2 on a bad\n"
-           "option.\n";
+           "option or a bad line file (each of its problems on a line of its own).\n";
 }
 
 TTraceParse ParseTraceOptions(const std::vector<std::string>& args)
@@ -96,6 +117,7 @@ TTraceParse ParseTraceOptions(const std::vector<std::string>& args)
     TTraceOptions& options = result.Options;
     std::vector<std::uint64_t> sens;
     std::optional<std::uint64_t> every;
+    std::optional<std::string> train;  // read once it is known whether a line file runs
 
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& name = args[i];
@@ -107,7 +129,7 @@ TTraceParse ParseTraceOptions(const std::vector<std::string>& args)
             options.Force = true;
             continue;
         }
-        const bool takesFile = name == "--frame" || name == "--map" || name == "--video";
+        const bool takesFile = name == "--frame" || name == "--map" || name == "--video" || name == "--line";
         const bool takesNumber = name == "--ticks" || name == "--sens" || name == "--train" || name == "--every";
         if (!takesFile && !takesNumber && name != "--frames" && name != "--fps") {
             result.Error = "unknown option '" + name + "'";
@@ -144,6 +166,8 @@ TTraceParse ParseTraceOptions(const std::vector<std::string>& args)
                 options.FramePath = text;
             } else if (name == "--map") {
                 options.MapPath = text;
+            } else if (name == "--line") {
+                options.LinePath = text;
             } else {
                 const std::optional<TVideoFormat> format = VideoFormatOf(text);
                 if (!format) {
@@ -153,6 +177,10 @@ TTraceParse ParseTraceOptions(const std::vector<std::string>& args)
                 options.VideoPath = text;
                 options.Video = *format;
             }
+            continue;
+        }
+        if (name == "--train") {
+            train = text;
             continue;
         }
         const std::optional<std::uint64_t> value = ParseNumber(text);
@@ -168,19 +196,42 @@ TTraceParse ParseTraceOptions(const std::vector<std::string>& args)
             options.Ticks = static_cast<std::uint32_t>(*value);
         } else if (name == "--sens") {
             sens.push_back(*value);
-        } else if (name == "--every") {
-            every = *value;
         } else {
-            if (*value < 1 || *value > RameCount) {
-                result.Error = "--train " + text + " is out of range (1 to 20)";
-                return result;
-            }
-            options.Train = static_cast<int>(*value);
+            every = *value;
+        }
+    }
+
+    // A line file's trains are only known once it is read.
+    if (train && options.LinePath.empty()) {
+        const std::optional<std::uint64_t> value = ParseNumber(*train);
+        if (!value) {
+            result.Error = "--train needs a whole number, not '" + *train + "'";
+            return result;
+        }
+        if (*value < 1 || *value > RameCount) {
+            result.Error = "--train " + *train + " is out of range (1 to 20)";
+            return result;
+        }
+        options.Train = static_cast<int>(*value);
+    } else if (train) {
+        options.LineTrain = ParseLineTrain(*train);
+        if (!options.LineTrain) {
+            result.Error = "--train needs a train's number, alone or after its line's code as in B3, not '"
+                           + *train + "'";
+            return result;
+        }
+        if (options.LineTrain->Number < 1) {
+            result.Error = "--train " + *train + " is out of range (trains are numbered from 1)";
+            return result;
         }
     }
 
     const bool video = !options.VideoPath.empty();
     const bool frames = !options.FramesDir.empty();
+    if (options.MapPath && !options.LinePath.empty()) {
+        result.Error = "--map cannot be used with --line: the line file names its map";
+        return result;
+    }
     // The map is only read to draw the frames.
     if (options.MapPath && options.FramePath.empty() && !video && !frames) {
         result.Error = "--map is only used with --frame, --video or --frames";

@@ -8,12 +8,22 @@
 // What --video encodes into, told by the file name's extension.
 enum class TVideoFormat { Mp4, WebM, Gif };
 
+// A line file's train that --train names: its line's code, empty for the
+// first line, and its number within the line, from 1.
+struct TLineTrainChoice {
+    std::string Code;
+    std::uint64_t Number = 0;
+    friend bool operator==(const TLineTrainChoice&, const TLineTrainChoice&) = default;
+};
+
 struct TTraceOptions {
     bool Help = false;                       // print the usage and nothing else
     bool Version = false;                    // print the version and nothing else
     std::uint32_t Ticks = 2000;
     std::vector<std::uint32_t> SensTicks;    // "Sens" pressed just before each
     std::optional<int> Train;                // print only this train's rows
+    std::string LinePath;                    // run this line file instead of the city line, if set
+    std::optional<TLineTrainChoice> LineTrain;  // with LinePath: print only this train's rows
     bool Readouts = false;                   // print the panel's texts instead of the rows
     std::string FramePath;                   // save the last frame as PNG here, if set
     std::optional<std::string> MapPath;      // map to draw on; default: the usual search

@@ -1,16 +1,20 @@
-// Runs the simulation headless and prints every running train after every
-// tick as CSV, for checking paths against expected figures; or the panel's
-// texts after the last tick; and may save the last frame as the window
-// would show it, or the frames as a video or as numbered pictures.
+// Runs the simulation headless, of the city line or of a line file, and
+// prints every running train after every tick as CSV, for checking paths
+// against expected figures; or the panel's texts after the last tick; and
+// may save the last frame as the window would show it, or the frames as a
+// video or as numbered pictures.
 
 #include "FrameSequenceWriter.h"
+#include "LineFileMessages.h"
+#include "LineFileReader.h"
+#include "LineMap.h"
 #include "MapLoader.h"
 #include "MapLocation.h"
 #include "PngFile.h"
-#include "Readouts.h"
-#include "Simulation.h"
 #include "TraceLine.h"
+#include "TraceLineFile.h"
 #include "TraceOptions.h"
+#include "TracePrint.h"
 #include "VideoEncoder.h"
 #include "Version.h"
 
@@ -19,7 +23,6 @@
 #include <QLocale>
 #include <QSaveFile>
 
-#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -30,78 +33,18 @@
 
 namespace {
 
-class TCsvWriter {
-public:
-    ~TCsvWriter() { Flush(); }
-
-    void Text(const char* s) { Buffer += s; }
-    void Integer(long long value)
-    {
-        char digits[24];
-        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-        Buffer.append(digits, end);
-    }
-    // Shortest form that reads back as the same double.
-    void Real(double value)
-    {
-        char digits[32];
-        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-        Buffer.append(digits, end);
-    }
-    void EndRow()
-    {
-        Buffer += '\n';
-        if (Buffer.size() > 1 << 16)
-            Flush();
-    }
-    void Flush()
-    {
-        std::fwrite(Buffer.data(), 1, Buffer.size(), stdout);
-        Buffer.clear();
-    }
-
-private:
-    std::string Buffer;
-};
-
-void PrintRows(TCsvWriter& out, const TSimulation& sim, std::uint64_t tick, long long beeps,
-               const std::optional<int>& train)
-{
-    for (int i = 1; i <= RameCount; ++i) {
-        const TRame& rame = sim.Rames[i];
-        if (!rame.Active || (train && *train != i))
-            continue;
-        out.Integer(static_cast<long long>(tick));
-        out.Text(",");
-        out.Integer(beeps);
-        out.Text(",");
-        out.Integer(i);
-        out.Text(",");
-        out.Integer(rame.Seg);
-        out.Text(",");
-        out.Integer(rame.Dir);
-        out.Text(",");
-        out.Real(rame.X);
-        out.Text(",");
-        out.Real(rame.Y);
-        out.EndRow();
-    }
-}
-
-void PrintReadouts(const TSimulation& sim)
-{
-    const TReadouts panel = FormReadouts(sim);
-    std::printf("Edit1=%s\nEdit2=%s\nEdit3=%s\nEdit4=%s\nEdit5=%s\nEdit6=%s\nEdit7=%s\nEdit9=%s\n",
-                IntToText(sim.Line.TotalLength).c_str(), IntToText(sim.Line.TickInterval).c_str(),
-                panel.Edit3.c_str(), panel.Edit4.c_str(), panel.Edit5.c_str(), panel.Edit6.c_str(),
-                panel.Edit7.c_str(), panel.Edit9.c_str());
-}
-
 // Reports a file that cannot be read or written, or ffmpeg missing or failing.
 int Fail(const std::string& message)
 {
     std::fprintf(stderr, "mivel-trace: %s\n", message.c_str());
     return 1;
+}
+
+// Reports a bad option, or each problem of a bad line file, a line each.
+int Refuse(const std::string& message)
+{
+    std::fprintf(stderr, "mivel-trace: %s\n", message.c_str());
+    return 2;
 }
 
 // The folder holding this program, to find the map beside it as the window does.
@@ -112,15 +55,69 @@ std::string ExecutableDir(const char* argv0)
     return (error ? std::filesystem::path(argv0) : self).parent_path().string();
 }
 
+// Where the frames go, every one opened before the run.
+struct TFrameOutputs {
+    QSaveFile& FrameFile;
+    std::optional<TVideoEncoder>& Video;
+    std::optional<TFrameSequenceWriter>& Frames;
+};
+
+// Runs what `makeRun` starts, the city line's run or a line file's, into
+// every output: first the passes that only feed the video (a GIF's palette),
+// then the last one, whose rows `printRows` prints after each tick.
+template <typename TRun, typename TMakeRun, typename TPrintRows, typename TPrintReadouts>
+int RunAndWrite(const TTraceOptions& options, const TFrameOutputs& outputs, const TMakeRun& makeRun,
+                const char* header, const TPrintRows& printRows, const TPrintReadouts& printReadouts)
+{
+    std::optional<TVideoEncoder>& video = outputs.Video;
+    std::optional<TFrameSequenceWriter>& frames = outputs.Frames;
+    // Frame n is the one drawn after tick n * Every.
+    const auto takeFrame = [&](const TRun& run, std::uint64_t tick) {
+        if (tick % options.Every != 0)
+            return true;
+        if (video)
+            return video->AddFrame(run.Frame());
+        return !frames || frames->Add(run.Frame());
+    };
+    for (int pass = 1; video && pass < video->PassCount(); ++pass) {
+        const std::unique_ptr<TRun> run = makeRun();
+        if (!video->StartPass() || !run->Run([&](std::uint64_t tick) { return takeFrame(*run, tick); })
+            || !video->FinishPass())
+            return Fail(video->Error());
+    }
+    if (video && !video->StartPass())
+        return Fail(video->Error());
+
+    const std::unique_ptr<TRun> run = makeRun();
+    TCsvWriter out;
+    if (!options.Readouts)
+        out.Text(header);
+    const bool ran = run->Run([&](std::uint64_t tick) {
+        if (!options.Readouts)
+            printRows(out, *run, tick);
+        return takeFrame(*run, tick);
+    });
+    out.Flush();
+    if (video && (!ran || !video->FinishPass()))
+        return Fail(video->Error());
+    if (frames && (!ran || !frames->Finish()))
+        return Fail(frames->Error());
+
+    if (options.Readouts)
+        printReadouts(*run);
+    if (!options.FramePath.empty() && !WritePng(run->Frame(), outputs.FrameFile))
+        return Fail("frame \"" + options.FramePath
+                    + "\": cannot be written: " + outputs.FrameFile.errorString().toStdString());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     const TTraceParse parse = ParseTraceOptions(std::vector<std::string>(argv + 1, argv + argc));
-    if (!parse.Error.empty()) {
-        std::fprintf(stderr, "mivel-trace: %s\n", parse.Error.c_str());
-        return 2;
-    }
+    if (!parse.Error.empty())
+        return Refuse(parse.Error);
     const TTraceOptions& options = parse.Options;
     if (options.Help) {
         std::fputs(TraceUsage().c_str(), stdout);
@@ -131,18 +128,38 @@ int main(int argc, char** argv)
         return 0;
     }
 
+    // A line file is read and checked whole, and the train --train names
+    // found in it, before anything is written.
+    std::optional<TLineFileLoad> lineFile;
+    std::optional<TLineTrainIndex> lineTrain;
+    if (!options.LinePath.empty()) {
+        lineFile = ReadLineFile(options.LinePath);
+        if (!lineFile->File) {
+            for (const TLineFileProblem& problem : lineFile->Problems)
+                Refuse(LineFileMessage(problem, QString::fromStdString(options.LinePath)).toStdString());
+            return 2;
+        }
+        if (options.LineTrain) {
+            const TLineTrainFind found = FindLineTrain(*lineFile->File, *options.LineTrain);
+            if (!found.Train)
+                return Refuse(found.Error);
+            lineTrain = found.Train;
+        }
+    }
+
     // Only frames need the map and, for the labels' font, an application
     // object; the plain trace stays free of both.
     const bool drawing = !options.FramePath.empty() || !options.VideoPath.empty() || !options.FramesDir.empty();
     std::unique_ptr<QGuiApplication> app;  // made once the outputs are open, and outlives them
     QImage map;
-    if (drawing) {
+    if (drawing && !lineFile) {
         const std::string mapPath = options.MapPath ? *options.MapPath : FindMapFile(ExecutableDir(argv[0]));
         TMapLoad load = LoadMapBitmap(mapPath);
         if (!load.Error.empty())
             return Fail("map \"" + mapPath + "\": " + load.Error);
         map = std::move(load.Image);
     }
+    const QSize frameSize = lineFile ? lineFile->Map.size() : map.size();
 
     // Every output is opened now, so that a bad name fails before the run,
     // not after it; each is written under a temporary name until complete.
@@ -153,7 +170,7 @@ int main(int argc, char** argv)
     if (!options.VideoPath.empty()) {
         const QString rate = options.Fps ? QString::number(*options.Fps, 'g', QLocale::FloatingPointShortest)
                                          : QStringLiteral("100/%1").arg(options.Every);
-        video.emplace(options.VideoPath, options.Video, map.size(), rate);
+        video.emplace(options.VideoPath, options.Video, frameSize, rate);
         if (!video->Open())
             return Fail(video->Error());
     }
@@ -163,6 +180,7 @@ int main(int argc, char** argv)
         if (!frames->Open(options.Force))
             return Fail(frames->Error());
     }
+    const TFrameOutputs outputs{frameFile, video, frames};
 
     if (drawing) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -170,42 +188,23 @@ int main(int argc, char** argv)
         app = std::make_unique<QGuiApplication>(argc, argv);
     }
 
-    // Frame n is the one drawn after tick n * Every.
-    const auto takeFrame = [&](const TTraceLine& line, std::uint64_t tick) {
-        if (tick % options.Every != 0)
-            return true;
-        if (video)
-            return video->AddFrame(line.Frame());
-        return !frames || frames->Add(line.Frame());
-    };
-    // The passes before the last only feed the video (a GIF's palette).
-    for (int pass = 1; video && pass < video->PassCount(); ++pass) {
-        TTraceLine line(options, map);
-        if (!video->StartPass() || !line.Run([&](std::uint64_t tick) { return takeFrame(line, tick); })
-            || !video->FinishPass())
-            return Fail(video->Error());
+    if (lineFile) {
+        const TLineFile& file = *lineFile->File;
+        // The stations' names need the application's fonts.
+        if (drawing)
+            map = DrawLinesOnMap(lineFile->Map, file);
+        return RunAndWrite<TTraceLineFile>(
+            options, outputs, [&] { return std::make_unique<TTraceLineFile>(options, file, map); },
+            "tick,line,train,seg,dir,x,y\n",
+            [&](TCsvWriter& out, const TTraceLineFile& run, std::uint64_t tick) {
+                PrintLineFileRows(out, run.Sim(), tick, lineTrain);
+            },
+            [](const TTraceLineFile& run) { PrintLineFileReadouts(run.Sim()); });
     }
-    if (video && !video->StartPass())
-        return Fail(video->Error());
-
-    TTraceLine line(options, map);
-    TCsvWriter out;
-    if (!options.Readouts)
-        out.Text("tick,beeps,train,seg,dir,x,y\n");
-    const bool ran = line.Run([&](std::uint64_t tick) {
-        if (!options.Readouts)
-            PrintRows(out, line.Sim(), tick, line.Beeps(), options.Train);
-        return takeFrame(line, tick);
-    });
-    out.Flush();
-    if (video && (!ran || !video->FinishPass()))
-        return Fail(video->Error());
-    if (frames && (!ran || !frames->Finish()))
-        return Fail(frames->Error());
-
-    if (options.Readouts)
-        PrintReadouts(line.Sim());
-    if (!options.FramePath.empty() && !WritePng(line.Frame(), frameFile))
-        return Fail("frame \"" + options.FramePath + "\": cannot be written: " + frameFile.errorString().toStdString());
-    return 0;
+    return RunAndWrite<TTraceLine>(
+        options, outputs, [&] { return std::make_unique<TTraceLine>(options, map); }, "tick,beeps,train,seg,dir,x,y\n",
+        [&](TCsvWriter& out, const TTraceLine& run, std::uint64_t tick) {
+            PrintRows(out, run.Sim(), tick, run.Beeps(), options.Train);
+        },
+        [](const TTraceLine& run) { PrintReadouts(run.Sim()); });
 }

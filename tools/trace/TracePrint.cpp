@@ -1,0 +1,107 @@
+#include "TracePrint.h"
+
+#include "LineFileReadouts.h"
+#include "Readouts.h"
+
+#include <charconv>
+#include <cstdio>
+
+namespace {
+
+void PrintPanel(const std::string& edit1, const std::string& edit2, const TReadouts& panel)
+{
+    std::printf("Edit1=%s\nEdit2=%s\nEdit3=%s\nEdit4=%s\nEdit5=%s\nEdit6=%s\nEdit7=%s\nEdit9=%s\n", edit1.c_str(),
+                edit2.c_str(), panel.Edit3.c_str(), panel.Edit4.c_str(), panel.Edit5.c_str(), panel.Edit6.c_str(),
+                panel.Edit7.c_str(), panel.Edit9.c_str());
+}
+
+}  // namespace
+
+void TCsvWriter::Integer(long long value)
+{
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    Buffer.append(digits, end);
+}
+
+void TCsvWriter::Real(double value)
+{
+    char digits[32];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    Buffer.append(digits, end);
+}
+
+void TCsvWriter::EndRow()
+{
+    Buffer += '\n';
+    if (Buffer.size() > 1 << 16)
+        Flush();
+}
+
+void TCsvWriter::Flush()
+{
+    std::fwrite(Buffer.data(), 1, Buffer.size(), stdout);
+    Buffer.clear();
+}
+
+void PrintRows(TCsvWriter& out, const TSimulation& sim, std::uint64_t tick, long long beeps,
+               const std::optional<int>& train)
+{
+    for (int i = 1; i <= RameCount; ++i) {
+        const TRame& rame = sim.Rames[i];
+        if (!rame.Active || (train && *train != i))
+            continue;
+        out.Integer(static_cast<long long>(tick));
+        out.Text(",");
+        out.Integer(beeps);
+        out.Text(",");
+        out.Integer(i);
+        out.Text(",");
+        out.Integer(rame.Seg);
+        out.Text(",");
+        out.Integer(rame.Dir);
+        out.Text(",");
+        out.Real(rame.X);
+        out.Text(",");
+        out.Real(rame.Y);
+        out.EndRow();
+    }
+}
+
+void PrintLineFileRows(TCsvWriter& out, const TLineFileSimulation& sim, std::uint64_t tick,
+                       const std::optional<TLineTrainIndex>& train)
+{
+    for (std::size_t index = 0; index < sim.Lines.size(); ++index) {
+        const TLineService& line = sim.Lines[index];
+        for (int number = 1; number <= line.Launched; ++number) {
+            if (train && (train->Line != index || train->Number != number))
+                continue;
+            const TLineTrain& running = line.Trains[static_cast<std::size_t>(number) - 1];
+            const TMapPoint point = TrainPoint(line, running);
+            out.Integer(static_cast<long long>(tick));
+            out.Text(",");
+            out.Text(line.Code);
+            out.Text(",");
+            out.Integer(number);
+            out.Text(",");
+            out.Integer(TrainSegment(line, running));
+            out.Text(",");
+            out.Integer(running.Dir);
+            out.Text(",");
+            out.Real(point.X);
+            out.Text(",");
+            out.Real(point.Y);
+            out.EndRow();
+        }
+    }
+}
+
+void PrintReadouts(const TSimulation& sim)
+{
+    PrintPanel(IntToText(sim.Line.TotalLength), IntToText(sim.Line.TickInterval), FormReadouts(sim));
+}
+
+void PrintLineFileReadouts(const TLineFileSimulation& sim)
+{
+    PrintPanel(LineFileLengthText(sim), IntToText(LineFileTickInterval), FormLineFileReadouts(sim));
+}
