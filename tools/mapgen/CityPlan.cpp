@@ -22,15 +22,13 @@ TCityPlan MakeCityPlan(const QRectF& bounds, const TLine& line, TRandom& random)
     plan.Canal = {{230, 190}, {262, 158}, {310, 138}, {370, 127}, {430, 124}, {490, 131},
                   {545, 149}, {600, 176}, {650, 197}, {720, 212}};
 
-    for (const double angle : {-95.0, -50.0, -12.0, 28.0, 68.0, 112.0, 152.0, 195.0, 238.0})
-        plan.Avenues << Avenue(plan.Centre, plan.OldTownRadii, angle + random.Uniform(-4.0, 4.0), random);
+    plan.Avenues = Avenues(plan.Centre, plan.OldTownRadii,
+                           {-95.0, -50.0, -12.0, 28.0, 68.0, 112.0, 152.0, 195.0, 238.0}, random);
 
     // The boulevards stop at the quays on either side of the old town.
-    for (double angle = -140.0; angle <= 140.0; angle += 5.0)
-        plan.Boulevards << OnEllipse(plan.Centre, plan.OldTownRadii, angle);
+    plan.Boulevards = Arc(plan.Centre, plan.OldTownRadii, -140.0, 140.0, 5.0);
 
-    for (double angle = 0.0; angle < 360.0; angle += 20.0)
-        plan.RingRoad << OnEllipse(plan.Centre, QPointF(265.0, 225.0) * random.Uniform(0.96, 1.04), angle);
+    plan.RingRoad = RingRoad(plan.Centre, {265.0, 225.0}, random);
 
     // The main railway passes the old town to the east, its station one
     // street from a metro stop.

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QPointF>
 #include <QPolygonF>
 
+#include <initializer_list>
 #include <numbers>
 
 class TRandom;
@@ -17,6 +19,15 @@ QPointF OnEllipse(QPointF centre, QPointF radii, double angle);
 // ellipses.
 QPolygonF Blob(QPointF centre, QPointF radii, double roughness, TRandom& random);
 
-// An avenue from the old town outwards at `angle` degrees, drifting a little
-// at every block, until well past the edge of the map.
-QPolygonF Avenue(QPointF centre, QPointF oldTownRadii, double angle, TRandom& random);
+// Points of the ellipse from `from` to `to` degrees, every `step` degrees.
+QPolygonF Arc(QPointF centre, QPointF radii, double from, double to, double step);
+
+// Avenues from the old town outwards, about at each of `angles` degrees,
+// in clockwise order: each drifts a little at every block, until well past
+// the edge of the map.
+QList<QPolygonF> Avenues(QPointF centre, QPointF oldTownRadii, std::initializer_list<double> angles,
+                         TRandom& random);
+
+// A closed ring road round the ellipse, its points a little nearer or
+// further.
+QPolygonF RingRoad(QPointF centre, QPointF radii, TRandom& random);
