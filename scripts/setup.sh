@@ -8,15 +8,15 @@ MIVEL_BUILD_PACKAGES=(
     qt6-base-dev libgl-dev libdeflate-dev libcanberra-dev help2man
     fonts-dejavu-core fonts-comic-neue
 )
-# What the tests, the benchmarks and the checks of the desktop data and of
-# the line files' schema need too: among them a sound server to play the
-# beeps to, and a Wayland compositor.
+# What the tests, the benchmarks and the checks of the desktop data, of the
+# line files' schema and of their MIME type need too: among them a sound
+# server to play the beeps to, and a Wayland compositor.
 MIVEL_TEST_PACKAGES=(
     libgtest-dev libbenchmark-dev
     xvfb xauth x11-utils xdotool imagemagick ffmpeg
     pulseaudio pulseaudio-utils libcanberra-pulse sound-theme-freedesktop
     weston qt6-wayland
-    desktop-file-utils appstream python3-jsonschema
+    desktop-file-utils appstream python3-jsonschema shared-mime-info libglib2.0-bin
 )
 MIVEL_PACKAGES=("${MIVEL_BUILD_PACKAGES[@]}" "${MIVEL_TEST_PACKAGES[@]}")
 

@@ -27,7 +27,10 @@ for file in bin/mivel bin/mivel-trace share/mivel/toulouse-map.bmp \
     "share/applications/$app_id.desktop" share/icons/hicolor/64x64/apps/mivel.png \
     "share/metainfo/$app_id.metainfo.xml" share/man/man1/mivel.1.gz share/man/man1/mivel-trace.1.gz \
     share/doc/mivel/copyright share/doc/mivel/changelog.gz \
-    share/doc/mivel/line-files.md share/doc/mivel/line-file.schema.json; do
+    share/doc/mivel/line-files.md share/doc/mivel/line-file.schema.json "share/mime/packages/$app_id.xml" \
+    share/mivel/examples/long-line.mivel.json share/mivel/examples/long-line-map.png \
+    share/mivel/examples/loop.mivel.json share/mivel/examples/loop-map.png \
+    share/mivel/examples/crossing.mivel.json share/mivel/examples/crossing-map.png; do
     [ -s "$prefix/$file" ] || fail "$file is not installed"
 done
 

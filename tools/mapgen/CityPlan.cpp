@@ -1,54 +1,18 @@
 #include "CityPlan.h"
 
+#include "Line.h"
+#include "PlanShapes.h"
 #include "Random.h"
 
-#include <cmath>
-#include <numbers>
-
-namespace {
-
-constexpr double Degree = std::numbers::pi / 180.0;
-
-QPointF OnEllipse(QPointF centre, QPointF radii, double angle)
-{
-    return centre + QPointF(radii.x() * std::cos(angle * Degree), radii.y() * std::sin(angle * Degree));
-}
-
-// A closed, slightly irregular oval: parks and woods are never true ellipses.
-QPolygonF Blob(QPointF centre, QPointF radii, double roughness, TRandom& random)
-{
-    QPolygonF outline;
-    constexpr int Points = 11;
-    for (int i = 0; i < Points; ++i) {
-        const double scale = 1.0 + random.Uniform(-roughness, roughness);
-        outline << OnEllipse(centre, radii * scale, 360.0 * i / Points);
-    }
-    return outline;
-}
-
-// From the boulevards outwards, drifting a little at every block, until well
-// past the edge of the map.
-QPolygonF Avenue(const TCityPlan& plan, double angle, TRandom& random)
-{
-    // Starting a little inside the old town, so those on the far bank of the
-    // river cross it on a bridge.
-    QPolygonF points{OnEllipse(plan.Centre, plan.OldTownRadii * 0.88, angle)};
-    constexpr double Step = 38.0;
-    for (int i = 0; i < 22; ++i) {
-        angle += random.Uniform(-3.5, 3.5);
-        points << points.back() + QPointF(Step * std::cos(angle * Degree), Step * std::sin(angle * Degree));
-    }
-    return points;
-}
-
-}  // namespace
-
-TCityPlan MakeCityPlan(const QRectF& bounds, TRandom& random)
+TCityPlan MakeCityPlan(const QRectF& bounds, const TLine& line, TRandom& random)
 {
     TCityPlan plan;
     plan.Bounds = bounds;
     plan.Centre = {335.0, 300.0};
     plan.OldTownRadii = {100.0, 90.0};
+    plan.BuiltUpRadii = {290.0, 250.0};
+    for (const TVertex& station : line.Vertices)
+        plan.TownCentres << QPointF(station.X, station.Y);
 
     // The river runs west of the old town and crosses the metro once, between
     // its sixth and seventh stations.
@@ -58,15 +22,13 @@ TCityPlan MakeCityPlan(const QRectF& bounds, TRandom& random)
     plan.Canal = {{230, 190}, {262, 158}, {310, 138}, {370, 127}, {430, 124}, {490, 131},
                   {545, 149}, {600, 176}, {650, 197}, {720, 212}};
 
-    for (const double angle : {-95.0, -50.0, -12.0, 28.0, 68.0, 112.0, 152.0, 195.0, 238.0})
-        plan.Avenues << Avenue(plan, angle + random.Uniform(-4.0, 4.0), random);
+    plan.Avenues = Avenues(plan.Centre, plan.OldTownRadii,
+                           {-95.0, -50.0, -12.0, 28.0, 68.0, 112.0, 152.0, 195.0, 238.0}, random);
 
     // The boulevards stop at the quays on either side of the old town.
-    for (double angle = -140.0; angle <= 140.0; angle += 5.0)
-        plan.Boulevards << OnEllipse(plan.Centre, plan.OldTownRadii, angle);
+    plan.Boulevards = Arc(plan.Centre, plan.OldTownRadii, -140.0, 140.0, 5.0);
 
-    for (double angle = 0.0; angle < 360.0; angle += 20.0)
-        plan.RingRoad << OnEllipse(plan.Centre, QPointF(265.0, 225.0) * random.Uniform(0.96, 1.04), angle);
+    plan.RingRoad = RingRoad(plan.Centre, {265.0, 225.0}, random);
 
     // The main railway passes the old town to the east, its station one
     // street from a metro stop.

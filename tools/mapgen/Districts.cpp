@@ -1,8 +1,8 @@
 #include "Districts.h"
 
 #include "CityPlan.h"
-#include "Line.h"
 #include "MapPalette.h"
+#include "PlanShapes.h"
 #include "Random.h"
 
 #include <QPainter>
@@ -12,24 +12,22 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 namespace {
 
-constexpr double Degree = std::numbers::pi / 180.0;
-
 // How built-up the ground is, from 0 (fields) to 1 (old town).
 class TDensity {
 public:
-    TDensity(const TCityPlan& plan, const TLine& line) : Plan(plan), Line(line) {}
+    explicit TDensity(const TCityPlan& plan) : Plan(plan) {}
 
     double At(QPointF p) const
     {
         const QPointF d = p - Plan.Centre;
-        double density = std::clamp(1.25 - std::hypot(d.x() / 290.0, d.y() / 250.0), 0.0, 1.0);
-        for (const TVertex& station : Line.Vertices) {
-            const QPointF s = p - QPointF(station.X, station.Y);
+        double density =
+            std::clamp(1.25 - std::hypot(d.x() / Plan.BuiltUpRadii.x(), d.y() / Plan.BuiltUpRadii.y()), 0.0, 1.0);
+        for (const QPointF& centre : Plan.TownCentres) {
+            const QPointF s = p - centre;
             const double nearness = std::exp(-QPointF::dotProduct(s, s) / (2.0 * 42.0 * 42.0));
             density = std::max(density, 0.62 * nearness);
         }
@@ -38,7 +36,6 @@ public:
 
 private:
     const TCityPlan& Plan;
-    const TLine& Line;
 };
 
 // Street spacing of a grid: Base near the grid's origin, growing by Growth per
@@ -186,9 +183,9 @@ QPainterPath Polygon(const QPolygonF& points)
 
 }  // namespace
 
-void DrawDistricts(QPainter& painter, const TCityPlan& plan, const TLine& line, TRandom& random)
+void DrawDistricts(QPainter& painter, const TCityPlan& plan, TRandom& random)
 {
-    const TDensity density(plan, line);
+    const TDensity density(plan);
     QPainterPath oldTown;
     oldTown.addEllipse(plan.Centre, plan.OldTownRadii.x(), plan.OldTownRadii.y());
 

@@ -26,4 +26,12 @@ void DrawWater(QPainter& painter, const TCityPlan& plan)
     Stroke(painter, river, MapPalette::Quay, 34.0);
     Stroke(painter, river, MapPalette::WaterEdge, 27.0);
     Stroke(painter, river, MapPalette::Water, 25.0);
+
+    for (const QPolygonF& lake : plan.Lakes) {
+        const QPainterPath shore = SmoothPath(lake, true);
+        Stroke(painter, shore, MapPalette::Quay, 9.0);
+        painter.setPen(QPen(QColor(MapPalette::WaterEdge), 2.0));
+        painter.setBrush(QColor(MapPalette::Water));
+        painter.drawPath(shore);
+    }
 }
