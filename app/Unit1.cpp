@@ -29,6 +29,7 @@
 #include <QRegion>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <iterator>
@@ -238,7 +239,8 @@ void TForm1::Timer1Timer()
     ShowReadouts(Traffic->Model().Readouts());
     // The screen is only painted once the event is over, with one update
     // that covers all its rectangles.
-    PaintBox1->update(MergeDamage(std::exchange(Damage, {})));
+    PaintBox1->update(MergeDamage(Damage));
+    Damage.clear();
 }
 
 void TForm1::ShowReadouts(const TReadouts& readouts)
@@ -306,7 +308,11 @@ void TForm1::TrafficReplaced()
     // A map no larger than the city's is shown at its size; a larger one, to
     // fit the screen with the column beside it.
     const QSize mapSize = model.MapSize();
-    const QSize room = screen()->availableGeometry().size() - (frameGeometry().size() - geometry().size());
+    // Until the window is shown its frame is unknown: a title bar's height
+    // stands for it.
+    const QSize frame = isVisible() ? frameGeometry().size() - geometry().size()
+                                    : QSize(0, style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    const QSize room = screen()->availableGeometry().size() - frame;
     const bool small = mapSize.width() <= PaintBoxWidth && mapSize.height() <= PaintBoxHeight;
     Layout->SetMap(mapSize, small ? 1 : Layout->FitScale(mapSize, room));
     if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))

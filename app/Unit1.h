@@ -95,5 +95,5 @@ private:
     TFillLayout* Layout = nullptr;
     TEventBeeps Beeps;
     TLineFileOpener* Opener = nullptr;
-    std::vector<QRegion> Damage;  // this event's rectangles, not yet marked for painting
+    std::vector<QRect> Damage;  // this event's rectangles, not yet marked for painting
 };

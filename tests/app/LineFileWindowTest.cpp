@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
@@ -205,7 +206,9 @@ TEST_F(LineFileWindow, ABadFileListsEveryProblemAndWhatRunsGoesOn)
 // ones shrunk to fit the screen's room with the column beside them.
 TEST_F(LineFileWindow, TheMapAreaTakesTheMapsProportions)
 {
-    const QSize room = Form.screen()->availableGeometry().size();
+    // The window is not shown: a title bar stands for its frame.
+    const QSize room = Form.screen()->availableGeometry().size()
+        - QSize(0, Form.style()->pixelMetric(QStyle::PM_TitleBarHeight));
     const struct {
         const char* Name;
         QSize Map;
