@@ -71,10 +71,7 @@ TForm1::TForm1(std::string mapPath)
     Timer1.OnTimer = [this] { Timer1Timer(); };
     Timer1.OnSwitched = [this] { RefreshTitle(); };
     Sound.OnMutedChanged = [this] { RefreshTitle(); };
-    Speed.OnChanged = [this] {
-        RefreshTitle();
-        Follow->Refresh();  // the times to the termini change with the speed
-    };
+    connect(&Speed, &TPlaybackSpeed::Changed, this, [this] { RefreshTitle(); });
     Layout->OnScaleChanged = [this] { FitFrameToView(); };
     OnClick(Button1, [this] { Button1Click(); });
     OnClick(Button2, [this] { Button2Click(); });

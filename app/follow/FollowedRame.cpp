@@ -46,6 +46,8 @@ TFollowedRame::TFollowedRame(TTraffic& traffic, const TMapView& view, TPaintBox*
     Map->OnPaintOver = [this](QPaintEvent* event) { PaintRing(event); };
     Map->installEventFilter(this);
     connect(&traffic, &TTraffic::Ticked, this, &TFollowedRame::Refresh);
+    // The times to the next stop change with the speed.
+    connect(&speed, &TPlaybackSpeed::Changed, this, &TFollowedRame::Refresh);
     // Another map and trains: the train followed is gone.
     connect(&traffic, &TTraffic::Replaced, this, [this] {
         RingShown = {};
