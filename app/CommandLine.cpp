@@ -77,10 +77,16 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
                                         QStringLiteral("T"));
     const QCommandLineOption mute(QStringLiteral("mute"),
                                   QStringLiteral("Start with the beeps silenced; the M key turns them on and off."));
-    parser.addOptions({help, version, speed, screenshot, mute});
+    const QCommandLineOption line(QStringLiteral("line"),
+                                  QStringLiteral("Show the line file FILE, lines of your own over a map of your own, "
+                                                 "instead of the city line. A file ending in .json may also be "
+                                                 "given alone, without --line."),
+                                  QStringLiteral("FILE"));
+    parser.addOptions({help, version, speed, screenshot, mute, line});
     parser.addOptions(QtOptions());
     parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QStringLiteral("Where --screenshot-after saves the frame."),
+                                 QStringLiteral("Where --screenshot-after saves the frame; or else a line file to "
+                                                "show, ending in .json."),
                                  QStringLiteral("[FILE]"));
 
     if (!parser.parse(arguments)) {
@@ -117,8 +123,19 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
     }
 
     options.Mute = parser.isSet(mute);
+    if (parser.isSet(line)) {
+        options.LineFile = parser.value(line);
+        if (options.LineFile.isEmpty())
+            return Failure(QStringLiteral("--line needs a line file"));
+    }
 
-    const QStringList files = parser.positionalArguments();
+    QStringList files = parser.positionalArguments();
+    // A file manager opens a line file with its name alone.
+    if (!parser.isSet(screenshot) && files.size() == 1 && files.constFirst().endsWith(QLatin1String(".json"))) {
+        if (!options.LineFile.isEmpty())
+            return Failure(QStringLiteral("two line files, '%1' and '%2'").arg(options.LineFile, files.constFirst()));
+        options.LineFile = files.takeFirst();
+    }
     if (parser.isSet(screenshot)) {
         const QString text = parser.value(screenshot);
         bool isNumber = false;

@@ -13,6 +13,7 @@ struct TLaunchOptions {
     std::optional<double> ScreenshotAfter;   // seconds to run before saving the frame and quitting
     QString ScreenshotPath;                  // where that frame goes
     bool Mute = false;                       // the beeps silenced from the start
+    QString LineFile;                        // a line file to show instead of the city line
 };
 
 // The outcome of reading the command line. When ExitCode is set, the

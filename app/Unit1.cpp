@@ -6,12 +6,17 @@
 #include "DamageMerging.h"
 #include "FillLayout.h"
 #include "FollowedRame.h"
+#include "CityTraffic.h"
 #include "Keyboard.h"
+#include "LineFileOpener.h"
+#include "LineFileTraffic.h"
 #include "MapLoader.h"
 #include "MapLocation.h"
 #include "PaintBox.h"
 #include "Panel.h"
 #include "RameToolTips.h"
+#include "Screenshots.h"
+#include "Traffic.h"
 #include "WindowTitle.h"
 
 #include <QApplication>
@@ -22,7 +27,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <iterator>
@@ -51,8 +58,8 @@ TForm1::TForm1(std::string mapPath)
     resize(862, 607);
 
     Sim.Beep = [this] { Beeps.Beep(); };
+    Traffic = new TTraffic(std::make_unique<TCityTraffic>(Sim, Frame), this);
     Screen.CopyToScreen = [this](const TRect& r) { Damage.emplace_back(View.FrameToBox(r)); };
-    Screen.ShowReadouts = [this](const TReadouts& readouts) { LatestReadouts = readouts; };
     PaintBox1->OnPaint = [this](QPaintEvent* event) {
         // The window's ratio can change while it stays on one screen, which
         // Qt 6.4 reports to no widget; the map is then painted again, and
@@ -64,24 +71,58 @@ TForm1::TForm1(std::string mapPath)
     Timer1.OnTimer = [this] { Timer1Timer(); };
     Timer1.OnSwitched = [this] { RefreshTitle(); };
     Sound.OnMutedChanged = [this] { RefreshTitle(); };
-    Speed.OnChanged = [this] {
-        RefreshTitle();
-        Follow->Refresh();  // the times to the termini change with the speed
-    };
+    connect(&Speed, &TPlaybackSpeed::Changed, this, [this] { RefreshTitle(); });
     Layout->OnScaleChanged = [this] { FitFrameToView(); };
     OnClick(Button1, [this] { Button1Click(); });
     OnClick(Button2, [this] { Button2Click(); });
     OnClick(Button3, [this] { Button3Click(); });
     OnClick(BitBtn1, [this] { BitBtn1Click(); });
+    connect(Traffic, &TTraffic::Replaced, this, [this] { TrafficReplaced(); });
 
-    InstallKeys(*this);
-    NameForAssistiveTechnology(*this);
-    new TRameToolTips(*this);
-    Follow = new TFollowedRame(*this);
+    ConnectKeys(new TWindowKeys(this));
+    NameForAssistiveTechnology({{Label1, Edit1}, {Label2, Edit2}, {Label3, Edit3}, {Label4, Edit4},
+                                {Label5, Edit5}, {Label6, Edit6}, {Label7, Edit7}},
+                               Edit9, *Traffic, PaintBox1);
+    new TRameToolTips(*Traffic, View, PaintBox1);
+    Follow = new TFollowedRame(*Traffic, View, PaintBox1, Speed);
+    Opener = new TLineFileOpener(this);
+    connect(Opener, &TLineFileOpener::Opened, this, [this](const TLineFileLoad& load) { ShowLineFile(load); });
 
     // A failed creation step is reported like any handler's; the window stays.
     GuardHandler([this] { FormCreate(); });
     FitFrameToView();
+}
+
+// Pressing a key is pressing its button, with all that the button does.
+void TForm1::ConnectKeys(TWindowKeys* keys)
+{
+    connect(keys, &TWindowKeys::PlayOrPause, this, [this] { (Timer1.Enabled() ? Button3 : Button2)->click(); });
+    connect(keys, &TWindowKeys::Reverse, Button1, &QPushButton::click);
+    connect(keys, &TWindowKeys::Quit, BitBtn1, &QPushButton::click);
+    connect(keys, &TWindowKeys::Faster, this, [this] { Speed.Faster(); });
+    connect(keys, &TWindowKeys::Slower, this, [this] { Speed.Slower(); });
+    connect(keys, &TWindowKeys::RealTime, this, [this] { Speed.Set(1); });
+    connect(keys, &TWindowKeys::Screenshot, this, [this] { TakeScreenshot(Traffic->Model().Frame(), PaintBox1); });
+    // Full screen is one flag over the window's state, so that leaving it
+    // returns a maximised window to maximised.
+    connect(keys, &TWindowKeys::FullScreen, this, [this] { setWindowState(windowState() ^ Qt::WindowFullScreen); });
+    // Escape undoes one thing at a time: full screen first, then the selection.
+    connect(keys, &TWindowKeys::Back, this, [this] {
+        if (isFullScreen())
+            setWindowState(windowState() ^ Qt::WindowFullScreen);
+        else
+            Follow->Selection.Clear();
+    });
+    connect(keys, &TWindowKeys::NextTrain, this, [this] { Follow->SelectNext(); });
+    connect(keys, &TWindowKeys::PreviousTrain, this, [this] { Follow->SelectPrevious(); });
+    connect(keys, &TWindowKeys::Mute, this, [this] { Sound.SetMuted(!Sound.Muted()); });
+    connect(keys, &TWindowKeys::OpenLineFile, this, [this] { Opener->Choose(); });
+    connect(keys, &TWindowKeys::OpenCityLine, this, [this] { ShowCityLine(); });
+
+    Button1->setToolTip(tr("Reverse every train (S)"));
+    Button2->setToolTip(tr("Resume the animation (P)"));
+    Button3->setToolTip(tr("Pause the animation (P)"));
+    BitBtn1->setToolTip(tr("Quit (Ctrl+Q)"));
 }
 
 void TForm1::CreateControls()
@@ -163,7 +204,7 @@ void TForm1::FormPaint(QPaintEvent* event)
     // for two trains far apart would be most of the map. The frame is in
     // device pixels: each rectangle is copied pixel for pixel.
     QPainter painter(PaintBox1);
-    const QImage& frame = Frame.FrameBitmap;
+    const QImage& frame = Traffic->Model().Frame();
     const TRect frameArea = Bounds(0, 0, frame.width(), frame.height());
     const QRegion onMap = event->region().intersected(View.FrameToBox(frameArea));
     const double ratio = View.DevicePixelRatio;
@@ -181,7 +222,7 @@ void TForm1::FitFrameToView()
 {
     View.WindowScale = Layout->WindowScale();
     View.DevicePixelRatio = devicePixelRatioF();
-    SetFrameScale(Frame, Sim, View.FrameScale());
+    Traffic->Model().SetFrameScale(View.FrameScale());
     PaintBox1->update();
 }
 
@@ -191,16 +232,12 @@ void TForm1::Timer1Timer()
     // panel texts are shown, and the screen catches up with all of them.
     const int ticks = Speed.TicksPerEvent();
     Beeps.StartEvent(ticks);
-    for (int i = 0; i < ticks; ++i) {
-        AdvanceTick(Sim);
-        DrawRames(Frame, Sim, Screen);
-    }
-    ShowReadouts(LatestReadouts);
-    DescribeMap(*this);
-    Follow->Refresh();
+    Traffic->Advance(ticks, Screen);
+    ShowReadouts(Traffic->Model().Readouts());
     // The screen is only painted once the event is over, with one update
     // that covers all its rectangles.
-    PaintBox1->update(MergeDamage(std::exchange(Damage, {})));
+    PaintBox1->update(MergeDamage(Damage));
+    Damage.clear();
 }
 
 void TForm1::ShowReadouts(const TReadouts& readouts)
@@ -216,18 +253,18 @@ void TForm1::ShowReadouts(const TReadouts& readouts)
 
 void TForm1::RefreshTitle()
 {
-    setWindowTitle(MainWindowTitle(Speed.TicksPerEvent(), !Timer1.Enabled(), Sound.Muted()));
+    setWindowTitle(MainWindowTitle(Speed.TicksPerEvent(), !Timer1.Enabled(), Sound.Muted(), Traffic->Model().Name()));
 }
 
 void TForm1::Button1Click()
 {
-    ReverseRames(Sim);
+    Traffic->Model().Reverse();
 }
 
 void TForm1::Button2Click()
 {
     Timer1.SetEnabled(true);
-    Timer1.SetInterval(Sim.Line.TickInterval);
+    Timer1.SetInterval(Traffic->Model().TickInterval());
 }
 
 void TForm1::Button3Click()
@@ -240,4 +277,45 @@ void TForm1::BitBtn1Click()
     // Later ticks and paints find no bitmap and draw nothing.
     ReleaseBitmaps(Frame);
     close();
+}
+
+void TForm1::ShowLineFile(const TLineFileLoad& load)
+{
+    Traffic->Replace(std::make_unique<TLineFileTraffic>(*load.File, load.Map));
+}
+
+void TForm1::ShowCityLine()
+{
+    Sim = TSimulation{};
+    Sim.Beep = [this] { Beeps.Beep(); };
+    Frame = TMapFrame{};
+    GuardHandler([this] { FormCreate(); });
+    Traffic->Replace(std::make_unique<TCityTraffic>(Sim, Frame));
+}
+
+void TForm1::TrafficReplaced()
+{
+    const TTrafficModel& model = Traffic->Model();
+    SetText(Edit1, model.Distance());
+    Timer1.SetInterval(model.TickInterval());
+    SetText(Edit2, IntToText(model.TickInterval()));
+    ShowReadouts(model.Readouts());
+    Damage.clear();
+
+    // A map no larger than the city's is shown at its size; a larger one, to
+    // fit the screen with the column beside it.
+    const QSize mapSize = model.MapSize();
+    // Until the window is shown its frame is unknown: a title bar's height
+    // stands for it.
+    const QSize frame = isVisible() ? frameGeometry().size() - geometry().size()
+                                    : QSize(0, style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    const QSize room = screen()->availableGeometry().size() - frame;
+    const bool small = mapSize.width() <= PaintBoxWidth && mapSize.height() <= PaintBoxHeight;
+    Layout->SetMap(mapSize, small ? 1 : Layout->FitScale(mapSize, room));
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        resize(Layout->BaseSize());
+    FitFrameToView();
+
+    Timer1.SetEnabled(true);
+    RefreshTitle();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EventBeeps.h"
+#include "LineFileReader.h"
 #include "MapFrame.h"
 #include "MapView.h"
 #include "PlaybackSpeed.h"
@@ -22,6 +23,9 @@ class QPushButton;
 class TFillLayout;
 class TFollowedRame;
 class TPaintBox;
+class TLineFileOpener;
+class TTraffic;
+class TWindowKeys;
 
 // The main window: the map with its trains, the read-out panel and the
 // buttons. Closing it ends the program.
@@ -39,9 +43,15 @@ public:
     void Button3Click();
     void BitBtn1Click();
 
-    TPaintBox* PaintBox1 = nullptr;
-    QPushButton* BitBtn1 = nullptr;
-    QFrame* Panel1 = nullptr;
+    // A line file's lines over its map in place of what runs, or the city
+    // line again: the counter starts again from 0, the speed stays, and a
+    // pause ends.
+    void ShowLineFile(const TLineFileLoad& load);
+    void ShowCityLine();
+
+    TPaintBox* PaintBox1 = nullptr;  // the map
+    QPushButton* BitBtn1 = nullptr;  // "QUITTER"
+    QFrame* Panel1 = nullptr;  // the read-outs, each box captioned by the label of the same number
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;
@@ -49,21 +59,22 @@ public:
     QLabel* Label5 = nullptr;
     QLabel* Label6 = nullptr;
     QLabel* Label7 = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    QLineEdit* Edit2 = nullptr;
-    QLineEdit* Edit3 = nullptr;
-    QLineEdit* Edit4 = nullptr;
-    QLineEdit* Edit5 = nullptr;
-    QLineEdit* Edit6 = nullptr;
-    QLineEdit* Edit7 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QLineEdit* Edit9 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QPushButton* Button3 = nullptr;
+    QLineEdit* Edit1 = nullptr;  // the line's length
+    QLineEdit* Edit2 = nullptr;  // the timer's period, ms
+    QLineEdit* Edit3 = nullptr;  // train 1's x
+    QLineEdit* Edit4 = nullptr;  // train 1's y
+    QLineEdit* Edit5 = nullptr;  // slope of train 1's segment
+    QLineEdit* Edit6 = nullptr;  // intercept of train 1's segment
+    QLineEdit* Edit7 = nullptr;  // trains launched
+    QPushButton* Button1 = nullptr;  // "Sens"
+    QLineEdit* Edit9 = nullptr;      // train 1's direction, under "Sens"
+    QPushButton* Button2 = nullptr;  // "Play"
+    QPushButton* Button3 = nullptr;  // "Pause"
     TTimer Timer1{1};  // FormCreate sets the real period before the first tick
 
-    TSimulation Sim;
-    TMapFrame Frame;
+    TSimulation Sim;       // the city line
+    TMapFrame Frame;       // its map and frame
+    TTraffic* Traffic = nullptr;  // what runs: the city line or a line file
     TPlaybackSpeed Speed;  // ticks per timer event
     TMapView View;         // how the map is scaled on screen
     TFollowedRame* Follow = nullptr;  // the train the user follows
@@ -75,11 +86,14 @@ private:
     void RefreshTitle();
     // Draws the frame at the scale the map is now shown at.
     void FitFrameToView();
+    // Everything that follows from another map and trains.
+    void TrafficReplaced();
+    void ConnectKeys(TWindowKeys* keys);
 
     const std::string MapPath;
     TScreen Screen;
     TFillLayout* Layout = nullptr;
     TEventBeeps Beeps;
-    TReadouts LatestReadouts;     // the last tick's panel texts, shown once its event is over
-    std::vector<QRegion> Damage;  // this event's rectangles, not yet marked for painting
+    TLineFileOpener* Opener = nullptr;
+    std::vector<QRect> Damage;  // this event's rectangles, not yet marked for painting
 };

@@ -1,17 +1,21 @@
 #include "WindowTitle.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
-QString MainWindowTitle(int ticksPerEvent, bool paused, bool muted)
+QString MainWindowTitle(int ticksPerEvent, bool paused, bool muted, const QString& lineFile)
 {
     QStringList states;
     if (ticksPerEvent != 1)
         states.append(QStringLiteral("×%1").arg(ticksPerEvent));
     if (paused)
-        states.append(QStringLiteral("paused"));
+        states.append(QCoreApplication::translate("WindowTitle", "paused"));
     if (muted)
-        states.append(QStringLiteral("muted"));
-    if (states.isEmpty())
-        return QStringLiteral("Mivel");
-    return QStringLiteral("Mivel — ") + states.join(QStringLiteral(", "));
+        states.append(QCoreApplication::translate("WindowTitle", "muted"));
+    QStringList parts{QStringLiteral("Mivel")};
+    if (!lineFile.isEmpty())
+        parts.append(lineFile);
+    if (!states.isEmpty())
+        parts.append(states.join(QStringLiteral(", ")));
+    return parts.join(QStringLiteral(" — "));
 }

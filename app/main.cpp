@@ -1,6 +1,8 @@
 #include "Application.h"
 #include "CanberraBell.h"
 #include "CommandLine.h"
+#include "LineFileMessages.h"
+#include "LineFileReader.h"
 #include "Screenshots.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -9,6 +11,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 int main(int argc, char** argv)
 {
@@ -23,10 +26,23 @@ int main(int argc, char** argv)
         return *commandLine.ExitCode;
     }
 
+    // A bad line file is told before any window, or display, is needed.
+    std::optional<TLineFileLoad> lineFile;
+    if (const QString& path = commandLine.Options.LineFile; !path.isEmpty()) {
+        lineFile = ReadLineFile(path.toStdString());
+        if (!lineFile->File) {
+            for (const TLineFileProblem& problem : lineFile->Problems)
+                std::fprintf(stderr, "mivel: %s\n", qPrintable(LineFileMessage(problem, path)));
+            return 2;
+        }
+    }
+
     TApplication application(argc, argv);
     // Wayland desktops find the program's name and icon by this.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(MivelAppId));
     TForm1 form1;
+    if (lineFile)
+        form1.ShowLineFile(*lineFile);
     form1.Speed.Set(commandLine.Options.Speed);
     form1.Sound.SetPlayer(std::make_unique<TCanberraBell>());
     form1.Sound.SetMuted(commandLine.Options.Mute);

@@ -12,9 +12,9 @@
 
 namespace {
 
-// A dot's box is placed to a sixteenth of a frame pixel: finer steps would
+// A dot's box is placed to a quarter of a frame pixel: finer steps would
 // not show, and each step is a sprite of its own.
-constexpr int SpriteSteps = 16;
+constexpr int SpriteSteps = 4;
 
 TRect ImageArea(const QImage& image)
 {

@@ -1,9 +1,14 @@
 // Runs the program's main window under the event loop for a while and
 // reports how regularly its timer events come and what that costs.
-//   mivel-tickrate [SECONDS [SPEED]]   (default 10 seconds, at ×1)
+//   mivel-tickrate [SECONDS [SPEED]] [--line FILE] [--warmup TICKS]
+// (default 10 seconds, at ×1, on the city line). --warmup runs that many
+// ticks first, unshown, so that a line file's trains have all left.
 
 #include "Application.h"
+#include "LineFileMessages.h"
+#include "LineFileReader.h"
 #include "PaintBox.h"
+#include "Traffic.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
@@ -16,6 +21,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -61,7 +67,18 @@ double Percentile(std::vector<double> values, double p)
 int main(int argc, char** argv)
 {
     const Clock::time_point launched = Clock::now();
-    const double seconds = argc > 1 ? std::atof(argv[1]) : 10.0;
+    std::vector<char*> numbers;
+    QString lineFile;
+    long warmup = 0;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--line") == 0 && i + 1 < argc)
+            lineFile = QString::fromLocal8Bit(argv[++i]);
+        else if (std::strcmp(argv[i], "--warmup") == 0 && i + 1 < argc)
+            warmup = std::atol(argv[++i]);
+        else
+            numbers.push_back(argv[i]);
+    }
+    const double seconds = !numbers.empty() ? std::atof(numbers[0]) : 10.0;
     if (!(seconds > 0)) {
         std::fprintf(stderr, "mivel-tickrate: the duration must be a positive number of seconds\n");
         return 2;
@@ -69,18 +86,28 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
-    const int speed = argc > 2 ? std::atoi(argv[2]) : 1;
+    const int speed = numbers.size() > 1 ? std::atoi(numbers[1]) : 1;
 
     TApplication application(argc, argv);
     TForm1 form;
+    if (!lineFile.isEmpty()) {
+        const TLineFileLoad load = ReadLineFile(lineFile.toStdString());
+        for (const TLineFileProblem& problem : load.Problems)
+            std::fprintf(stderr, "mivel-tickrate: %s\n", qPrintable(LineFileMessage(problem, lineFile)));
+        if (!load.File)
+            return 2;
+        form.ShowLineFile(load);
+    }
     if (!form.Speed.Set(speed)) {
         std::fprintf(stderr, "mivel-tickrate: the speed must be one of 1, 2, 4, 8, 16, 32, 64\n");
         return 2;
     }
-    if (form.Frame.MapBitmap.isNull()) {
+    if (form.Traffic->Model().Frame().isNull()) {
         std::fprintf(stderr, "mivel-tickrate: the map could not be loaded; nothing to measure\n");
         return 1;
     }
+    for (long i = 0; i < warmup; ++i)
+        form.Traffic->Model().Tick(TScreen{});
     std::vector<Clock::time_point> ticks;
     ticks.reserve(static_cast<std::size_t>(seconds * 200) + 16);
     const auto tick = form.Timer1.OnTimer;
@@ -117,6 +144,8 @@ int main(int argc, char** argv)
     std::printf("platform            %s\n", qPrintable(QGuiApplication::platformName()));
     std::printf("run                 %.2f s\n", wall);
     std::printf("speed               x%d\n", speed);
+    std::printf("window              %d x %d, map scale %.3f\n", form.width(), form.height(),
+                form.Traffic->Model().Frame().width() / double(form.Traffic->Model().MapSize().width()));
     std::printf("events per second   %.2f\n", ticks.size() / wall);
     std::printf("ticks per second    %.2f\n", ticks.size() * speed / wall);
     std::printf("interval p50        %.3f ms\n", Percentile(intervals, 50));

@@ -3,18 +3,20 @@
 #include <QObject>
 
 class QWidget;
-class TForm1;
+class TTraffic;
+struct TMapView;
 
 // Over the map, a tooltip names every train whose dot or label is under
 // the pointer; elsewhere on the map none shows.
 class TRameToolTips : public QObject {
 public:
-    explicit TRameToolTips(TForm1& form);
+    TRameToolTips(const TTraffic& traffic, const TMapView& view, QWidget* map);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    TForm1& Form;
+    const TTraffic& Traffic;
+    const TMapView& View;
     QWidget* const Map;  // kept apart: events still come while the form is destroyed
 };

@@ -2,9 +2,9 @@
 
 #include "Application.h"
 #include "Notice.h"
+#include "Traffic.h"
 #include "Unit1.h"
 
-#include "PaintBox.h"
 #include "PngFile.h"
 
 #include <QCoreApplication>
@@ -50,16 +50,16 @@ QString ScreenshotPath(const QString& folder, const QDateTime& now)
     return path;
 }
 
-void TakeScreenshot(TForm1& form, QString folder)
+void TakeScreenshot(const QImage& frame, QWidget* map, QString folder)
 {
     if (folder.isEmpty())
         folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (!QDir().mkpath(folder))
         throw CannotSave(folder, QStringLiteral("The folder cannot be made"));
     const QString path = ScreenshotPath(folder, QDateTime::currentDateTime());
-    SaveFrame(form.Frame.FrameBitmap, path);
+    SaveFrame(frame, path);
 
-    TNotice::Post(form.PaintBox1, QStringLiteral("Screenshot saved: %1").arg(QDir::toNativeSeparators(path)));
+    TNotice::Post(map, QCoreApplication::translate("Screenshots", "Screenshot saved: %1").arg(QDir::toNativeSeparators(path)));
 }
 
 int RunThenScreenshot(TForm1& form, double seconds, const QString& path)
@@ -67,7 +67,7 @@ int RunThenScreenshot(TForm1& form, double seconds, const QString& path)
     std::optional<int> status;  // set once the screenshot is due
     QTimer::singleShot(static_cast<int>(std::lround(seconds * 1000)), &form, [&form, &status, path] {
         try {
-            SaveFrame(form.Frame.FrameBitmap, path);
+            SaveFrame(form.Traffic->Model().Frame(), path);
             status = 0;
         } catch (const std::exception& error) {
             std::fprintf(stderr, "mivel: %s\n", error.what());

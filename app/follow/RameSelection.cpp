@@ -3,7 +3,6 @@
 #include "HitTest.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace {
 
@@ -29,30 +28,41 @@ int After(const std::vector<int>& numbers, int current)
 
 }  // namespace
 
-void TRameSelection::ClickAt(const TMapFrame& frame, const TSimulation& sim, int x, int y)
+void TRameSelection::ClickAmong(const std::vector<int>& here)
 {
-    const std::vector<int> here = RamesAt(frame, sim, x, y);
     Select(here.empty() ? 0 : After(here, Number));
 }
 
-void TRameSelection::Next(const TSimulation& sim)
+void TRameSelection::Next(const std::vector<int>& running)
 {
-    const std::vector<int> running = RunningRames(sim);
     if (!running.empty())
         Select(After(running, Number));
 }
 
-void TRameSelection::Previous(const TSimulation& sim)
+void TRameSelection::Previous(std::vector<int> running)
 {
-    std::vector<int> running = RunningRames(sim);
     std::reverse(running.begin(), running.end());
-    if (!running.empty())
-        Select(After(running, Number));
+    Next(running);
 }
 
 void TRameSelection::Clear()
 {
     Select(0);
+}
+
+void TRameSelection::ClickAt(const TMapFrame& frame, const TSimulation& sim, int x, int y)
+{
+    ClickAmong(RamesAt(frame, sim, x, y));
+}
+
+void TRameSelection::Next(const TSimulation& sim)
+{
+    Next(RunningRames(sim));
+}
+
+void TRameSelection::Previous(const TSimulation& sim)
+{
+    Previous(RunningRames(sim));
 }
 
 void TRameSelection::Select(int number)

@@ -11,19 +11,30 @@
 class QScrollArea;
 class QWidget;
 
-// Lays the main window out for its size. At the design size and below every
-// control stands at its design place and the window scrolls when smaller.
+// Lays the main window out for its size. At the base size and below every
+// control stands at its base place and the window scrolls when smaller.
 // Larger, the map grows to fill the space left of the panel, keeping its
 // proportions, and the panel and buttons keep their size and order, centred
 // vertically in a column on its right; what the map's proportions leave
 // over is shared out on both sides.
+// The base size is the design size for the city map. Another map stands at
+// the map's design place at the scale it is given, and the column beside it,
+// at the same distance as beside the city map.
 class TFillLayout : public QObject {
 public:
     // `client` is the scrolled widget holding `map` and the `column`.
     TFillLayout(QScrollArea* scroller, QWidget* client, QWidget* map, const std::vector<QWidget*>& column);
 
-    // Paint-box pixels per map pixel: 1 up to the design size.
+    // Paint-box pixels per map pixel: the map's base scale up to the base size.
     double WindowScale() const { return Scale; }
+
+    // Lays out for a map of `size` map pixels shown at `scale` at the base size.
+    void SetMap(QSize size, double scale);
+    // The window's client area at the base size.
+    QSize BaseSize() const;
+    // The largest scale, at most 1, at which a map of `size` and the column
+    // beside it fit in a client area of `room`.
+    double FitScale(QSize size, QSize room) const;
 
     // When the window's scale changes, or the screen under the window.
     std::function<void()> OnScaleChanged;
@@ -36,6 +47,8 @@ protected:
 
 private:
     void Arrange(QSize viewport);
+    // How far the column stands right of its design place at the base size.
+    int ColumnOffset() const { return MapBaseSize.width() - MapDesignSize.width(); }
 
     // Kept apart: events still come while the window is destroyed.
     QWidget* const Viewport;
@@ -45,5 +58,8 @@ private:
     const QPoint MapDesignPlace;
     const QSize MapDesignSize;
     std::vector<std::pair<QWidget*, QPoint>> Column;  // each with its design place
+    QSize MapSize;      // in map pixels
+    double BaseScale = 1;
+    QSize MapBaseSize;  // as shown at the base size
     double Scale = 1;
 };

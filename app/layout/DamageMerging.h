@@ -10,4 +10,6 @@
 // for each rectangle far more than for each pixel. The region covers every
 // damaged pixel and lies within the bounding box of them all, so it never
 // reaches past the area they came from, whatever their scale.
+QRegion MergeDamage(const std::vector<QRect>& damage);
+// The same for damage given as regions, each with its rectangles.
 QRegion MergeDamage(const std::vector<QRegion>& damage);

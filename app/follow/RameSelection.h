@@ -4,20 +4,27 @@
 #include "Simulation.h"
 
 #include <functional>
+#include <vector>
 
 // The train the user follows, if any, and how clicks and keys choose it.
 class TRameSelection {
 public:
     int Selected() const { return Number; }  // 0 when none
 
-    // A click at map pixel (x, y): the lowest-numbered train there, or, when
-    // the one selected is there, the next one there; away from every train,
-    // none.
+    // A click where the trains `here` stand, by increasing number: the lowest
+    // of them, or, when the one selected is there, the next one there; away
+    // from every train, none.
+    void ClickAmong(const std::vector<int>& here);
+    // The next or previous of the `running` trains, by increasing number,
+    // round the end.
+    void Next(const std::vector<int>& running);
+    void Previous(std::vector<int> running);
+    void Clear();
+
+    // The same on the city line's own tables.
     void ClickAt(const TMapFrame& frame, const TSimulation& sim, int x, int y);
-    // The next or previous running train by number, round the end.
     void Next(const TSimulation& sim);
     void Previous(const TSimulation& sim);
-    void Clear();
 
     std::function<void()> OnChanged;
 

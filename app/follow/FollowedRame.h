@@ -8,21 +8,27 @@
 #include <QObject>
 #include <QString>
 
-#include <compare>
 #include <functional>
 
 class QLabel;
 class QPaintEvent;
 class QWidget;
-class TForm1;
+class TPaintBox;
+class TPlaybackSpeed;
+class TTraffic;
+struct TMapView;
 
 // Following a train: the user selects it on the map or from the keyboard,
 // a ring marks it, painted over the frame's pixels and never into the
 // frame, and a card in the map's corner farthest from it keeps its details
 // in view. Selecting announces the train to assistive technology.
 class TFollowedRame : public QObject {
+    Q_OBJECT
+
 public:
-    explicit TFollowedRame(TForm1& form);
+    // Follows the trains of `traffic` on `map`, shown as `view` says, with
+    // times at the speed the animation runs at.
+    TFollowedRame(TTraffic& traffic, const TMapView& view, TPaintBox* map, const TPlaybackSpeed& speed);
 
     // Brings the ring and the card up to date with the trains; their screen
     // updates join whatever else is being updated now.
@@ -43,12 +49,13 @@ protected:
 
 private:
     // What the card says that is told at once: which train, on which
-    // segment, heading for which terminus.
+    // segment, in which direction, heading for which stop.
     struct TGist {
         int Number = 0;
         int Seg = 0;
         int Dir = 0;
-        auto operator<=>(const TGist&) const = default;
+        QString HeadsFor;
+        bool operator==(const TGist&) const = default;
     };
 
     // Whether there is a map to follow a train on; when not, a notice says so.
@@ -61,8 +68,10 @@ private:
 
     static constexpr int AnnounceEvery = 1000;  // milliseconds, while the gist stays
 
-    TForm1& Form;
-    QWidget* const Map;  // kept apart: events still come while the form is destroyed
+    TTraffic& Traffic;
+    const TMapView& View;
+    const TPlaybackSpeed& Speed;
+    TPaintBox* const Map;  // kept apart: events still come while the form is destroyed
     TRect RingShown;  // map pixels; empty when there is no ring on screen
     QString AnnouncedText;  // what assistive technology was last told
     TGist AnnouncedGist;

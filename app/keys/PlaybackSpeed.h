@@ -1,13 +1,16 @@
 #pragma once
 
+#include <QObject>
+
 #include <cstddef>
-#include <functional>
 
 // The speeds the animation runs at, in ticks per timer event.
 inline constexpr int SpeedSteps[] = {1, 2, 4, 8, 16, 32, 64};
 
 // How many ticks each timer event runs: real time, or a faster step.
-class TPlaybackSpeed {
+class TPlaybackSpeed : public QObject {
+    Q_OBJECT
+
 public:
     int TicksPerEvent() const { return SpeedSteps[Step]; }
 
@@ -17,7 +20,8 @@ public:
     void Faster();
     void Slower();
 
-    std::function<void()> OnChanged;  // after every change of speed
+signals:
+    void Changed();
 
 private:
     void SetStep(std::size_t step);

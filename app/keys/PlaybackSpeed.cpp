@@ -30,6 +30,5 @@ void TPlaybackSpeed::SetStep(std::size_t step)
     if (step == Step)
         return;
     Step = step;
-    if (OnChanged)
-        OnChanged();
+    emit Changed();
 }

@@ -3,9 +3,10 @@
 #include "AccessibleLabel.h"
 #include "Notice.h"
 #include "PaintBox.h"
-#include "Unit1.h"
+#include "Traffic.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,19 +38,17 @@ QString NameFromCaption(QString caption)
     return caption.trimmed();
 }
 
-QString MapDescription(int running)
+void DescribeMap(const TTraffic& traffic, QWidget* map)
 {
-    const QString map = QStringLiteral("City map with the metro line. ");
-    if (running == 0)
-        return map + QStringLiteral("No train runs yet.");
-    if (running == 1)
-        return map + QStringLiteral("1 train runs.");
-    return map + QStringLiteral("%1 trains run.").arg(running);
+    const QString description = traffic.Model().MapDescription();
+    if (map->accessibleDescription() != description)
+        map->setAccessibleDescription(description);
 }
 
 }  // namespace
 
-void NameForAssistiveTechnology(TForm1& form)
+void NameForAssistiveTechnology(const std::vector<std::pair<QLabel*, QLineEdit*>>& captions, QLineEdit* direction,
+                                const TTraffic& traffic, QWidget* map)
 {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(AccessibleRoles);
@@ -57,28 +56,17 @@ void NameForAssistiveTechnology(TForm1& form)
     }();
     (void)factoryInstalled;
 
-    const std::pair<QLabel*, QLineEdit*> captions[] = {{form.Label1, form.Edit1}, {form.Label2, form.Edit2},
-                                                       {form.Label3, form.Edit3}, {form.Label4, form.Edit4},
-                                                       {form.Label5, form.Edit5}, {form.Label6, form.Edit6},
-                                                       {form.Label7, form.Edit7}};
     for (const auto& [caption, box] : captions) {
         caption->setBuddy(box);
         box->setAccessibleName(NameFromCaption(caption->text()));
     }
-    form.Edit9->setAccessibleName(QStringLiteral("Sens"));
-    form.Edit9->setAccessibleDescription(
-        QStringLiteral("Direction of train 1: 1 outbound, -1 inbound."));
+    direction->setAccessibleName(QStringLiteral("Sens"));
+    direction->setAccessibleDescription(
+        QCoreApplication::translate("AccessibleNames", "Direction of train 1: 1 outbound, -1 inbound."));
 
-    form.PaintBox1->setAccessibleName(QStringLiteral("Map"));
-    DescribeMap(form);
-}
-
-void DescribeMap(TForm1& form)
-{
-    int running = 0;
-    for (int i = 1; i <= RameCount; ++i)
-        running += form.Sim.Rames[i].Active ? 1 : 0;
-    const QString description = MapDescription(running);
-    if (form.PaintBox1->accessibleDescription() != description)
-        form.PaintBox1->setAccessibleDescription(description);
+    map->setAccessibleName(QCoreApplication::translate("AccessibleNames", "Map"));
+    DescribeMap(traffic, map);
+    const auto describe = [&traffic, map] { DescribeMap(traffic, map); };
+    QObject::connect(&traffic, &TTraffic::Ticked, map, describe);
+    QObject::connect(&traffic, &TTraffic::Replaced, map, describe);
 }

@@ -21,30 +21,36 @@ bool WorthMerging(const QRect& a, const QRect& b)
 
 }  // namespace
 
-QRegion MergeDamage(const std::vector<QRegion>& damage)
+QRegion MergeDamage(const std::vector<QRect>& damage)
 {
     // Each rectangle swallows every merged one worth joining; a grown one
     // may reach rectangles it could not before, so the scan starts over.
     // Merged rectangles stay few, so this is cheap however many come in.
     std::vector<QRect> merged;
-    for (const QRegion& part : damage) {
-        for (const QRect& r : part) {
-            QRect grown = r;
-            for (std::size_t i = 0; i < merged.size();) {
-                if (WorthMerging(grown, merged[i])) {
-                    grown |= merged[i];
-                    merged[i] = merged.back();
-                    merged.pop_back();
-                    i = 0;
-                } else {
-                    ++i;
-                }
+    for (const QRect& r : damage) {
+        QRect grown = r;
+        for (std::size_t i = 0; i < merged.size();) {
+            if (WorthMerging(grown, merged[i])) {
+                grown |= merged[i];
+                merged[i] = merged.back();
+                merged.pop_back();
+                i = 0;
+            } else {
+                ++i;
             }
-            merged.push_back(grown);
         }
+        merged.push_back(grown);
     }
     QRegion region;
     for (const QRect& r : merged)
         region += r;
     return region;
+}
+
+QRegion MergeDamage(const std::vector<QRegion>& damage)
+{
+    std::vector<QRect> rectangles;
+    for (const QRegion& part : damage)
+        rectangles.insert(rectangles.end(), part.begin(), part.end());
+    return MergeDamage(rectangles);
 }

@@ -1,11 +1,12 @@
 #include "FollowedRame.h"
 
+#include "MapView.h"
 #include "Notice.h"
 #include "OverlayLabel.h"
 #include "PaintBox.h"
-#include "RameDescription.h"
+#include "PlaybackSpeed.h"
 #include "SelectionRing.h"
-#include "Unit1.h"
+#include "Traffic.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -38,12 +39,21 @@ QLabel* MakeCard(QWidget* map)
 
 }  // namespace
 
-TFollowedRame::TFollowedRame(TForm1& form)
-    : QObject(&form), Card(MakeCard(form.PaintBox1)), Form(form), Map(form.PaintBox1)
+TFollowedRame::TFollowedRame(TTraffic& traffic, const TMapView& view, TPaintBox* map, const TPlaybackSpeed& speed)
+    : QObject(map), Card(MakeCard(map)), Traffic(traffic), View(view), Speed(speed), Map(map)
 {
     Selection.OnChanged = [this] { Selected(); };
-    Form.PaintBox1->OnPaintOver = [this](QPaintEvent* event) { PaintRing(event); };
+    Map->OnPaintOver = [this](QPaintEvent* event) { PaintRing(event); };
     Map->installEventFilter(this);
+    connect(&traffic, &TTraffic::Ticked, this, &TFollowedRame::Refresh);
+    // The times to the next stop change with the speed.
+    connect(&speed, &TPlaybackSpeed::Changed, this, &TFollowedRame::Refresh);
+    // Another map and trains: the train followed is gone.
+    connect(&traffic, &TTraffic::Replaced, this, [this] {
+        RingShown = {};
+        Selection.Clear();
+        Refresh();
+    });
 }
 
 bool TFollowedRame::eventFilter(QObject* watched, QEvent* event)
@@ -56,11 +66,11 @@ bool TFollowedRame::eventFilter(QObject* watched, QEvent* event)
     const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
     if (watched != Map || (!press && type != QEvent::Move && type != QEvent::Resize))
         return false;
-    if (press && !Form.Frame.FrameBitmap.isNull()) {
+    if (press && !Traffic.Model().Frame().isNull()) {
         const auto* click = static_cast<QMouseEvent*>(event);
         if (click->button() == Qt::LeftButton) {
-            const QPoint at = Form.View.MapPointAt(click->position().toPoint());
-            Selection.ClickAt(Form.Frame, Form.Sim, at.x(), at.y());
+            const QPoint at = View.MapPointAt(click->position().toPoint());
+            Selection.ClickAmong(Traffic.Model().TrainsAt(at.x(), at.y()));
             return true;
         }
     }
@@ -72,20 +82,20 @@ bool TFollowedRame::eventFilter(QObject* watched, QEvent* event)
 void TFollowedRame::SelectNext()
 {
     if (MapToFollowOn())
-        Selection.Next(Form.Sim);
+        Selection.Next(Traffic.Model().RunningTrains());
 }
 
 void TFollowedRame::SelectPrevious()
 {
     if (MapToFollowOn())
-        Selection.Previous(Form.Sim);
+        Selection.Previous(Traffic.Model().RunningTrains());
 }
 
 bool TFollowedRame::MapToFollowOn()
 {
-    if (!Form.Frame.FrameBitmap.isNull())
+    if (!Traffic.Model().Frame().isNull())
         return true;
-    TNotice::Post(Form.PaintBox1, QStringLiteral("No train can be followed without the map."));
+    TNotice::Post(Map, tr("No train can be followed without the map."));
     return false;
 }
 
@@ -93,14 +103,16 @@ void TFollowedRame::Selected()
 {
     Refresh();
     if (const int number = Selection.Selected())
-        TNotice::Post(Form.PaintBox1, QStringLiteral("Rame%1 selected").arg(number));
+        TNotice::Post(Map, tr("%1 selected").arg(Traffic.Model().Train(number).Name));
 }
 
 void TFollowedRame::Refresh()
 {
     // Nothing is drawn of the trains without a map, so nothing marks them.
-    const int number = Form.Frame.FrameBitmap.isNull() ? 0 : Selection.Selected();
-    const TRect ring = number ? SelectionRingBox(Form.Frame.DotRect[number]) : TRect{};
+    const TTrafficModel& model = Traffic.Model();
+    const int number = model.Frame().isNull() ? 0 : Selection.Selected();
+    const TTrainView train = number ? model.Train(number) : TTrainView{};
+    const TRect ring = number ? SelectionRingBox(train.Dot) : TRect{};
     if (ring != RingShown) {
         ShowOnMap(RingShown);
         ShowOnMap(ring);
@@ -111,15 +123,11 @@ void TFollowedRame::Refresh()
         Card->hide();
         return;
     }
-    QStringList lines;
-    for (const std::string& line : RameCard(Form.Sim, number, Form.Speed.TicksPerEvent()))
-        lines.append(QString::fromStdString(line));
-    const QString text = lines.join(QLatin1Char('\n'));
+    const QString text = model.Card(number, Speed.TicksPerEvent()).join(QLatin1Char('\n'));
     if (Card->text() != text) {
         Card->setText(text);
         Card->adjustSize();
-        const TRame& rame = Form.Sim.Rames[number];
-        AnnounceCard({number, rame.Seg, rame.Dir});
+        AnnounceCard({number, train.Segment, train.Dir, train.HeadsFor});
     }
     PlaceCard();
     Card->show();
@@ -141,7 +149,7 @@ void TFollowedRame::AnnounceCard(const TGist& gist)
 void TFollowedRame::ShowOnMap(const TRect& mapArea)
 {
     if (!mapArea.IsEmpty())
-        Form.PaintBox1->update(Form.View.FrameToBox(ScaledOutward(mapArea, Form.View.FrameScale())));
+        Map->update(View.FrameToBox(ScaledOutward(mapArea, View.FrameScale())));
 }
 
 void TFollowedRame::PaintRing(QPaintEvent*)
@@ -151,9 +159,9 @@ void TFollowedRame::PaintRing(QPaintEvent*)
     // The ring is drawn on a copy of the frame's pixels under it, in frame
     // pixels, and that patch is copied to the screen pixel for pixel as the
     // frame is: the screen shows exactly the frame with the ring on it.
-    const QImage& frame = Form.Frame.FrameBitmap;
-    const double scale = Form.View.FrameScale();
-    const TRect dot = Form.Frame.DotRect[Selection.Selected()];
+    const QImage& frame = Traffic.Model().Frame();
+    const double scale = View.FrameScale();
+    const TRect dot = Traffic.Model().Train(Selection.Selected()).Dot;
     const TRect box = IntersectRect(ScaledOutward(SelectionRingBox(dot), scale), Bounds(0, 0, frame.width(), frame.height()));
     if (box.IsEmpty())
         return;
@@ -162,8 +170,8 @@ void TFollowedRame::PaintRing(QPaintEvent*)
     onPatch.translate(-box.Left, -box.Top);
     DrawSelectionRing(onPatch, dot, scale);
     onPatch.end();
-    const double ratio = Form.View.DevicePixelRatio;
-    QPainter(Form.PaintBox1)
+    const double ratio = View.DevicePixelRatio;
+    QPainter(Map)
         .drawImage(QRectF(box.Left / ratio, box.Top / ratio, box.Width() / ratio, box.Height() / ratio), patch);
 }
 
@@ -174,12 +182,13 @@ void TFollowedRame::PlaceCard()
         return;
     // The corner farthest from the train, so that the card never hides it;
     // told in map pixels, which stay true while the map's scale changes.
-    const QRect map = Form.PaintBox1->geometry();
-    const TRect dot = Form.Frame.DotRect[number];
+    const QRect map = Map->geometry();
+    const QSize mapSize = Traffic.Model().MapSize();
+    const TRect dot = Traffic.Model().Train(number).Dot;
     const double x = (dot.Left + dot.Right) / 2.0;
     const double y = (dot.Top + dot.Bottom) / 2.0;
-    const int left = x < PaintBoxWidth / 2.0 ? map.right() - CardMargin - Card->width() + 1 : map.left() + CardMargin;
-    const int top = y < PaintBoxHeight / 2.0 ? map.bottom() - CardMargin - Card->height() + 1 : map.top() + CardMargin;
+    const int left = x < mapSize.width() / 2.0 ? map.right() - CardMargin - Card->width() + 1 : map.left() + CardMargin;
+    const int top = y < mapSize.height() / 2.0 ? map.bottom() - CardMargin - Card->height() + 1 : map.top() + CardMargin;
     if (Card->pos() != QPoint(left, top))
         Card->move(left, top);
 }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+
+class QWidget;
+
+// The main window's keys, working wherever the focus is in the window (an
+// edit box keeps the letters typed into it). Each key is a signal, which the
+// window ties to what the key does.
+class TWindowKeys : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TWindowKeys(QWidget* window);
+
+signals:
+    void PlayOrPause();      // P
+    void Reverse();          // S
+    void Quit();             // Ctrl+Q
+    void Faster();           // + (and =, the same key unshifted)
+    void Slower();           // -
+    void RealTime();         // Ctrl+0
+    void Screenshot();       // Ctrl+S
+    void FullScreen();       // F11
+    void Back();             // Escape: leave full screen, else stop following
+    void NextTrain();        // ]
+    void PreviousTrain();    // [
+    void Mute();             // M
+    void OpenLineFile();     // Ctrl+O
+    void OpenCityLine();     // Ctrl+Shift+O
+};

@@ -1,0 +1,94 @@
+#include "FillLayout.h"
+
+#include <QEvent>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+
+TFillLayout::TFillLayout(QScrollArea* scroller, QWidget* client, QWidget* map, const std::vector<QWidget*>& column)
+    : QObject(scroller),
+      Viewport(scroller->viewport()),
+      Window(scroller->window()),
+      Client(client),
+      Map(map),
+      MapDesignPlace(map->pos()),
+      MapDesignSize(map->size()),
+      MapSize(MapDesignSize),
+      MapBaseSize(MapDesignSize)
+{
+    for (QWidget* widget : column)
+        Column.emplace_back(widget, widget->pos());
+    Viewport->installEventFilter(this);
+    Window->installEventFilter(this);
+}
+
+bool TFillLayout::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Viewport && event->type() == QEvent::Resize)
+        Arrange(static_cast<QResizeEvent*>(event)->size());
+    // A screen of another pixel density shows the same layout in more or
+    // fewer device pixels.
+    if (watched == Window && event->type() == QEvent::ScreenChangeInternal && OnScaleChanged)
+        OnScaleChanged();
+    return false;
+}
+
+void TFillLayout::SetMap(QSize size, double scale)
+{
+    MapSize = size;
+    BaseScale = scale;
+    MapBaseSize = QSize(static_cast<int>(std::ceil(size.width() * scale)),
+                        static_cast<int>(std::ceil(size.height() * scale)));
+    Arrange(Viewport->size());
+}
+
+QSize TFillLayout::BaseSize() const
+{
+    const int mapBottom = MapDesignPlace.y() + MapBaseSize.height() + DesignSize.height() - ControlsExtent.height();
+    return {DesignSize.width() + ColumnOffset(), std::max(DesignSize.height(), mapBottom)};
+}
+
+double TFillLayout::FitScale(QSize size, QSize room) const
+{
+    // What the window holds beside the map at the design size.
+    const QSize around = DesignSize - MapDesignSize;
+    return std::min({1.0, double(room.width() - around.width()) / size.width(),
+                     double(room.height() - around.height()) / size.height()});
+}
+
+void TFillLayout::Arrange(QSize viewport)
+{
+    const QSize base = BaseSize();
+    double scale = BaseScale;
+    QPoint mapPlace = MapDesignPlace;
+    QSize mapSize = MapBaseSize;
+    QPoint columnShift(ColumnOffset(), 0);
+    QSize client(ControlsExtent.width() + ColumnOffset(), base.height() - DesignSize.height() + ControlsExtent.height());
+    if (viewport.width() >= base.width() && viewport.height() >= base.height()) {
+        // The room the map had at the base size, grown by what the window grew.
+        const QSize room = MapBaseSize + (viewport - base);
+        const double grown = std::min(double(room.width()) / MapBaseSize.width(),
+                                      double(room.height()) / MapBaseSize.height());
+        scale = BaseScale * grown;
+        mapSize = QSize(static_cast<int>(std::ceil(MapSize.width() * scale)),
+                        static_cast<int>(std::ceil(MapSize.height() * scale)));
+        // The map and the column beside it stand together in the middle.
+        const QSize spare = room - mapSize;
+        mapPlace += QPoint(spare.width() / 2, spare.height() / 2);
+        columnShift = QPoint(mapSize.width() - MapDesignSize.width() + spare.width() / 2,
+                             (viewport.height() - base.height()) / 2);
+        client = viewport;
+    }
+    Client->setFixedSize(client);
+    for (const auto& [widget, place] : Column)
+        widget->move(place + columnShift);
+    Map->setGeometry(QRect(mapPlace, mapSize));
+    if (scale != Scale) {
+        Scale = scale;
+        if (OnScaleChanged)
+            OnScaleChanged();
+    }
+}

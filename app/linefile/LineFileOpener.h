@@ -1,0 +1,42 @@
+#pragma once
+
+#include "LineFileReader.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QWidget;
+
+// Opens line files for the main window: from a file dialog, or dropped on the
+// window. A good file is handed on; a bad one is told in a message box that
+// lists its problems, and what runs goes on untouched.
+class TLineFileOpener : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TLineFileOpener(QWidget* window);
+
+    // Asks for a line file in a dialog, and opens the one chosen.
+    void Choose();
+    void Open(const QString& path);
+
+    // What the dialog lists.
+    static QString DialogFilter();
+
+    // Tells why the file at `path` was refused, a problem a line: by default
+    // a message box over the window. Tests listen here instead.
+    std::function<void(const QString& path, const QStringList& problems)> Refused;
+
+signals:
+    void Opened(const TLineFileLoad& load);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* const Window;
+    QString Folder;  // where the dialog opens: the last file's folder
+};

@@ -1,0 +1,115 @@
+#include "CityTraffic.h"
+
+#include "HitTest.h"
+#include "LinePosition.h"
+#include "RameDescription.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+namespace {
+
+QStringList Lines(const std::vector<std::string>& lines)
+{
+    QStringList list;
+    for (const std::string& line : lines)
+        list.append(QString::fromStdString(line));
+    return list;
+}
+
+}  // namespace
+
+void TCityTraffic::Tick(const TScreen& screen)
+{
+    AdvanceTick(Sim);
+    DrawRames(Drawn, Sim, screen);
+}
+
+void TCityTraffic::Reverse()
+{
+    ReverseRames(Sim);
+}
+
+const QImage& TCityTraffic::Frame() const
+{
+    return Drawn.FrameBitmap;
+}
+
+void TCityTraffic::SetFrameScale(double scale)
+{
+    ::SetFrameScale(Drawn, Sim, scale);
+}
+
+QSize TCityTraffic::MapSize() const
+{
+    return {PaintBoxWidth, PaintBoxHeight};
+}
+
+std::vector<int> TCityTraffic::RunningTrains() const
+{
+    std::vector<int> running;
+    const int last = std::min<int>(Sim.NRame, RameCount);
+    for (int i = 1; i <= last; ++i)
+        if (Sim.Rames[i].Active)
+            running.push_back(i);
+    return running;
+}
+
+std::vector<int> TCityTraffic::TrainsAt(int x, int y) const
+{
+    return RamesAt(Drawn, Sim, x, y);
+}
+
+TTrainView TCityTraffic::Train(int number) const
+{
+    const TRame& rame = Sim.Rames[number];
+    const TLinePosition where = LocateRame(Sim.Line, rame);
+    TTrainView train;
+    train.Name = QStringLiteral("Rame%1").arg(number);
+    train.X = rame.X;
+    train.Y = rame.Y;
+    train.Dir = rame.Dir;
+    train.Segment = rame.Seg;
+    train.Colour = Qt::white;
+    train.Dot = Drawn.DotRect[number];
+    // The terminus it runs to, or nothing off the line.
+    train.HeadsFor = !where.OnLine ? QString() : rame.Dir == 1 ? QStringLiteral("far") : QStringLiteral("start");
+    return train;
+}
+
+QString TCityTraffic::Summary(int number) const
+{
+    return QString::fromStdString(RameSummary(Sim, number));
+}
+
+QStringList TCityTraffic::Card(int number, int speed) const
+{
+    return Lines(RameCard(Sim, number, speed));
+}
+
+TReadouts TCityTraffic::Readouts() const
+{
+    return FormReadouts(Sim);
+}
+
+std::string TCityTraffic::Distance() const
+{
+    return IntToText(Sim.Line.TotalLength);
+}
+
+int TCityTraffic::TickInterval() const
+{
+    return Sim.Line.TickInterval;
+}
+
+QString TCityTraffic::MapDescription() const
+{
+    const auto running = static_cast<qsizetype>(RunningTrains().size());
+    const QString map = QCoreApplication::translate("MapDescription", "City map with the metro line.") + QLatin1Char(' ');
+    if (running == 0)
+        return map + QCoreApplication::translate("MapDescription", "No train runs yet.");
+    if (running == 1)
+        return map + QCoreApplication::translate("MapDescription", "1 train runs.");
+    return map + QCoreApplication::translate("MapDescription", "%1 trains run.").arg(running);
+}

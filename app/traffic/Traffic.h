@@ -1,0 +1,31 @@
+#pragma once
+
+#include "TrafficModel.h"
+
+#include <QObject>
+
+#include <memory>
+
+// What runs in the main window, for everything that shows it or acts on
+// it: the model running now, and signals when its trains have moved and
+// when another model takes its place.
+class TTraffic : public QObject {
+    Q_OBJECT
+
+public:
+    TTraffic(std::unique_ptr<TTrafficModel> model, QObject* parent);
+
+    TTrafficModel& Model() const { return *Current; }
+
+    // Runs `ticks` ticks of the model, then tells they have run.
+    void Advance(int ticks, const TScreen& screen);
+    // Another map and trains in place of these.
+    void Replace(std::unique_ptr<TTrafficModel> model);
+
+signals:
+    void Ticked();
+    void Replaced();
+
+private:
+    std::unique_ptr<TTrafficModel> Current;
+};

@@ -1,0 +1,325 @@
+#include "LineFileOpener.h"
+#include "LineFileReadouts.h"
+#include "LineFileSimulation.h"
+#include "Notice.h"
+#include "SelectionRing.h"
+#include "TestMap.h"
+#include "Traffic.h"
+#include "Unit1.h"
+
+#include "FollowedRame.h"
+#include "PaintBox.h"
+
+#include <QDropEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolTip>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+// Two lines over a picture whose neighbouring pixels all differ, so that a
+// missed update shows.
+class LineFiles {
+public:
+    LineFiles()
+    {
+        QImage map(600, 450, QImage::Format_RGB32);
+        for (int y = 0; y < map.height(); ++y)
+            for (int x = 0; x < map.width(); ++x)
+                map.setPixel(x, y, qRgb((x * 7) % 256, (y * 5) % 256, (x + y) % 256));
+        map.save(Dir.filePath("map.png"));
+        Write("two.mivel.json", R"({"mivel": 1, "name": "Two lines", "map": "map.png", "lines": [
+            {"name": "Ligne A", "code": "A", "vertices": [[40, 400], [40, 200], [300, 200], [560, 40]],
+             "stations": [{"vertex": 0, "name": "Gare"}, {"vertex": 2, "name": "Halles"}],
+             "trains": 6, "headway": 0.5, "speed": 150, "dwell": 0.3},
+            {"name": "Ligne B", "code": "B", "colour": "royalblue", "loop": true,
+             "vertices": [[200, 60], [500, 100], [450, 400], [150, 380]],
+             "trains": 4, "headway": 0.7, "speed": 90}]})");
+        Write("bad.mivel.json", R"({"mivel": 1, "name": "Bad", "size": [100, 100], "lines": [
+            {"name": "X", "vertices": [[10, 10]], "trains": 500}]})");
+    }
+
+    QString Path(const QString& name) const { return Dir.filePath(name); }
+
+    TLineFileLoad Read(const QString& name) const { return ReadLineFile(Path(name).toStdString()); }
+
+private:
+    void Write(const QString& name, const char* text)
+    {
+        QFile file(Dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+
+    QTemporaryDir Dir;
+};
+
+class LineFileWindow : public ::testing::Test {
+protected:
+    LineFileWindow()
+    {
+        Opener()->Refused = [this](const QString& path, const QStringList& problems) {
+            Refusals.append(path);
+            Problems += problems;
+        };
+    }
+
+    TLineFileOpener* Opener() { return Form.findChild<TLineFileOpener*>(); }
+
+    void Tick(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            Form.Timer1Timer();
+    }
+
+    // Lets every posted update and paint run while the timer is paused.
+    void Settle()
+    {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+
+    QImage OnScreen()
+    {
+        const QPoint origin = Form.PaintBox1->mapTo(&Form, QPoint(0, 0));
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(Form.winId(), origin.x(), origin.y(), Form.PaintBox1->width(), Form.PaintBox1->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
+    void Drop(const QString& path)
+    {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&Form, &enter);
+        ASSERT_TRUE(enter.isAccepted());
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&Form, &drop);
+        QCoreApplication::processEvents();
+    }
+
+    LineFiles Files;
+    TTestMap CityMap;
+    TForm1 Form{CityMap.Path()};
+    QStringList Refusals;
+    QStringList Problems;
+};
+
+TEST_F(LineFileWindow, AGoodFileReplacesWhatRunsKeepingTheSpeedAndEndingAPause)
+{
+    Form.Speed.Set(4);
+    Form.Button3->click();  // paused
+    Tick(50);
+    Opener()->Open(Files.Path("two.mivel.json"));
+    ASSERT_TRUE(Refusals.isEmpty()) << Problems.join('\n').toStdString();
+
+    EXPECT_TRUE(Form.Timer1.Enabled()) << "a pause ends";
+    EXPECT_EQ(Form.Speed.TicksPerEvent(), 4) << "the speed stays";
+    EXPECT_EQ(Form.windowTitle(), QString::fromUtf8("Mivel — Two lines — ×4"));
+    EXPECT_EQ(Form.Traffic->Model().Frame().size(), QSize(600, 450));
+    EXPECT_EQ(Form.Traffic->Model().RunningTrains().size(), 0u) << "the counter starts again";
+
+    // The panel: the first line's train 1, as a run of the same file shows it.
+    TLineFileSimulation reference = StartLineFileSimulation(*Files.Read("two.mivel.json").File);
+    Form.Button3->click();
+    Tick(60);
+    for (int i = 0; i < 60 * 4; ++i)
+        AdvanceLineFileTick(reference);
+    const TReadouts expected = FormLineFileReadouts(reference);
+    EXPECT_EQ(Form.Edit1->text().toStdString(), LineFileLengthText(reference));
+    EXPECT_EQ(Form.Edit2->text(), "10");
+    EXPECT_EQ(Form.Edit3->text().toStdString(), expected.Edit3);
+    EXPECT_EQ(Form.Edit4->text().toStdString(), expected.Edit4);
+    EXPECT_EQ(Form.Edit5->text().toStdString(), expected.Edit5);
+    EXPECT_EQ(Form.Edit6->text().toStdString(), expected.Edit6);
+    EXPECT_EQ(Form.Edit7->text().toStdString(), expected.Edit7);
+    EXPECT_EQ(Form.Edit9->text().toStdString(), expected.Edit9);
+
+    // "Sens" turns the line file's trains.
+    Form.Button1->click();
+    Form.Speed.Set(1);
+    Tick(1);
+    AdvanceLineFileTick(reference);
+    EXPECT_NE(Form.Edit9->text().toStdString(), expected.Edit9);
+}
+
+TEST_F(LineFileWindow, ADroppedFileOpensAndTheCityLineComesBackWithCtrlShiftO)
+{
+    Form.show();
+    Form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
+    Drop(Files.Path("two.mivel.json"));
+    EXPECT_EQ(Form.windowTitle(), "Mivel — Two lines");
+    EXPECT_EQ(Form.PaintBox1->size(), QSize(600, 450)) << "a map smaller than the city's is shown at its size";
+
+    Form.Button3->click();
+    Tick(30);
+    QTest::keyClick(&Form, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Form.windowTitle(), "Mivel");
+    EXPECT_EQ(Form.Edit1->text(), "915");
+    EXPECT_EQ(Form.Sim.TickCounter, 0u);
+    EXPECT_TRUE(Form.Timer1.Enabled());
+    EXPECT_EQ(Form.PaintBox1->geometry(), QRect(16, 16, 694, 579));
+    EXPECT_EQ(Form.Traffic->Model().Frame().convertToFormat(QImage::Format_RGB32), CityMap.Image);
+}
+
+TEST_F(LineFileWindow, ABadFileListsEveryProblemAndWhatRunsGoesOn)
+{
+    Opener()->Open(Files.Path("two.mivel.json"));
+    Form.Button3->click();
+    Tick(40);
+    const TTrafficModel* before = &Form.Traffic->Model();
+    const QString edit3 = Form.Edit3->text();
+
+    Opener()->Open(Files.Path("bad.mivel.json"));
+    ASSERT_EQ(Refusals, QStringList{Files.Path("bad.mivel.json")});
+    ASSERT_EQ(Problems.size(), 2);
+    EXPECT_TRUE(Problems[0].startsWith(Files.Path("bad.mivel.json") + ": lines[0].vertices: "));
+    EXPECT_TRUE(Problems[1].startsWith(Files.Path("bad.mivel.json") + ": lines[0].trains: "));
+    EXPECT_EQ(&Form.Traffic->Model(), before) << "what runs is untouched";
+    EXPECT_EQ(Form.Edit3->text(), edit3);
+    EXPECT_FALSE(Form.Timer1.Enabled()) << "the pause stays too";
+
+    Problems.clear();
+    Drop(Files.Path("missing.mivel.json"));
+    ASSERT_EQ(Problems.size(), 1);
+    EXPECT_TRUE(Problems[0].contains("cannot be read"));
+}
+
+// The window at the size a map gives it: smaller maps at their size, larger
+// ones shrunk to fit the screen's room with the column beside them.
+TEST_F(LineFileWindow, TheMapAreaTakesTheMapsProportions)
+{
+    // The window is not shown: a title bar stands for its frame.
+    const QSize room = Form.screen()->availableGeometry().size()
+        - QSize(0, Form.style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    const struct {
+        const char* Name;
+        QSize Map;
+    } cases[] = {{"smaller", {300, 200}}, {"taller", {400, 700}}, {"larger", {1600, 1200}}, {"very wide", {4000, 500}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TLineFile file;
+        file.Name = c.Name;
+        file.MapWidth = c.Map.width();
+        file.MapHeight = c.Map.height();
+        TFileLine line;
+        line.Vertices = {{1, 1}, {100, 100}};
+        file.Lines = {line};
+        QImage map(c.Map, QImage::Format_RGB32);
+        map.fill(Qt::white);
+        Form.ShowLineFile({file, map, {}});
+
+        const bool fits = c.Map.width() <= 694 && c.Map.height() <= 579;
+        const double scale = fits ? 1 : std::min({1.0, (room.width() - 168.0) / c.Map.width(),
+                                                  (room.height() - 28.0) / c.Map.height()});
+        const QSize shown(std::ceil(c.Map.width() * scale), std::ceil(c.Map.height() * scale));
+        EXPECT_DOUBLE_EQ(Form.View.WindowScale, scale);
+        EXPECT_EQ(Form.PaintBox1->geometry(), QRect(QPoint(16, 16), shown));
+        EXPECT_EQ(Form.Panel1->pos(), QPoint(16 + shown.width() + 10, 32)) << "the column beside the map";
+        EXPECT_EQ(Form.BitBtn1->pos(), QPoint(16 + shown.width() + 34, 544));
+        EXPECT_EQ(Form.size(), QSize(862 + shown.width() - 694, std::max(607, 16 + shown.height() + 12)));
+        EXPECT_EQ(Form.Traffic->Model().Frame().size(),
+                  QSize(std::ceil(c.Map.width() * Form.View.FrameScale()), std::ceil(c.Map.height() * Form.View.FrameScale())));
+    }
+}
+
+TEST_F(LineFileWindow, TooltipsTheCardAndTheMapDescriptionNameTheLine)
+{
+    Opener()->Open(Files.Path("two.mivel.json"));
+    Form.show();
+    Form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
+    Form.Button3->click();
+    Tick(120);
+    TTrafficModel& model = Form.Traffic->Model();
+    const std::vector<int> running = model.RunningTrains();
+    ASSERT_FALSE(running.empty());
+    EXPECT_TRUE(model.Summary(running.front()).startsWith(QString::fromUtf8("A1 · line Ligne A · segment ")));
+    EXPECT_TRUE(model.Summary(running.back()).contains(QString::fromUtf8(" · line Ligne B · ")));
+    EXPECT_TRUE(Form.PaintBox1->accessibleDescription().startsWith("Map of Two lines with the lines Ligne A, Ligne B."));
+
+    QTest::keyClick(&Form, Qt::Key_BracketRight);
+    ASSERT_TRUE(Form.Follow->Card->isVisible());
+    const QStringList card = Form.Follow->Card->text().split('\n');
+    ASSERT_EQ(card.size(), 4);
+    EXPECT_TRUE(card[0].startsWith(QString::fromUtf8("A1 · line Ligne A")));
+    EXPECT_TRUE(card[2].endsWith(" along the line"));
+    EXPECT_TRUE(card[3].contains(" to Halles") || card[3].contains(" to the terminus")) << card[3].toStdString();
+    const auto* notice = Form.findChild<QLabel*>("Notice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->text(), "A1 selected");
+}
+
+// The storm on a line file: whatever is pressed, the screen shows the frame,
+// with the ring of the train followed drawn on it.
+TEST_F(LineFileWindow, TheScreenShowsTheFrameAndTheRingWhateverIsPressed)
+{
+    Opener()->Open(Files.Path("two.mivel.json"));
+    Form.show();
+    Form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
+    Form.Button3->click();
+    Settle();
+    std::mt19937 random(20261215);
+    std::uniform_int_distribution<int> pick(0, 9);
+    for (const QSize size : {Form.size(), QSize(1200, 900)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
+        Form.resize(size);
+        Settle();
+        for (int step = 0; step < 400; ++step) {
+            switch (pick(random)) {
+            case 0: Form.Button1->click(); break;  // Sens
+            case 1: Form.PaintBox1->update(); break;
+            case 2: {  // a click on a running train, or on the empty corner
+                const std::vector<int> running = Form.Traffic->Model().RunningTrains();
+                QPoint at(2, 2);
+                if (!running.empty()) {
+                    const TRect dot = Form.Traffic->Model().Train(running[step % running.size()]).Dot;
+                    at = QPoint(static_cast<int>((dot.Left + 3) * Form.View.WindowScale),
+                                static_cast<int>((dot.Top + 3) * Form.View.WindowScale));
+                }
+                QTest::mouseClick(Form.PaintBox1, Qt::LeftButton, {}, at);
+                break;
+            }
+            case 3: QTest::keyClick(&Form, Qt::Key_BracketRight); break;
+            case 4: QTest::keyClick(&Form, Qt::Key_Escape); break;
+            default: Form.Timer1Timer(); break;
+            }
+            Settle();
+            QImage screen = OnScreen();
+            QImage expected = Form.Traffic->Model().Frame().convertToFormat(QImage::Format_RGB32);
+            if (const int number = Form.Follow->Selection.Selected()) {
+                QPainter painter(&expected);
+                DrawSelectionRing(painter, Form.Traffic->Model().Train(number).Dot, Form.View.FrameScale());
+            }
+            for (const QLabel* over : {static_cast<QLabel*>(Form.Follow->Card), Form.findChild<QLabel*>("Notice")}) {
+                if (!over || !over->isVisible())
+                    continue;
+                const TRect onMap = Form.View.BoxToFrame(over->geometry().translated(-Form.PaintBox1->pos()));
+                const QRect box(onMap.Left, onMap.Top, onMap.Width(), onMap.Height());
+                QPainter(&screen).fillRect(box, Qt::cyan);
+                QPainter(&expected).fillRect(box, Qt::cyan);
+            }
+            ASSERT_EQ(screen, expected) << "step " << step;
+        }
+    }
+}
+
+}  // namespace
