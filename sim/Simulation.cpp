@@ -2,6 +2,8 @@
 
 #include "Kinematics.h"
 
+#include <algorithm>
+
 void InitRames(TSimulation& sim)
 {
     const TVertex& start = sim.Line.Vertices[0];
@@ -35,4 +37,14 @@ void ReverseRames(TSimulation& sim)
 {
     for (int i = 1; i <= sim.NRame; ++i)
         sim.Rames[i].Dir = static_cast<std::int8_t>(-sim.Rames[i].Dir);
+}
+
+std::vector<int> RunningRames(const TSimulation& sim)
+{
+    std::vector<int> running;
+    const int last = std::min<int>(sim.NRame, RameCount);
+    for (int i = 1; i <= last; ++i)
+        if (sim.Rames[i].Active)
+            running.push_back(i);
+    return running;
 }

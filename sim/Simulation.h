@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 // One train. Dir is +1 outbound (towards vertex 14), -1 inbound.
 struct TRame {
@@ -39,3 +40,6 @@ void AdvanceTick(TSimulation& sim);
 
 // Reverses trains 1 to NRame, including the next one to be launched.
 void ReverseRames(TSimulation& sim);
+
+// The numbers of the trains that run, in increasing order.
+std::vector<int> RunningRames(const TSimulation& sim);

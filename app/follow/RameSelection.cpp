@@ -6,16 +6,6 @@
 
 namespace {
 
-std::vector<int> RunningRames(const TSimulation& sim)
-{
-    std::vector<int> running;
-    const int last = std::min<int>(sim.NRame, RameCount);
-    for (int i = 1; i <= last; ++i)
-        if (sim.Rames[i].Active)
-            running.push_back(i);
-    return running;
-}
-
 // The one after `current` in `numbers`, round the end; the first when
 // `current` is not among them.
 int After(const std::vector<int>& numbers, int current)

@@ -6,8 +6,6 @@
 
 #include <QCoreApplication>
 
-#include <algorithm>
-
 namespace {
 
 QStringList Lines(const std::vector<std::string>& lines)
@@ -48,12 +46,7 @@ QSize TCityTraffic::MapSize() const
 
 std::vector<int> TCityTraffic::RunningTrains() const
 {
-    std::vector<int> running;
-    const int last = std::min<int>(Sim.NRame, RameCount);
-    for (int i = 1; i <= last; ++i)
-        if (Sim.Rames[i].Active)
-            running.push_back(i);
-    return running;
+    return RunningRames(Sim);
 }
 
 std::vector<int> TCityTraffic::TrainsAt(int x, int y) const
