@@ -69,10 +69,12 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
     // "-platform xcb" is one option with a value, as Qt reads it.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(TTexts::tr("An animation of an automated light-metro line over a city map."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, TTexts::tr("Print this help and exit."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  TTexts::tr("Print this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      TTexts::tr("Print the version and exit."));
-    const QCommandLineOption speed(QStringLiteral("speed"), TTexts::tr("Start at N times real time: %1.").arg(SpeedList()),
+    const QCommandLineOption speed(QStringLiteral("speed"),
+                                   TTexts::tr("Start at N times real time: %1.").arg(SpeedList()),
                                    QStringLiteral("N"));
     const QCommandLineOption screenshot(QStringLiteral("screenshot-after"),
                                         TTexts::tr("Run T seconds, save the map with its trains to FILE as PNG, "

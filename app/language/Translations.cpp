@@ -22,7 +22,7 @@ void Install(const QString& name, const QString& folder)
 
 void InstallTranslations()
 {
-    // The program's own travel inside it; Qt's are installed with Qt.
+    // The program's own are built into it; Qt's lie where Qt is installed.
     Install(QStringLiteral("mivel"), QStringLiteral(":/i18n"));
     Install(QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }

@@ -83,7 +83,7 @@ int RunThenScreenshot(TForm1& form, double seconds, const QString& path)
     QCoreApplication::exec();
     if (status)
         return *status;
-    std::fprintf(stderr, "mivel: %s\n",
-                 qPrintable(TTexts::tr("the window was closed before the screenshot was due; no screenshot was taken")));
+    const QString late = TTexts::tr("the window was closed before the screenshot was due; no screenshot was taken");
+    std::fprintf(stderr, "mivel: %s\n", qPrintable(late));
     return 3;
 }

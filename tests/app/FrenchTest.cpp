@@ -122,21 +122,20 @@ TEST_F(FrenchWindow, ALineFileIsToldInFrench)
 {
     QTemporaryDir dir;
     // One pixel a tick from (10, 40) to (90, 40); train 1 leaves on tick 10.
-    const std::string path = WriteTestFile(dir.path(), "l.mivel.json", QByteArray::fromStdString(OneLineFile(
-        R"("vertices": [[10, 40], [90, 40]], "headway": 0.1, "dwell": 1,
-           "stations": [{"vertex": 0, "name": "Gare"}, {"vertex": 1, "name": "Halles"}])")));
-    Form.ShowLineFile(ReadLineFile(path));
+    const std::string file = OneLineFile(R"("vertices": [[10, 40], [90, 40]], "headway": 0.1, "dwell": 1,
+        "stations": [{"vertex": 0, "name": "Gare"}, {"vertex": 1, "name": "Halles"}])");
+    Form.ShowLineFile(ReadLineFile(WriteTestFile(dir.path(), "l.mivel.json", file.c_str())));
     Form.Button3->click();
     Tick(30);
     TTrafficModel& model = Form.Traffic->Model();
     EXPECT_EQ(model.Summary(1), French("Rame1 · ligne L1 · tronçon 1 · aller · x 31,00~; y 40,00"));
-    EXPECT_EQ(model.Card(1, 2), (QStringList{French("Rame1 · ligne L1 · tronçon 1 · aller"), French("x 31,00~; y 40,00"),
-                                             "21,0 sur les 80 de la ligne",
-                                             French("59,0 jusqu’à Halles · 0,29~s")}));
+    EXPECT_EQ(model.Card(1, 2),
+              (QStringList{French("Rame1 · ligne L1 · tronçon 1 · aller"), French("x 31,00~; y 40,00"),
+                           "21,0 sur les 80 de la ligne", French("59,0 jusqu’à Halles · 0,29~s")}));
     EXPECT_EQ(Form.PaintBox1->accessibleDescription(), "Carte de Test avec la ligne L1. 3 rames circulent.");
 
-    const TLineFileLoad bad = ReadLineFile(
-        WriteTestFile(dir.path(), "bad.mivel.json", QByteArray::fromStdString(OneLineFile(TwoVertices + R"(, "trains": 500)"))));
+    const std::string tooMany = OneLineFile(TwoVertices + R"(, "trains": 500)");
+    const TLineFileLoad bad = ReadLineFile(WriteTestFile(dir.path(), "bad.mivel.json", tooMany.c_str()));
     ASSERT_EQ(bad.Problems.size(), 1u);
     EXPECT_EQ(LineFileMessage(bad.Problems.front(), "l.json"),
               French("l.json: lines[0].trains: 500 est hors limites~; il faut un nombre entier de 1 à 99."));
@@ -186,8 +185,8 @@ TEST(French, TheHelpAndEveryRefusalBeforeTheWindowAreFrench)
 
     const TRun option = RunInFrench(MIVEL_PROGRAM, {"--speed", "3"});
     EXPECT_EQ(option.Status, 2);
-    EXPECT_EQ(option.Err,
-              French("mivel: --speed 3 n’est pas l’une des valeurs 1, 2, 4, 8, 16, 32, 64. Essayez «~mivel --help~».\n"));
+    EXPECT_EQ(option.Err, French("mivel: --speed 3 n’est pas l’une des valeurs 1, 2, 4, 8, 16, 32, 64. "
+                                 "Essayez «~mivel --help~».\n"));
 
     QTemporaryDir dir;
     const QString bad = QString::fromStdString(WriteTestFile(dir.path(), "bad.mivel.json", R"({"mivel": 2})"));
