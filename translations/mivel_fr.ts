@@ -48,7 +48,7 @@
         <translation>Animation d’une ligne de métro léger automatique sur la carte d’une ville.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Print this help and exit.</source>
         <translation>Afficher cette aide et quitter.</translation>
     </message>
@@ -58,14 +58,14 @@
         <translation>Afficher la version et quitter.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Start at N times real time: %1.</source>
         <translation>Démarrer à N fois le temps réel&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Run T seconds, save the map with its trains to FILE as PNG, and quit.</source>
-        <translation>Tourner T secondes, enregistrer la carte et ses rames dans FICHIER au format PNG, puis quitter.</translation>
+        <translation>Animer pendant T secondes, enregistrer la carte et ses rames dans FICHIER au format PNG, puis quitter.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -189,7 +189,7 @@
     <message>
         <location line="+2"/>
         <source>not a JSON object; a line file is one object, { ... }.</source>
-        <translation>pas un objet JSON&#xa0;; un fichier de ligne est un seul objet, { ... }.</translation>
+        <translation>ce n’est pas un objet JSON&#xa0;; un fichier de ligne est un seul objet, { ... }.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -343,12 +343,12 @@
     <message>
         <location filename="../app/traffic/LineFileTraffic.cpp" line="-8"/>
         <source>Map of %1 with the line %2.</source>
-        <translation>Carte de %1 avec la ligne %2.</translation>
+        <translation>Carte «&#xa0;%1&#xa0;» avec la ligne %2.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Map of %1 with the lines %2.</source>
-        <translation>Carte de %1 avec les lignes %2.</translation>
+        <translation>Carte «&#xa0;%1&#xa0;» avec les lignes %2.</translation>
     </message>
 </context>
 <context>
@@ -379,7 +379,7 @@
         <translation>Capture enregistrée&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>the window was closed before the screenshot was due; no screenshot was taken</source>
         <translation>la fenêtre a été fermée avant l’heure de la capture&#xa0;; aucune capture n’a été prise</translation>
     </message>

@@ -132,7 +132,7 @@ TEST_F(FrenchWindow, ALineFileIsToldInFrench)
     EXPECT_EQ(model.Card(1, 2),
               (QStringList{French("Rame1 · ligne L1 · tronçon 1 · aller"), French("x 31,00~; y 40,00"),
                            "21,0 sur les 80 de la ligne", French("59,0 jusqu’à Halles · 0,29~s")}));
-    EXPECT_EQ(Form.PaintBox1->accessibleDescription(), "Carte de Test avec la ligne L1. 3 rames circulent.");
+    EXPECT_EQ(Form.PaintBox1->accessibleDescription(), French("Carte «~Test~» avec la ligne L1. 3 rames circulent."));
 
     const std::string tooMany = OneLineFile(TwoVertices + R"(, "trains": 500)");
     const TLineFileLoad bad = ReadLineFile(WriteTestFile(dir.path(), "bad.mivel.json", tooMany.c_str()));
