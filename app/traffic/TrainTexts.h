@@ -19,6 +19,8 @@ public:
     static QString Position(double x, double y);   // "x 236.00, y 405.78"
     static QString Distance(double units);         // "329.0"
     static QString Seconds(double seconds);        // "3.29 s"
+
+private:
     // "-82.50", as RealToText writes it, is "-82,50" in French.
     static QString Localised(const std::string& number);
 };
