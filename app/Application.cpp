@@ -18,8 +18,9 @@ namespace {
 
 QString MoreErrorsLine(int count)
 {
-    return count == 1 ? QStringLiteral("1 more error occurred after this one.")
-                      : QStringLiteral("%1 more errors occurred after this one.").arg(count);
+    return count == 1 ? QCoreApplication::translate("Application", "1 more error occurred after this one.")
+                      : QCoreApplication::translate("Application", "%n more errors occurred after this one.", nullptr,
+                                                    count);
 }
 
 }  // namespace
@@ -93,7 +94,7 @@ TReport CurrentException()
     } catch (const std::exception& error) {
         return {QString::fromUtf8(error.what()), {}};
     } catch (...) {
-        return {QStringLiteral("Unexpected error."), {}};
+        return {QCoreApplication::translate("Application", "Unexpected error."), {}};
     }
 }
 

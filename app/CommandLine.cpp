@@ -4,6 +4,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +13,11 @@
 namespace {
 
 constexpr double MaxScreenshotSeconds = 24 * 60 * 60;
+
+// The texts below, in the user's language once the translations are installed.
+struct TTexts {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
 
 // Qt's own options, read by the application object once the window starts:
 // those Qt 6 documents for every platform, and those its X11 platform reads
@@ -43,7 +49,7 @@ TCommandLine Failure(const QString& problem)
 {
     TCommandLine result;
     result.ExitCode = 2;
-    result.Error = QStringLiteral("mivel: %1. Try 'mivel --help'.\n").arg(problem);
+    result.Error = QStringLiteral("mivel: ") + TTexts::tr("%1. Try 'mivel --help'.").arg(problem) + QLatin1Char('\n');
     return result;
 }
 
@@ -62,37 +68,36 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
     QCommandLineParser parser;
     // "-platform xcb" is one option with a value, as Qt reads it.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QStringLiteral("An animation of an automated light-metro line over a city map."));
+    parser.setApplicationDescription(TTexts::tr("An animation of an automated light-metro line over a city map."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Print this help and exit."));
+                                  TTexts::tr("Print this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Print the version and exit."));
+                                     TTexts::tr("Print the version and exit."));
     const QCommandLineOption speed(QStringLiteral("speed"),
-                                   QStringLiteral("Start at N times real time: %1.").arg(SpeedList()),
+                                   TTexts::tr("Start at N times real time: %1.").arg(SpeedList()),
                                    QStringLiteral("N"));
     const QCommandLineOption screenshot(QStringLiteral("screenshot-after"),
-                                        QStringLiteral("Run T seconds, save the map with its trains to FILE "
-                                                       "as PNG, and quit."),
+                                        TTexts::tr("Run T seconds, save the map with its trains to FILE as PNG, "
+                                                   "and quit."),
                                         QStringLiteral("T"));
     const QCommandLineOption mute(QStringLiteral("mute"),
-                                  QStringLiteral("Start with the beeps silenced; the M key turns them on and off."));
+                                  TTexts::tr("Start with the beeps silenced; the M key turns them on and off."));
     const QCommandLineOption line(QStringLiteral("line"),
-                                  QStringLiteral("Show the line file FILE, lines of your own over a map of your own, "
-                                                 "instead of the city line. A file ending in .json may also be "
-                                                 "given alone, without --line."),
-                                  QStringLiteral("FILE"));
+                                  TTexts::tr("Show the line file FILE, lines of your own over a map of your own, "
+                                             "instead of the city line. A file ending in .json may also be given "
+                                             "alone, without --line."),
+                                  TTexts::tr("FILE"));
     parser.addOptions({help, version, speed, screenshot, mute, line});
     parser.addOptions(QtOptions());
-    parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QStringLiteral("Where --screenshot-after saves the frame; or else a line file to "
-                                                "show, ending in .json."),
-                                 QStringLiteral("[FILE]"));
+    parser.addPositionalArgument(TTexts::tr("FILE"),
+                                 TTexts::tr("Where --screenshot-after saves the frame; or else a line file to show, "
+                                            "ending in .json."),
+                                 TTexts::tr("[FILE]"));
 
     if (!parser.parse(arguments)) {
         if (!parser.unknownOptionNames().isEmpty()) {
             const QString name = parser.unknownOptionNames().constFirst();
-            return Failure(QStringLiteral("unknown option '%1%2'")
+            return Failure(TTexts::tr("unknown option '%1%2'")
                                .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name));
         }
         // Qt's sentence, fitted into ours.
@@ -104,8 +109,13 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
         return Failure(problem);
     }
     if (parser.isSet(help)) {
+        // The usage line names the program as it was started, or, without
+        // an application object, "<executable_name>".
         QString text = parser.helpText();
-        text.replace(QStringLiteral("<executable_name>"), QStringLiteral("mivel"));
+        const QString started = QCoreApplication::instance() ? QCoreApplication::arguments().constFirst()
+                                                             : QStringLiteral("<executable_name>");
+        if (const qsizetype at = text.indexOf(started); at >= 0)
+            text.replace(at, started.size(), QStringLiteral("mivel"));
         return Finished(text);
     }
     if (parser.isSet(version))
@@ -118,7 +128,7 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
         bool isNumber = false;
         const int value = text.toInt(&isNumber);
         if (!isNumber || std::find(std::begin(SpeedSteps), std::end(SpeedSteps), value) == std::end(SpeedSteps))
-            return Failure(QStringLiteral("--speed %1 is not one of %2").arg(text, SpeedList()));
+            return Failure(TTexts::tr("--speed %1 is not one of %2").arg(text, SpeedList()));
         options.Speed = value;
     }
 
@@ -126,14 +136,14 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
     if (parser.isSet(line)) {
         options.LineFile = parser.value(line);
         if (options.LineFile.isEmpty())
-            return Failure(QStringLiteral("--line needs a line file"));
+            return Failure(TTexts::tr("--line needs a line file"));
     }
 
     QStringList files = parser.positionalArguments();
     // A file manager opens a line file with its name alone.
     if (!parser.isSet(screenshot) && files.size() == 1 && files.constFirst().endsWith(QLatin1String(".json"))) {
         if (!options.LineFile.isEmpty())
-            return Failure(QStringLiteral("two line files, '%1' and '%2'").arg(options.LineFile, files.constFirst()));
+            return Failure(TTexts::tr("two line files, '%1' and '%2'").arg(options.LineFile, files.constFirst()));
         options.LineFile = files.takeFirst();
     }
     if (parser.isSet(screenshot)) {
@@ -141,15 +151,15 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
         bool isNumber = false;
         const double seconds = text.toDouble(&isNumber);
         if (!isNumber || !std::isfinite(seconds) || seconds < 0 || seconds > MaxScreenshotSeconds)
-            return Failure(QStringLiteral("--screenshot-after %1 is not a number of seconds from 0 to %2")
+            return Failure(TTexts::tr("--screenshot-after %1 is not a number of seconds from 0 to %2")
                                .arg(text)
                                .arg(MaxScreenshotSeconds));
         if (files.size() != 1 || files.constFirst().isEmpty())
-            return Failure(QStringLiteral("--screenshot-after needs one FILE to save to"));
+            return Failure(TTexts::tr("--screenshot-after needs one FILE to save to"));
         options.ScreenshotAfter = seconds;
         options.ScreenshotPath = files.constFirst();
     } else if (!files.isEmpty()) {
-        return Failure(QStringLiteral("unexpected argument '%1'").arg(files.constFirst()));
+        return Failure(TTexts::tr("unexpected argument '%1'").arg(files.constFirst()));
     }
     return result;
 }

@@ -30,6 +30,8 @@ class TWindowKeys;
 // The main window: the map with its trains, the read-out panel and the
 // buttons. Closing it ends the program.
 class TForm1 : public QWidget {
+    Q_OBJECT
+
 public:
     // Looks for the map in the usual places.
     TForm1();

@@ -4,40 +4,57 @@
 #include "LineFileMessages.h"
 #include "LineFileReader.h"
 #include "Screenshots.h"
+#include "Translations.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Version.h"
 #include "WaylandSplash.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 #include <memory>
 #include <optional>
 
-int main(int argc, char** argv)
+namespace {
+
+// Ends the program before any window, as the command line or a bad line
+// file asks, in the user's language. The translations need an application
+// object, and this one needs no display: --help works without one.
+int EndBeforeWindow(int argc, char** argv, const QStringList& arguments, const std::optional<TLineFileLoad>& lineFile)
 {
-    // Read before any application object exists: --help needs no display.
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
+    QCoreApplication application(argc, argv);
+    InstallTranslations();
+    // Read again, now that its texts are translated.
     const TCommandLine commandLine = ParseCommandLine(arguments);
     if (commandLine.ExitCode) {
         std::fputs(qPrintable(commandLine.Output), stdout);
         std::fputs(qPrintable(commandLine.Error), stderr);
         return *commandLine.ExitCode;
     }
+    for (const TLineFileProblem& problem : lineFile->Problems)
+        std::fprintf(stderr, "mivel: %s\n", qPrintable(LineFileMessage(problem, commandLine.Options.LineFile)));
+    return 2;
+}
 
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // Read before any application object exists, which would need a display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const TCommandLine commandLine = ParseCommandLine(arguments);
     // A bad line file is told before any window, or display, is needed.
     std::optional<TLineFileLoad> lineFile;
-    if (const QString& path = commandLine.Options.LineFile; !path.isEmpty()) {
+    if (const QString& path = commandLine.Options.LineFile; !commandLine.ExitCode && !path.isEmpty())
         lineFile = ReadLineFile(path.toStdString());
-        if (!lineFile->File) {
-            for (const TLineFileProblem& problem : lineFile->Problems)
-                std::fprintf(stderr, "mivel: %s\n", qPrintable(LineFileMessage(problem, path)));
-            return 2;
-        }
-    }
+    if (commandLine.ExitCode || (lineFile && !lineFile->File))
+        return EndBeforeWindow(argc, argv, arguments, lineFile);
 
     TApplication application(argc, argv);
+    InstallTranslations();
     // Wayland desktops find the program's name and icon by this.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(MivelAppId));
     TForm1 form1;

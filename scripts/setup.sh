@@ -2,20 +2,23 @@
 
 MIVEL_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # What building the program, its data and its manual pages needs; the fonts
-# are those the generated pictures are drawn with.
+# are those the generated pictures are drawn with; lupdate and lrelease, and
+# their CMake package, make the translations.
 MIVEL_BUILD_PACKAGES=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev libgl-dev libdeflate-dev libcanberra-dev help2man
+    qt6-l10n-tools qt6-tools-dev
     fonts-dejavu-core fonts-comic-neue
 )
 # What the tests, the benchmarks and the checks of the desktop data, of the
 # line files' schema and of their MIME type need too: among them a sound
-# server to play the beeps to, and a Wayland compositor.
+# server to play the beeps to, a Wayland compositor, and Qt's own
+# translations, which the French run's dialogs read.
 MIVEL_TEST_PACKAGES=(
     libgtest-dev libbenchmark-dev
     xvfb xauth x11-utils xdotool imagemagick ffmpeg
     pulseaudio pulseaudio-utils libcanberra-pulse sound-theme-freedesktop
-    weston qt6-wayland
+    weston qt6-wayland qt6-translations-l10n
     desktop-file-utils appstream python3-jsonschema shared-mime-info libglib2.0-bin
 )
 MIVEL_PACKAGES=("${MIVEL_BUILD_PACKAGES[@]}" "${MIVEL_TEST_PACKAGES[@]}")

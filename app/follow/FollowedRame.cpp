@@ -23,7 +23,7 @@ QLabel* MakeCard(QWidget* map)
 {
     auto* card = new TOverlayLabel(map->parentWidget());
     card->setObjectName(QStringLiteral("RameCard"));
-    card->setAccessibleName(QStringLiteral("Selected train"));
+    card->setAccessibleName(TFollowedRame::tr("Selected train"));
     // Opaque, so that rewriting it repaints the card alone, not the map.
     card->setAutoFillBackground(true);
     QPalette look = card->palette();

@@ -33,8 +33,9 @@ void ShowProblems(QWidget* window, const QString& path, const QStringList& lines
     if (lines.size() <= ProblemsShown) {
         box.setInformativeText(lines.join(QLatin1Char('\n')));
     } else {
+        const int more = static_cast<int>(lines.size()) - ProblemsShown;
         box.setInformativeText(QStringList(lines.mid(0, ProblemsShown)).join(QLatin1Char('\n')) + QLatin1Char('\n')
-                               + TLineFileOpener::tr("… and %1 more.").arg(lines.size() - ProblemsShown));
+                               + TLineFileOpener::tr("… and %n more.", nullptr, more));
         box.setDetailedText(lines.join(QLatin1Char('\n')));
     }
     box.exec();

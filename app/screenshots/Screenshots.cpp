@@ -20,10 +20,15 @@
 
 namespace {
 
+// This file's texts, in the user's language once the translations are installed.
+struct TTexts {
+    Q_DECLARE_TR_FUNCTIONS(Screenshots)
+};
+
 TFileError CannotSave(const QString& path, const QString& reason)
 {
     const QString full = QFileInfo(path).absoluteFilePath();
-    return TFileError(QStringLiteral("Cannot save the picture \"%1\". %2.").arg(path, reason).toStdString(),
+    return TFileError(TTexts::tr("Cannot save the picture \"%1\". %2.").arg(path, reason).toStdString(),
                       full.toStdString());
 }
 
@@ -32,13 +37,13 @@ TFileError CannotSave(const QString& path, const QString& reason)
 void SaveFrame(const QImage& frame, const QString& path)
 {
     if (frame.isNull())
-        throw CannotSave(path, QStringLiteral("There is no map to save"));
+        throw CannotSave(path, TTexts::tr("There is no map to save"));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw CannotSave(path, file.errorString());
     if (!WritePng(frame, file))
         throw CannotSave(path, file.error() != QFileDevice::NoError ? file.errorString()
-                                                                     : QStringLiteral("The picture cannot be encoded"));
+                                                                     : TTexts::tr("The picture cannot be encoded"));
 }
 
 QString ScreenshotPath(const QString& folder, const QDateTime& now)
@@ -55,11 +60,11 @@ void TakeScreenshot(const QImage& frame, QWidget* map, QString folder)
     if (folder.isEmpty())
         folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (!QDir().mkpath(folder))
-        throw CannotSave(folder, QStringLiteral("The folder cannot be made"));
+        throw CannotSave(folder, TTexts::tr("The folder cannot be made"));
     const QString path = ScreenshotPath(folder, QDateTime::currentDateTime());
     SaveFrame(frame, path);
 
-    TNotice::Post(map, QCoreApplication::translate("Screenshots", "Screenshot saved: %1").arg(QDir::toNativeSeparators(path)));
+    TNotice::Post(map, TTexts::tr("Screenshot saved: %1").arg(QDir::toNativeSeparators(path)));
 }
 
 int RunThenScreenshot(TForm1& form, double seconds, const QString& path)
@@ -78,6 +83,7 @@ int RunThenScreenshot(TForm1& form, double seconds, const QString& path)
     QCoreApplication::exec();
     if (status)
         return *status;
-    std::fputs("mivel: the window was closed before the screenshot was due; no screenshot was taken\n", stderr);
+    const QString late = TTexts::tr("the window was closed before the screenshot was due; no screenshot was taken");
+    std::fprintf(stderr, "mivel: %s\n", qPrintable(late));
     return 3;
 }

@@ -98,11 +98,11 @@ int TCityTraffic::TickInterval() const
 
 QString TCityTraffic::MapDescription() const
 {
-    const auto running = static_cast<qsizetype>(RunningTrains().size());
+    const int running = static_cast<int>(RunningTrains().size());
     const QString map = QCoreApplication::translate("MapDescription", "City map with the metro line.") + QLatin1Char(' ');
     if (running == 0)
         return map + QCoreApplication::translate("MapDescription", "No train runs yet.");
     if (running == 1)
         return map + QCoreApplication::translate("MapDescription", "1 train runs.");
-    return map + QCoreApplication::translate("MapDescription", "%1 trains run.").arg(running);
+    return map + QCoreApplication::translate("MapDescription", "%n trains run.", nullptr, running);
 }

@@ -140,7 +140,7 @@ QString TLineFileTraffic::MapDescription() const
     QStringList lines;
     for (const TFileLine& line : File.Lines)
         lines.append(QString::fromStdString(line.Name));
-    const auto running = static_cast<qsizetype>(RunningTrains().size());
+    const int running = static_cast<int>(RunningTrains().size());
     const QString map = File.Lines.size() == 1
         ? QCoreApplication::translate("MapDescription", "Map of %1 with the line %2.").arg(Name(), lines.front())
         : QCoreApplication::translate("MapDescription", "Map of %1 with the lines %2.")
@@ -149,5 +149,6 @@ QString TLineFileTraffic::MapDescription() const
         return map + QLatin1Char(' ') + QCoreApplication::translate("MapDescription", "No train runs yet.");
     if (running == 1)
         return map + QLatin1Char(' ') + QCoreApplication::translate("MapDescription", "1 train runs.");
-    return map + QLatin1Char(' ') + QCoreApplication::translate("MapDescription", "%1 trains run.").arg(running);
+    return map + QLatin1Char(' ')
+        + QCoreApplication::translate("MapDescription", "%n trains run.", nullptr, running);
 }

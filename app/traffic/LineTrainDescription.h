@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-// Texts about a line file's train, naming its line.
+// Texts about a line file's train, naming its line, in the user's language.
 
 // One line for a tooltip: "B3 · line Est – Ouest · segment 2 · inbound · x 120.00, y 331.20".
 QString LineTrainSummary(const TFileLine& line, const TLineService& service, const QString& name,

@@ -1,26 +1,16 @@
 #include "RameDescription.h"
 
 #include "LinePosition.h"
-#include "Readouts.h"
+#include "TrainTexts.h"
+
+#include <QString>
 
 namespace {
 
-constexpr const char* Separator = " \u00B7 ";  // a middle dot
-
-std::string heading(const TRame& rame, int number)
+QString Heading(const TRame& rame, int number)
 {
-    return "Rame" + IntToText(number) + Separator + "segment " + IntToText(rame.Seg) + Separator
-        + (rame.Dir == 1 ? "outbound" : "inbound");
-}
-
-std::string position(const TRame& rame)
-{
-    return "x " + RealToText(rame.X, 3, 2) + ", y " + RealToText(rame.Y, 3, 2);
-}
-
-std::string units(double value)
-{
-    return RealToText(value, 1, 1);
+    return QStringLiteral("Rame%1").arg(number) + TTrainTexts::Separator + TTrainTexts::Segment(rame.Seg)
+        + TTrainTexts::Separator + TTrainTexts::Direction(rame.Dir);
 }
 
 }  // namespace
@@ -28,22 +18,28 @@ std::string units(double value)
 std::string RameSummary(const TSimulation& sim, int number)
 {
     const TRame& rame = sim.Rames[number];
-    return heading(rame, number) + Separator + position(rame);
+    return (Heading(rame, number) + TTrainTexts::Separator + TTrainTexts::Position(rame.X, rame.Y)).toStdString();
 }
 
 std::vector<std::string> RameCard(const TSimulation& sim, int number, int speed)
 {
     const TRame& rame = sim.Rames[number];
-    std::vector<std::string> lines{heading(rame, number), position(rame)};
+    std::vector<std::string> lines{Heading(rame, number).toStdString(),
+                                   TTrainTexts::Position(rame.X, rame.Y).toStdString()};
     const TLinePosition where = LocateRame(sim.Line, rame);
     if (!where.OnLine) {
-        lines.push_back("Off the line");
+        lines.push_back(TTrainTexts::tr("Off the line").toStdString());
         return lines;
     }
     // One unit per tick, and `speed` ticks every TickInterval milliseconds.
     const double seconds = where.ToNextTerminus * sim.Line.TickInterval / (1000.0 * speed);
-    lines.push_back(units(where.FromStart) + " of " + IntToText(sim.Line.TotalLength) + " along the line");
-    lines.push_back(units(where.ToNextTerminus) + (rame.Dir == 1 ? " to the far terminus" : " to the start terminus")
-                    + Separator + RealToText(seconds, 1, 2) + " s");
+    lines.push_back(TTrainTexts::tr("%1 of %2 along the line")
+                        .arg(TTrainTexts::Distance(where.FromStart), QString::number(sim.Line.TotalLength))
+                        .toStdString());
+    const QString toTerminus = rame.Dir == 1 ? TTrainTexts::tr("%1 to the far terminus")
+                                             : TTrainTexts::tr("%1 to the start terminus");
+    lines.push_back((toTerminus.arg(TTrainTexts::Distance(where.ToNextTerminus)) + TTrainTexts::Separator
+                     + TTrainTexts::Seconds(seconds))
+                        .toStdString());
     return lines;
 }

@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-// Texts about train `number` (1 to RameCount), in UTF-8, its position written
-// as the panel writes train 1's.
+// Texts about train `number` (1 to RameCount), in UTF-8 and in the user's
+// language, its position written as the panel writes train 1's but with the
+// user's decimal separator.
 
 // One line for a tooltip: "Rame3 · segment 7 · inbound · x 236.00, y 405.78".
 std::string RameSummary(const TSimulation& sim, int number);

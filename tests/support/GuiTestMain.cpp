@@ -14,6 +14,11 @@ using TestApplication = QGuiApplication;
 
 int main(int argc, char** argv)
 {
+    // The texts compared are English, their numbers written with a point,
+    // whatever the locale of whoever runs the tests, and so are those of
+    // the programs they start.
+    qputenv("LC_ALL", "C.UTF-8");
+    qunsetenv("LANGUAGE");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     testing::InitGoogleTest(&argc, argv);

@@ -15,9 +15,11 @@
 #include "TraceLineFile.h"
 #include "TraceOptions.h"
 #include "TracePrint.h"
+#include "Translations.h"
 #include "VideoEncoder.h"
 #include "Version.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLocale>
@@ -135,6 +137,9 @@ int main(int argc, char** argv)
     if (!options.LinePath.empty()) {
         lineFile = ReadLineFile(options.LinePath);
         if (!lineFile->File) {
+            // Told in the user's language, as the window tells them.
+            QCoreApplication application(argc, argv);
+            InstallTranslations();
             for (const TLineFileProblem& problem : lineFile->Problems)
                 Refuse(LineFileMessage(problem, QString::fromStdString(options.LinePath)).toStdString());
             return 2;

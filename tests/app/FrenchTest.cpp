@@ -1,0 +1,202 @@
+#include "FollowedRame.h"
+#include "LineFileFixtures.h"
+#include "LineFileMessages.h"
+#include "LineFileOpener.h"
+#include "PaintBox.h"
+#include "TestMap.h"
+#include "Traffic.h"
+#include "Unit1.h"
+
+#include <QDialogButtonBox>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolTip>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+// The French texts as text when a comparison fails. Found by argument-dependent lookup in
+// QString's own namespace, the global one.
+void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+// French puts a no-break space before ":" and ";" and inside « ».
+QString French(const char* text)
+{
+    return QString::fromUtf8(text).replace(QLatin1Char('~'), QChar(0x00A0));
+}
+
+class FrenchWindow : public ::testing::Test {
+protected:
+    FrenchWindow()
+    {
+        Form.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&Form));
+        Form.Button3->click();  // the test drives the ticks
+    }
+
+    void Tick(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            Form.Timer1Timer();
+    }
+
+    QString ToolTipAt(QPoint at)
+    {
+        QToolTip::hideText();
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+        QHelpEvent event(QEvent::ToolTip, at, Form.PaintBox1->mapToGlobal(at));
+        QCoreApplication::sendEvent(Form.PaintBox1, &event);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    }
+
+    TTestMap Map;
+    TForm1 Form{Map.Path()};
+};
+
+// Train 1 after 1500 ticks stands at (285.0242, 305.9758), inbound on
+// segment 9, 419 units along the line (see the card's English tests).
+TEST_F(FrenchWindow, TheTitleTooltipsCardAndNoticesAreFrenchWithTheirDecimalComma)
+{
+    Tick(1500);
+    Form.Speed.Set(4);
+    Form.Sound.SetMuted(true);
+    EXPECT_EQ(Form.windowTitle(), French("Mivel — ×4, en pause, son coupé"));
+    EXPECT_EQ(Form.Button1->toolTip(), "Inverser le sens de toutes les rames (S)");
+    EXPECT_EQ(Form.Button2->toolTip(), French("Reprendre l’animation (P)"));
+
+    const TRect dot = Form.Frame.DotRect[1];
+    // Train 12, just launched, runs under train 1 there.
+    EXPECT_EQ(ToolTipAt({dot.Left + 2, dot.Top + 2}), French("Rame1 · tronçon 9 · retour · x 285,02~; y 305,98\n"
+                                                             "Rame12 · tronçon 9 · aller · x 285,00~; y 306,00"));
+
+    QTest::keyClick(&Form, Qt::Key_BracketRight);
+    ASSERT_TRUE(Form.Follow->Card->isVisible());
+    EXPECT_EQ(Form.Follow->Card->text(), French("Rame1 · tronçon 9 · retour\nx 285,02~; y 305,98\n"
+                                                "419,0 sur les 915 de la ligne\n"
+                                                "419,0 jusqu’au terminus de départ · 1,05~s"));
+    EXPECT_EQ(Form.Follow->Card->accessibleName(), French("Rame sélectionnée"));
+    const auto* notice = Form.findChild<QLabel*>("Notice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->text(), French("Rame1 sélectionnée"));
+    EXPECT_TRUE(Form.PaintBox1->accessibleDescription().startsWith("Carte de la ville avec la ligne de métro. "))
+        << Form.PaintBox1->accessibleDescription().toStdString();
+}
+
+// What the original design names reads the same in every language, and the
+// panel keeps its formats.
+TEST_F(FrenchWindow, ThePanelItsCaptionsAndTheButtonsStayAsDesigned)
+{
+    Tick(1500);
+    EXPECT_EQ(Form.Edit1->text(), "915");
+    EXPECT_EQ(Form.Edit2->text(), "10");
+    EXPECT_EQ(Form.Edit3->text(), "285.02");
+    EXPECT_EQ(Form.Edit4->text(), "305.98");
+    EXPECT_EQ(Form.Edit9->text(), "-1");
+    const std::pair<QLabel*, const char*> captions[] = {{Form.Label1, "Distance :"}, {Form.Label2, "Timer :"},
+                                                        {Form.Label3, "x :"},        {Form.Label4, "y :"},
+                                                        {Form.Label5, "a :"},        {Form.Label6, "b :"},
+                                                        {Form.Label7, "Nrame :"}};
+    for (const auto& [label, caption] : captions)
+        EXPECT_EQ(label->text(), caption);
+    const std::pair<QPushButton*, const char*> buttons[] = {
+        {Form.Button1, "Sens"}, {Form.Button2, "Play"}, {Form.Button3, "Pause"}, {Form.BitBtn1, "QUITTER"}};
+    for (const auto& [button, caption] : buttons)
+        EXPECT_EQ(button->text(), caption);
+    EXPECT_EQ(Form.Edit9->accessibleName(), "Sens");
+}
+
+// A line file's trains, its map's description and its problems.
+TEST_F(FrenchWindow, ALineFileIsToldInFrench)
+{
+    QTemporaryDir dir;
+    // One pixel a tick from (10, 40) to (90, 40); train 1 leaves on tick 10.
+    const std::string file = OneLineFile(R"("vertices": [[10, 40], [90, 40]], "headway": 0.1, "dwell": 1,
+        "stations": [{"vertex": 0, "name": "Gare"}, {"vertex": 1, "name": "Halles"}])");
+    Form.ShowLineFile(ReadLineFile(WriteTestFile(dir.path(), "l.mivel.json", file.c_str())));
+    Form.Button3->click();
+    Tick(30);
+    TTrafficModel& model = Form.Traffic->Model();
+    EXPECT_EQ(model.Summary(1), French("Rame1 · ligne L1 · tronçon 1 · aller · x 31,00~; y 40,00"));
+    EXPECT_EQ(model.Card(1, 2),
+              (QStringList{French("Rame1 · ligne L1 · tronçon 1 · aller"), French("x 31,00~; y 40,00"),
+                           "21,0 sur les 80 de la ligne", French("59,0 jusqu’à Halles · 0,29~s")}));
+    EXPECT_EQ(Form.PaintBox1->accessibleDescription(), French("Carte «~Test~» avec la ligne L1. 3 rames circulent."));
+
+    const std::string tooMany = OneLineFile(TwoVertices + R"(, "trains": 500)");
+    const TLineFileLoad bad = ReadLineFile(WriteTestFile(dir.path(), "bad.mivel.json", tooMany.c_str()));
+    ASSERT_EQ(bad.Problems.size(), 1u);
+    EXPECT_EQ(LineFileMessage(bad.Problems.front(), "l.json"),
+              French("l.json: lines[0].trains: 500 est hors limites~; il faut un nombre entier de 1 à 99."));
+    EXPECT_EQ(TLineFileOpener::DialogFilter(),
+              "Fichiers de ligne (*.mivel.json);;Fichiers JSON (*.json);;Tous les fichiers (*)");
+}
+
+TEST(French, QtsOwnButtonsAreFrenchToo)
+{
+    QDialogButtonBox box(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    EXPECT_EQ(box.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')), "Annuler");
+}
+
+struct TRun {
+    int Status = -1;
+    QString Out;
+    QString Err;
+};
+
+// A program run as a French user runs it, with no display.
+TRun RunInFrench(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("fr_FR.UTF-8"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    if (!process.waitForFinished(10000))
+        return {};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+}
+
+// Before any window, and in the trace tool.
+TEST(French, TheHelpAndEveryRefusalBeforeTheWindowAreFrench)
+{
+    const TRun help = RunInFrench(MIVEL_PROGRAM, {"--help"});
+    EXPECT_EQ(help.Status, 0);
+    // Qt's own words, then ours.
+    EXPECT_TRUE(help.Out.startsWith(French("Utilisation : mivel [options] [FICHIER]\n"
+                                           "Animation d’une ligne de métro léger automatique")))
+        << help.Out.toStdString();
+    EXPECT_TRUE(help.Out.contains("Afficher cette aide et quitter.")) << help.Out.toStdString();
+
+    const TRun option = RunInFrench(MIVEL_PROGRAM, {"--speed", "3"});
+    EXPECT_EQ(option.Status, 2);
+    EXPECT_EQ(option.Err, French("mivel: --speed 3 n’est pas l’une des valeurs 1, 2, 4, 8, 16, 32, 64. "
+                                 "Essayez «~mivel --help~».\n"));
+
+    QTemporaryDir dir;
+    const QString bad = QString::fromStdString(WriteTestFile(dir.path(), "bad.mivel.json", R"({"mivel": 2})"));
+    const QString problem = French(": mivel: la version 2 est inconnue~; ce programme lit la version 1.\n");
+    const TRun program = RunInFrench(MIVEL_PROGRAM, {"--line", bad});
+    EXPECT_EQ(program.Status, 2);
+    EXPECT_EQ(program.Err, "mivel: " + bad + problem);
+    const TRun trace = RunInFrench(MIVEL_TRACE, {"--line", bad});
+    EXPECT_EQ(trace.Status, 2);
+    EXPECT_EQ(trace.Err, "mivel-trace: " + bad + problem);
+}
+
+}  // namespace
