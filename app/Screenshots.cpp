@@ -56,6 +56,8 @@ void TakeScreenshot(TForm1& form, QString folder)
     if (!QDir().mkpath(folder))
         throw CannotSave(folder, QStringLiteral("The folder cannot be made"));
     const QString path = ScreenshotPath(folder, QDateTime::currentDateTime());
+    // Unseen, the frame may be ticks behind its trains.
+    CatchUpFrame(form.Frame, form.Sim);
     SaveFrame(form.Frame.FrameBitmap, path);
 
     TNotice::Post(form.PaintBox1, QStringLiteral("Screenshot saved: %1").arg(QDir::toNativeSeparators(path)));
@@ -65,6 +67,7 @@ void ScreenshotAndQuit(TForm1& form, double seconds, const QString& path)
 {
     QTimer::singleShot(static_cast<int>(std::lround(seconds * 1000)), &form, [&form, path] {
         try {
+            CatchUpFrame(form.Frame, form.Sim);
             SaveFrame(form.Frame.FrameBitmap, path);
             QCoreApplication::exit(0);
         } catch (const std::exception& error) {

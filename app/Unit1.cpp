@@ -12,6 +12,7 @@
 #include "PaintBox.h"
 #include "Panel.h"
 #include "RameToolTips.h"
+#include "WindowSight.h"
 #include "WindowTitle.h"
 
 #include <QApplication>
@@ -69,6 +70,8 @@ TForm1::TForm1(std::string mapPath) : MapPath(std::move(mapPath)), Beeps(&QAppli
     NameForAssistiveTechnology(*this);
     new TRameToolTips(*this);
     Follow = new TFollowedRame(*this);
+    Sight = new TWindowSight(*this);
+    Sight->OnBackInSight = [this] { CatchUpScreen(); };
 
     // A failed creation step is reported like any handler's; the window stays.
     GuardHandler([this] { FormCreate(); });
@@ -180,18 +183,40 @@ void TForm1::Timer1Timer()
 {
     // Fast-forward runs several whole ticks per event; only the last one's
     // panel texts are shown, and the screen catches up with all of them.
+    // While nobody sees the window the trains only move on: nothing is
+    // drawn, set or painted until it is seen again.
     const int ticks = Speed.TicksPerEvent();
+    const bool seen = !Sight->OutOfSight();
     Beeps.StartEvent(ticks);
     for (int i = 0; i < ticks; ++i) {
         AdvanceTick(Sim);
-        DrawRames(Frame, Sim, Screen);
+        if (seen)
+            DrawRames(Frame, Sim, Screen);
+        else
+            MoveRames(Frame, Sim);
     }
-    ShowReadouts(LatestReadouts);
+    if (seen)
+        ShowReadouts(LatestReadouts);
     DescribeMap(*this);
+    if (!seen) {
+        ScreenBehind = true;
+        return;
+    }
     Follow->Refresh();
     // The screen is only painted once the event is over, with one update
     // that covers all its rectangles.
     PaintBox1->update(MergeDamage(std::exchange(Damage, {})));
+}
+
+void TForm1::CatchUpScreen()
+{
+    if (!std::exchange(ScreenBehind, false))
+        return;
+    CatchUpFrame(Frame, Sim);
+    LatestReadouts = FormReadouts(Sim);
+    ShowReadouts(LatestReadouts);
+    Follow->Refresh();
+    PaintBox1->update();
 }
 
 void TForm1::ShowReadouts(const TReadouts& readouts)

@@ -21,6 +21,7 @@ class QPushButton;
 class TFillLayout;
 class TFollowedRame;
 class TPaintBox;
+class TWindowSight;
 
 // The main window: the map with its trains, the read-out panel and the
 // buttons. Closing it ends the program.
@@ -66,10 +67,13 @@ public:
     TPlaybackSpeed Speed;  // ticks per timer event
     TMapView View;         // how the map is scaled on screen
     TFollowedRame* Follow = nullptr;  // the train the user follows
+    TWindowSight* Sight = nullptr;    // whether anybody can see the window
 
 private:
     void CreateControls();
     void ShowReadouts(const TReadouts& readouts);
+    // Brings the screen up to the ticks nobody saw.
+    void CatchUpScreen();
     void RefreshTitle();
     // Draws the frame at the scale the map is now shown at.
     void FitFrameToView();
@@ -80,4 +84,5 @@ private:
     TEventBeeps Beeps;
     TReadouts LatestReadouts;     // the last tick's panel texts, shown once its event is over
     std::vector<QRegion> Damage;  // this event's rectangles, not yet marked for painting
+    bool ScreenBehind = false;    // ticks ran while nobody saw the window
 };

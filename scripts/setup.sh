@@ -5,13 +5,13 @@ MIVEL_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # are those the generated pictures are drawn with.
 MIVEL_BUILD_PACKAGES=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev libgl-dev libdeflate-dev help2man
+    qt6-base-dev libgl-dev libdeflate-dev libxcb1-dev help2man
     fonts-dejavu-core fonts-comic-neue
 )
 # What the tests, the benchmarks and the checks of the desktop data need too.
 MIVEL_TEST_PACKAGES=(
     libgtest-dev libbenchmark-dev
-    xvfb xauth x11-utils xdotool imagemagick ffmpeg
+    xvfb xauth x11-utils xdotool openbox imagemagick ffmpeg
     desktop-file-utils appstream
 )
 MIVEL_PACKAGES=("${MIVEL_BUILD_PACKAGES[@]}" "${MIVEL_TEST_PACKAGES[@]}")
