@@ -164,9 +164,14 @@ void TForm1::FormPaint(QPaintEvent* event)
     for (const QRect& r : onMap) {
         const TRect source = IntersectRect(View.BoxToFrame(r), frameArea);
         const QRect from(source.Left, source.Top, source.Width(), source.Height());
-        painter.drawImage(QRectF(from.x() / ratio, from.y() / ratio, from.width() / ratio, from.height() / ratio),
-                          frame, from);
+        const QRectF to(from.x() / ratio, from.y() / ratio, from.width() / ratio, from.height() / ratio);
+        // Nothing is drawn outside `to` anyway; clipped to it, the painter
+        // meets a plain rectangle instead of the whole region, and copies
+        // rows instead of filling pixel by pixel.
+        painter.setClipRect(to);
+        painter.drawImage(to, frame, from);
     }
+    painter.setClipping(false);
     for (const QRect& r : event->region().subtracted(onMap))
         painter.fillRect(r, palette().window());
 }
