@@ -200,13 +200,13 @@ void TForm1::Timer1Timer()
         else
             MoveRames(Frame, Sim);
     }
-    if (seen)
-        ShowReadouts(LatestReadouts);
-    DescribeMap(*this);
     if (!seen) {
+        DescribeMap(*this);
         ScreenBehind = true;
         return;
     }
+    ShowReadouts(LatestReadouts);
+    DescribeMap(*this);
     Follow->Refresh();
     // The screen is only painted once the event is over, with one update
     // that covers all its rectangles.

@@ -20,7 +20,7 @@ constexpr int LabelHeight = 15;
 // label, Rame19, inside its 45-pixel rectangle (11 pixels would not).
 constexpr int LabelPixelSize = 10;
 
-TRect imageArea(const QImage& image)
+TRect ImageArea(const QImage& image)
 {
     return Bounds(0, 0, image.width(), image.height());
 }
@@ -30,7 +30,7 @@ TRect imageArea(const QImage& image)
 // text drawn at that size rather than blown up. Rendered once per train number
 // and scale, since shaping the text costs more than the rest of a train's
 // drawing.
-const QImage& labelCell(int number, double scale)
+const QImage& LabelCell(int number, double scale)
 {
     struct Cell {
         double scale = 0;
@@ -60,13 +60,13 @@ const QImage& labelCell(int number, double scale)
 
 // Copies `area` of `from`, clipped to it, to `to` at `at`, clipped to `to`:
 // every image here is opaque RGB32, so a copy is a plain copy of the pixels.
-void copyPixels(QImage& to, QPoint at, const QImage& from, const TRect& area)
+void CopyPixels(QImage& to, QPoint at, const QImage& from, const TRect& area)
 {
-    const TRect source = IntersectRect(area, imageArea(from));
+    const TRect source = IntersectRect(area, ImageArea(from));
     const TRect target =
         IntersectRect(Bounds(at.x() + source.Left - area.Left, at.y() + source.Top - area.Top, source.Width(),
                              source.Height()),
-                      imageArea(to));
+                      ImageArea(to));
     if (target.IsEmpty())
         return;
     const qsizetype toStride = to.bytesPerLine();
@@ -79,54 +79,54 @@ void copyPixels(QImage& to, QPoint at, const QImage& from, const TRect& area)
 }
 
 // Puts the clean map back over `area` of the frame.
-void restoreFromMap(TMapFrame& frame, const TRect& area)
+void RestoreFromMap(TMapFrame& frame, const TRect& area)
 {
-    copyPixels(frame.FrameBitmap, {area.Left, area.Top}, frame.ScaledMap, area);
+    CopyPixels(frame.FrameBitmap, {area.Left, area.Top}, frame.ScaledMap, area);
 }
 
 // The label's cell with its top-left corner at the label's, cut to the label;
 // `label` is in frame pixels.
-void drawLabel(QImage& frame, const TRect& label, const QImage& cell)
+void DrawLabel(QImage& frame, const TRect& label, const QImage& cell)
 {
-    copyPixels(frame, {label.Left, label.Top}, cell, Bounds(0, 0, label.Width(), label.Height()));
+    CopyPixels(frame, {label.Left, label.Top}, cell, Bounds(0, 0, label.Width(), label.Height()));
 }
 
 // The label, then the dot over it, at the frame's scale.
-void drawTrain(TMapFrame& frame, int i)
+void DrawTrain(TMapFrame& frame, int i)
 {
     const double scale = frame.FrameScale;
-    drawLabel(frame.FrameBitmap, ScaledOutward(frame.LabelRect[i], scale), labelCell(i, scale));
+    DrawLabel(frame.FrameBitmap, ScaledOutward(frame.LabelRect[i], scale), LabelCell(i, scale));
     DrawDotPicture(frame.FrameBitmap, frame.Dots.At(frame.DotRect[i], scale));
 }
 
-int lastRame(const TSimulation& sim)
+int LastRame(const TSimulation& sim)
 {
     return std::min<int>(sim.NRame, RameCount);
 }
 
-QImage resampled(const QImage& map, double scale)
+QImage Resampled(const QImage& map, double scale)
 {
     if (scale == 1)
         return map;
-    const TRect area = ScaledOutward(imageArea(map), scale);
+    const TRect area = ScaledOutward(ImageArea(map), scale);
     return map.scaled(area.Width(), area.Height(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
         .convertToFormat(QImage::Format_RGB32);
 }
 
-void copyToScreen(const TScreen& screen, const TRect& area, double scale)
+void SendToScreen(const TScreen& screen, const TRect& area, double scale)
 {
     const TRect visible = IntersectRect(ScaledOutward(area, scale), ScaledOutward(PaintBoxArea, scale));
     if (!visible.IsEmpty() && screen.CopyToScreen)
         screen.CopyToScreen(visible);
 }
 
-bool hasBitmaps(const TMapFrame& frame)
+bool HasBitmaps(const TMapFrame& frame)
 {
     return !frame.MapBitmap.isNull() && !frame.FrameBitmap.isNull();
 }
 
 // Where the tick puts train i's areas; the old ones are where it was drawn.
-void placeRame(TMapFrame& frame, const TRame& rame, int i)
+void PlaceRame(TMapFrame& frame, const TRame& rame, int i)
 {
     const int rx = static_cast<int>(Round(rame.X));
     const int ry = static_cast<int>(Round(rame.Y));
@@ -136,24 +136,24 @@ void placeRame(TMapFrame& frame, const TRame& rame, int i)
 }
 
 // Erases train i where the old areas put it and draws it where the new ones do.
-void redrawRame(TMapFrame& frame, int i)
+void RedrawRame(TMapFrame& frame, int i)
 {
     const double scale = frame.FrameScale;
-    restoreFromMap(frame, ScaledOutward(frame.OldDotRect[i], scale));
-    restoreFromMap(frame, ScaledOutward(frame.OldLabelRect[i], scale));
-    drawTrain(frame, i);
+    RestoreFromMap(frame, ScaledOutward(frame.OldDotRect[i], scale));
+    RestoreFromMap(frame, ScaledOutward(frame.OldLabelRect[i], scale));
+    DrawTrain(frame, i);
 }
 
-void drawRame(TMapFrame& frame, const TRame& rame, int i, const TScreen& screen)
+void DrawRame(TMapFrame& frame, const TRame& rame, int i, const TScreen& screen)
 {
-    placeRame(frame, rame, i);
-    redrawRame(frame, i);
+    PlaceRame(frame, rame, i);
+    RedrawRame(frame, i);
 
     const double scale = frame.FrameScale;
     const TRect dotUnion = UnionRect(frame.OldDotRect[i], frame.DotRect[i]);
     const TRect labelUnion = UnionRect(frame.OldLabelRect[i], frame.LabelRect[i]);
-    copyToScreen(screen, labelUnion, scale);
-    copyToScreen(screen, dotUnion, scale);
+    SendToScreen(screen, labelUnion, scale);
+    SendToScreen(screen, dotUnion, scale);
 
     frame.OldDotRect[i] = frame.DotRect[i];
     frame.OldLabelRect[i] = frame.LabelRect[i];
@@ -176,7 +176,7 @@ void SetMap(TMapFrame& frame, const QImage& map)
     // The map is an opaque background; one opaque format for all images
     // also makes every copy between them a plain pixel copy.
     frame.MapBitmap = map.format() == QImage::Format_RGB32 ? map : map.convertToFormat(QImage::Format_RGB32);
-    frame.ScaledMap = resampled(frame.MapBitmap, frame.FrameScale);
+    frame.ScaledMap = Resampled(frame.MapBitmap, frame.FrameScale);
     frame.FrameBitmap = frame.ScaledMap;
 }
 
@@ -187,16 +187,16 @@ void SetFrameScale(TMapFrame& frame, const TSimulation& sim, double scale)
     frame.FrameScale = scale;
     if (frame.MapBitmap.isNull())
         return;
-    frame.ScaledMap = resampled(frame.MapBitmap, scale);
+    frame.ScaledMap = Resampled(frame.MapBitmap, scale);
     frame.FrameBitmap = frame.ScaledMap;
     // Every train is drawn afresh where it is: a frame left behind has
     // nothing left to catch up.
     frame.Behind = false;
-    for (int i = 1; i <= lastRame(sim); ++i) {
+    for (int i = 1; i <= LastRame(sim); ++i) {
         if (sim.Rames[i].Active) {
             frame.OldDotRect[i] = frame.DotRect[i];
             frame.OldLabelRect[i] = frame.LabelRect[i];
-            drawTrain(frame, i);
+            DrawTrain(frame, i);
         }
     }
 }
@@ -211,10 +211,10 @@ void ReleaseBitmaps(TMapFrame& frame)
 void DrawRames(TMapFrame& frame, const TSimulation& sim, const TScreen& screen)
 {
     CatchUpFrame(frame, sim);
-    if (hasBitmaps(frame)) {
-        for (int i = 1; i <= lastRame(sim); ++i) {
+    if (HasBitmaps(frame)) {
+        for (int i = 1; i <= LastRame(sim); ++i) {
             if (sim.Rames[i].Active)
-                drawRame(frame, sim.Rames[i], i, screen);
+                DrawRame(frame, sim.Rames[i], i, screen);
         }
     }
     if (screen.ShowReadouts)
@@ -223,13 +223,13 @@ void DrawRames(TMapFrame& frame, const TSimulation& sim, const TScreen& screen)
 
 void MoveRames(TMapFrame& frame, const TSimulation& sim)
 {
-    if (!hasBitmaps(frame))
+    if (!HasBitmaps(frame))
         return;
-    for (int i = 1; i <= lastRame(sim); ++i) {
+    for (int i = 1; i <= LastRame(sim); ++i) {
         if (sim.Rames[i].Active) {
             frame.OldDotRect[i] = frame.DotRect[i];
             frame.OldLabelRect[i] = frame.LabelRect[i];
-            placeRame(frame, sim.Rames[i], i);
+            PlaceRame(frame, sim.Rames[i], i);
         }
     }
     frame.Behind = true;
@@ -240,12 +240,12 @@ void CatchUpFrame(TMapFrame& frame, const TSimulation& sim)
     if (!frame.Behind)
         return;
     frame.Behind = false;
-    if (!hasBitmaps(frame))
+    if (!HasBitmaps(frame))
         return;
     frame.FrameBitmap = frame.ScaledMap.copy();
-    for (int i = 1; i <= lastRame(sim); ++i) {
+    for (int i = 1; i <= LastRame(sim); ++i) {
         if (sim.Rames[i].Active) {
-            redrawRame(frame, i);
+            RedrawRame(frame, i);
             frame.OldDotRect[i] = frame.DotRect[i];
             frame.OldLabelRect[i] = frame.LabelRect[i];
         }

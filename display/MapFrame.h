@@ -27,10 +27,11 @@ struct TMapFrame {
     std::array<TRect, RameCount + 1> OldDotRect{};
     std::array<TRect, RameCount + 1> LabelRect{};
     std::array<TRect, RameCount + 1> OldLabelRect{};
-    // Set by MoveRames: the tables are a tick ahead of FrameBitmap, which
+    // Set by MoveRames: the tables have moved on without FrameBitmap, which
     // CatchUpFrame brings up to them.
     bool Behind = false;
-    TDotPictures Dots;
+    TDotPictures Dots;  // the dots as drawn at FrameScale, by place
+
 };
 
 // What a tick's drawing sends out: rectangles of FrameBitmap to copy to the

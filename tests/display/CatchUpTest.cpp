@@ -33,33 +33,33 @@ bool TwoTrainsOverlap(const FrameFixture& f)
 // What brings the frame up to date when it is seen again.
 enum class TSeenAgain { CatchUp, NextTick, ScaleChange };
 
-struct Unseen {
-    const char* what;
-    double scale;
-    std::uint32_t from;   // the first tick nobody sees
-    std::uint32_t ticks;  // how many
-    bool overlapping;     // whether trains overlap when it is seen again
-    TSeenAgain seenAgain = TSeenAgain::CatchUp;
+struct TUnseen {
+    const char* What;
+    double Scale;
+    std::uint32_t From;   // the first tick nobody sees
+    std::uint32_t Ticks;  // how many
+    bool Overlapping;     // whether trains overlap when it is seen again
+    TSeenAgain SeenAgain = TSeenAgain::CatchUp;
 };
 
-void PrintTo(const Unseen& c, std::ostream* os)
+void PrintTo(const TUnseen& c, std::ostream* os)
 {
-    *os << c.what;
+    *os << c.What;
 }
 
-class LeftBehind : public testing::TestWithParam<Unseen> {};
+class LeftBehind : public testing::TestWithParam<TUnseen> {};
 
 // The same run twice, with "Sens" pressed now and then: one frame drawn on
 // every tick, the other only moved while nobody sees it, then caught up.
 TEST_P(LeftBehind, CatchesUpToTheFrameDrawnOnEveryTick)
 {
-    const Unseen& c = GetParam();
+    const TUnseen& c = GetParam();
     FrameFixture drawn;
     FrameFixture moved;
-    SetFrameScale(drawn.frame, drawn.sim, c.scale);
-    SetFrameScale(moved.frame, moved.sim, c.scale);
+    SetFrameScale(drawn.frame, drawn.sim, c.Scale);
+    SetFrameScale(moved.frame, moved.sim, c.Scale);
     std::mt19937 random(20261218);
-    const std::uint32_t end = c.from + c.ticks + 50;
+    const std::uint32_t end = c.From + c.Ticks + 50;
     for (std::uint32_t tick = 1; tick <= end; ++tick) {
         SCOPED_TRACE(tick);
         if (random() % 150 == 0) {
@@ -68,20 +68,21 @@ TEST_P(LeftBehind, CatchesUpToTheFrameDrawnOnEveryTick)
         }
         drawn.runUntil(tick);
         AdvanceTick(moved.sim);
-        if (tick >= c.from && tick < c.from + c.ticks) {
+        if (tick >= c.From && tick < c.From + c.Ticks) {
             MoveRames(moved.frame, moved.sim);
             ASSERT_EQ(moved.frame.DotRect, drawn.frame.DotRect);
             ASSERT_EQ(moved.frame.LabelRect, drawn.frame.LabelRect);
-            if (tick + 1 == c.from + c.ticks) {
-                EXPECT_EQ(TwoTrainsOverlap(drawn), c.overlapping);
-                if (c.seenAgain == TSeenAgain::CatchUp)
+            if (tick + 1 == c.From + c.Ticks) {
+                EXPECT_EQ(TwoTrainsOverlap(drawn), c.Overlapping);
+                if (c.SeenAgain == TSeenAgain::CatchUp)
                     CatchUpFrame(moved.frame, moved.sim);
-                if (c.seenAgain == TSeenAgain::ScaleChange) {
+                if (c.SeenAgain == TSeenAgain::ScaleChange) {
                     SetFrameScale(drawn.frame, drawn.sim, 1.25);
                     SetFrameScale(moved.frame, moved.sim, 1.25);
                 }
-                if (c.seenAgain != TSeenAgain::NextTick)
+                if (c.SeenAgain != TSeenAgain::NextTick) {
                     ASSERT_TRUE(SamePixels(moved.frame.FrameBitmap, drawn.frame.FrameBitmap));
+                }
             }
             continue;
         }
@@ -93,12 +94,12 @@ TEST_P(LeftBehind, CatchesUpToTheFrameDrawnOnEveryTick)
 }
 
 INSTANTIATE_TEST_SUITE_P(MoveRames, LeftBehind, testing::Values(
-    Unseen{"OneTickAtScale1", 1, 100, 1, false},
-    Unseen{"WhileTrainsLeaveAtScale1", 1, 400, 1500, true},
-    Unseen{"AllTrainsRunningAtScale1_5", 1.5, 2000, 777, true},
-    Unseen{"AllTrainsRunningAtScale2_37", 2.37, 2500, 1234, true},
-    Unseen{"CaughtUpByTheNextTick", 1.5, 1900, 300, true, TSeenAgain::NextTick},
-    Unseen{"CaughtUpByAScaleChange", 2.37, 1900, 300, true, TSeenAgain::ScaleChange}),
-    [](const testing::TestParamInfo<Unseen>& info) { return std::string(info.param.what); });
+    TUnseen{"OneTickAtScale1", 1, 100, 1, false},
+    TUnseen{"WhileTrainsLeaveAtScale1", 1, 400, 1500, true},
+    TUnseen{"AllTrainsRunningAtScale1_5", 1.5, 2000, 777, true},
+    TUnseen{"AllTrainsRunningAtScale2_37", 2.37, 2500, 1234, true},
+    TUnseen{"CaughtUpByTheNextTick", 1.5, 1900, 300, true, TSeenAgain::NextTick},
+    TUnseen{"CaughtUpByAScaleChange", 2.37, 1900, 300, true, TSeenAgain::ScaleChange}),
+    [](const testing::TestParamInfo<TUnseen>& info) { return std::string(info.param.What); });
 
 }  // namespace

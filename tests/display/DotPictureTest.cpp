@@ -35,13 +35,13 @@ void PaintDotAsBefore(QImage& frame, const TRect& dot, double scale)
                                (dot.Height() - 2) * scale));
 }
 
-struct TopLeftFirst {
+struct TTopLeftFirst {
     bool operator()(const TRect& a, const TRect& b) const
     {
         return std::tie(a.Top, a.Left, a.Bottom, a.Right) < std::tie(b.Top, b.Left, b.Bottom, b.Right);
     }
 };
-using TPlaces = std::set<TRect, TopLeftFirst>;
+using TPlaces = std::set<TRect, TTopLeftFirst>;
 
 // Every place a train's dot takes on the line, both ways, and places cut by
 // the map's edges.
