@@ -17,6 +17,7 @@
 #include "RameToolTips.h"
 #include "Screenshots.h"
 #include "Traffic.h"
+#include "WindowSight.h"
 #include "WindowTitle.h"
 
 #include <QApplication>
@@ -85,6 +86,8 @@ TForm1::TForm1(std::string mapPath)
                                Edit9, *Traffic, PaintBox1);
     new TRameToolTips(*Traffic, View, PaintBox1);
     Follow = new TFollowedRame(*Traffic, View, PaintBox1, Speed);
+    Sight = new TWindowSight(*this);
+    Sight->OnBackInSight = [this] { CatchUpScreen(); };
     Opener = new TLineFileOpener(this);
     connect(Opener, &TLineFileOpener::Opened, this, [this](const TLineFileLoad& load) { ShowLineFile(load); });
 
@@ -102,7 +105,7 @@ void TForm1::ConnectKeys(TWindowKeys* keys)
     connect(keys, &TWindowKeys::Faster, this, [this] { Speed.Faster(); });
     connect(keys, &TWindowKeys::Slower, this, [this] { Speed.Slower(); });
     connect(keys, &TWindowKeys::RealTime, this, [this] { Speed.Set(1); });
-    connect(keys, &TWindowKeys::Screenshot, this, [this] { TakeScreenshot(Traffic->Model().Frame(), PaintBox1); });
+    connect(keys, &TWindowKeys::Screenshot, this, [this] { TakeScreenshot(*Traffic, PaintBox1); });
     // Full screen is one flag over the window's state, so that leaving it
     // returns a maximised window to maximised.
     connect(keys, &TWindowKeys::FullScreen, this, [this] { setWindowState(windowState() ^ Qt::WindowFullScreen); });
@@ -211,9 +214,14 @@ void TForm1::FormPaint(QPaintEvent* event)
     for (const QRect& r : onMap) {
         const TRect source = IntersectRect(View.BoxToFrame(r), frameArea);
         const QRect from(source.Left, source.Top, source.Width(), source.Height());
-        painter.drawImage(QRectF(from.x() / ratio, from.y() / ratio, from.width() / ratio, from.height() / ratio),
-                          frame, from);
+        const QRectF to(from.x() / ratio, from.y() / ratio, from.width() / ratio, from.height() / ratio);
+        // Nothing is drawn outside `to` anyway; clipped to it, the painter
+        // meets a plain rectangle instead of the whole region, and copies
+        // rows instead of filling pixel by pixel.
+        painter.setClipRect(to);
+        painter.drawImage(to, frame, from);
     }
+    painter.setClipping(false);
     for (const QRect& r : event->region().subtracted(onMap))
         painter.fillRect(r, palette().window());
 }
@@ -230,14 +238,30 @@ void TForm1::Timer1Timer()
 {
     // Fast-forward runs several whole ticks per event; only the last one's
     // panel texts are shown, and the screen catches up with all of them.
+    // While nobody sees the window the trains only move on: nothing is
+    // drawn, set or painted until it is seen again.
     const int ticks = Speed.TicksPerEvent();
     Beeps.StartEvent(ticks);
+    if (Sight->OutOfSight()) {
+        Traffic->AdvanceUnseen(ticks);
+        ScreenBehind = true;
+        return;
+    }
     Traffic->Advance(ticks, Screen);
     ShowReadouts(Traffic->Model().Readouts());
     // The screen is only painted once the event is over, with one update
     // that covers all its rectangles.
     PaintBox1->update(MergeDamage(Damage));
     Damage.clear();
+}
+
+void TForm1::CatchUpScreen()
+{
+    if (!std::exchange(ScreenBehind, false))
+        return;
+    Traffic->CatchUp();
+    ShowReadouts(Traffic->Model().Readouts());
+    PaintBox1->update();
 }
 
 void TForm1::ShowReadouts(const TReadouts& readouts)

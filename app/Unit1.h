@@ -26,6 +26,7 @@ class TPaintBox;
 class TLineFileOpener;
 class TTraffic;
 class TWindowKeys;
+class TWindowSight;
 
 // The main window: the map with its trains, the read-out panel and the
 // buttons. Closing it ends the program.
@@ -81,10 +82,13 @@ public:
     TMapView View;         // how the map is scaled on screen
     TFollowedRame* Follow = nullptr;  // the train the user follows
     TSystemSound Sound;               // what each beep plays
+    TWindowSight* Sight = nullptr;    // whether anybody can see the window
 
 private:
     void CreateControls();
     void ShowReadouts(const TReadouts& readouts);
+    // Brings the screen up to the ticks nobody saw.
+    void CatchUpScreen();
     void RefreshTitle();
     // Draws the frame at the scale the map is now shown at.
     void FitFrameToView();
@@ -98,4 +102,5 @@ private:
     TEventBeeps Beeps;
     TLineFileOpener* Opener = nullptr;
     std::vector<QRect> Damage;  // this event's rectangles, not yet marked for painting
+    bool ScreenBehind = false;  // ticks ran while nobody saw the window
 };

@@ -1,8 +1,10 @@
 #include "Application.h"
 #include "CanberraBell.h"
 #include "CommandLine.h"
+#include "FirstPaint.h"
 #include "LineFileMessages.h"
 #include "LineFileReader.h"
+#include "PaintBox.h"
 #include "Screenshots.h"
 #include "Translations.h"
 #include "Unit1.h"
@@ -64,9 +66,15 @@ int main(int argc, char** argv)
     form1.Sound.SetPlayer(std::make_unique<TCanberraBell>());
     form1.Sound.SetMuted(commandLine.Options.Mute);
     form1.show();
-    TForm2 form2;
-    AttachSplash(form2, form1);
-    form2.show();
+    // The splash comes once the map's first frame is on its way to the
+    // screen: building it, its picture and its title's font, would hold that
+    // frame back.
+    std::unique_ptr<TForm2> form2;
+    AfterFirstPaint(*form1.PaintBox1, [&form1, &form2] {
+        form2 = std::make_unique<TForm2>();
+        AttachSplash(*form2, form1);
+        form2->show();
+    });
     if (const TLaunchOptions& options = commandLine.Options; options.ScreenshotAfter)
         return RunThenScreenshot(form1, *options.ScreenshotAfter, options.ScreenshotPath);
     return application.exec();

@@ -92,6 +92,16 @@ const QImage& LabelCell(TLineMarks& marks, const TLineFileSimulation& sim, std::
     return cell;
 }
 
+// The frame pixels the label's cell covers where the label rectangle is.
+TRect CellArea(TLineFileFrame& frame, const TLineFileSimulation& sim, std::size_t line, int number)
+{
+    TLineMarks& marks = frame.Lines[line];
+    const TRect label = ScaledOutward(marks.Rects[static_cast<std::size_t>(number) - 1].Label, frame.FrameScale);
+    const QImage& cell = LabelCell(marks, sim, line, number, frame.FrameScale);
+    return IntersectRect(Bounds(label.Left, label.Top, cell.width(), cell.height()),
+                         IntersectRect(label, ImageArea(frame.ScaledMap)));
+}
+
 // The label, then the dot over it, where the rectangles put them.
 void DrawTrain(TLineFileFrame& frame, const TLineFileSimulation& sim, std::size_t line, int number)
 {
@@ -101,9 +111,8 @@ void DrawTrain(TLineFileFrame& frame, const TLineFileSimulation& sim, std::size_
     const TRect area = ImageArea(frame.FrameBitmap);
 
     const TRect label = ScaledOutward(rects.Label, scale);
-    const QImage& cell = LabelCell(marks, sim, line, number, scale);
-    rects.Cell = IntersectRect(Bounds(label.Left, label.Top, cell.width(), cell.height()), IntersectRect(label, area));
-    CopyCell(frame.FrameBitmap, cell, label.Left, label.Top, rects.Cell);
+    rects.Cell = CellArea(frame, sim, line, number);
+    CopyCell(frame.FrameBitmap, LabelCell(marks, sim, line, number, scale), label.Left, label.Top, rects.Cell);
 
     const double left = rects.Dot.Left * scale;
     const double top = rects.Dot.Top * scale;
@@ -126,27 +135,37 @@ void SendToScreen(const TScreen& screen, const TRect& changed, double scale, con
         screen.CopyToScreen(visible);
 }
 
-void DrawRame(TLineFileFrame& frame, const TLineFileSimulation& sim, std::size_t line, int number,
-              const TScreen& screen)
+// Where the train is drawn from now on, by its place and direction.
+void PlaceRame(TLineFileTrainRects& rects, const TLineService& service, const TLineTrain& train)
 {
-    const TLineService& service = sim.Lines[line];
-    const TLineTrain& train = service.Trains[static_cast<std::size_t>(number) - 1];
-    TLineFileTrainRects& rects = frame.Lines[line].Rects[static_cast<std::size_t>(number) - 1];
-    const double scale = frame.FrameScale;
-    const TRect area = ImageArea(frame.FrameBitmap);
-
-    // Only what was drawn is erased: the rest of the label rectangle is
-    // already the map's, or another train's drawing, which stays.
-    const TRect oldCell = rects.Cell;
-    CopyArea(frame.FrameBitmap, frame.ScaledMap, IntersectRect(ScaledOutward(rects.OldDot, scale), area));
-    CopyArea(frame.FrameBitmap, frame.ScaledMap, oldCell);
-
     const TMapPoint point = TrainPoint(service, train);
     const int rx = static_cast<int>(Round(point.X));
     const int ry = static_cast<int>(Round(point.Y));
     rects.Dot = Bounds(rx - DotSize / 2, ry - DotSize / 2, DotSize, DotSize);
     rects.Label = train.Dir == 1 ? Bounds(rx + 5, ry + 5, LabelWidth, LabelHeight)
                                  : Bounds(rx - 40, ry - 17, LabelWidth, LabelHeight);
+}
+
+// Only what was drawn is erased: the rest of the label rectangle is already
+// the map's, or another train's drawing, which stays.
+void Erase(TLineFileFrame& frame, const TRect& dot, const TRect& cell)
+{
+    const TRect area = ImageArea(frame.FrameBitmap);
+    CopyArea(frame.FrameBitmap, frame.ScaledMap, IntersectRect(ScaledOutward(dot, frame.FrameScale), area));
+    CopyArea(frame.FrameBitmap, frame.ScaledMap, cell);
+}
+
+void DrawRame(TLineFileFrame& frame, const TLineFileSimulation& sim, std::size_t line, int number,
+              const TScreen& screen)
+{
+    const TLineService& service = sim.Lines[line];
+    TLineFileTrainRects& rects = frame.Lines[line].Rects[static_cast<std::size_t>(number) - 1];
+    const double scale = frame.FrameScale;
+    const TRect area = ImageArea(frame.FrameBitmap);
+
+    const TRect oldCell = rects.Cell;
+    Erase(frame, rects.OldDot, oldCell);
+    PlaceRame(rects, service, service.Trains[static_cast<std::size_t>(number) - 1]);
     DrawTrain(frame, sim, line, number);
 
     const TRect cells = UnionRect(oldCell, rects.Cell);
@@ -189,20 +208,57 @@ void SetLineFileFrameScale(TLineFileFrame& frame, const TLineFileSimulation& sim
     frame.FrameScale = scale;
     frame.ScaledMap = Resampled(frame.MapBitmap, scale);
     frame.FrameBitmap = frame.ScaledMap;
+    // Every train drawn afresh where it is: nothing is left behind.
+    frame.Behind = false;
     for (std::size_t line = 0; line < frame.Lines.size(); ++line) {
         TLineMarks& marks = frame.Lines[line];
         ResetMarks(marks, marks.Rects.size());
-        for (std::size_t i = 0; i < marks.Rects.size(); ++i)
-            if (!marks.Rects[i].Dot.IsEmpty())
+        for (std::size_t i = 0; i < marks.Rects.size(); ++i) {
+            if (!marks.Rects[i].Dot.IsEmpty()) {
+                marks.Rects[i].OldDot = marks.Rects[i].Dot;
                 DrawTrain(frame, sim, line, static_cast<int>(i) + 1);
+            }
+        }
     }
 }
 
 void DrawLineFileRames(TLineFileFrame& frame, const TLineFileSimulation& sim, const TScreen& screen)
 {
+    CatchUpLineFileFrame(frame, sim);
     for (std::size_t line = 0; line < sim.Lines.size(); ++line)
         for (int number = 1; number <= sim.Lines[line].Launched; ++number)
             DrawRame(frame, sim, line, number, screen);
     if (screen.ShowReadouts)
         screen.ShowReadouts(FormLineFileReadouts(sim));
+}
+
+void PlaceLineFileRamesUnseen(TLineFileFrame& frame, const TLineFileSimulation& sim)
+{
+    for (std::size_t line = 0; line < sim.Lines.size(); ++line) {
+        const TLineService& service = sim.Lines[line];
+        for (int number = 1; number <= service.Launched; ++number) {
+            TLineFileTrainRects& rects = frame.Lines[line].Rects[static_cast<std::size_t>(number) - 1];
+            rects.OldDot = rects.Dot;
+            rects.OldCell = rects.Cell;
+            PlaceRame(rects, service, service.Trains[static_cast<std::size_t>(number) - 1]);
+            rects.Cell = CellArea(frame, sim, line, number);
+        }
+    }
+    frame.Behind = true;
+}
+
+void CatchUpLineFileFrame(TLineFileFrame& frame, const TLineFileSimulation& sim)
+{
+    if (!frame.Behind)
+        return;
+    frame.Behind = false;
+    frame.FrameBitmap = frame.ScaledMap.copy();
+    for (std::size_t line = 0; line < sim.Lines.size(); ++line) {
+        for (int number = 1; number <= sim.Lines[line].Launched; ++number) {
+            TLineFileTrainRects& rects = frame.Lines[line].Rects[static_cast<std::size_t>(number) - 1];
+            Erase(frame, rects.OldDot, rects.OldCell);
+            DrawTrain(frame, sim, line, number);
+            rects.OldDot = rects.Dot;
+        }
+    }
 }

@@ -18,6 +18,7 @@ struct TLineFileTrainRects {
     // The frame pixels its label's cell covers, no more than the label
     // rectangle: the only part of the label that is erased and sent again.
     TRect Cell;
+    TRect OldCell;  // the cell's before the last tick nobody saw
 };
 
 // One line's trains as the frame draws them: in the line's colour, with their
@@ -37,6 +38,9 @@ struct TLineFileFrame {
     QImage FrameBitmap;  // shares ScaledMap's pixels until first drawn on
     double FrameScale = 1;
     std::vector<TLineMarks> Lines;  // in file order
+    // Set by PlaceLineFileRamesUnseen: the rectangles have moved on without
+    // FrameBitmap, which CatchUpLineFileFrame brings up to them.
+    bool Behind = false;
 };
 
 // The frame for `file`'s trains over `map`, the map with the lines already
@@ -51,5 +55,18 @@ void SetLineFileFrameScale(TLineFileFrame& frame, const TLineFileSimulation& sim
 
 // The tick's drawing step: erases and redraws each running train of each
 // line, sends the changed rectangles to the screen (in frame pixels, inside
-// the frame, never empty), then the panel texts. A parked train is never drawn.
+// the frame, never empty), then the panel texts. A parked train is never
+// drawn. A frame left behind by unseen ticks is caught up first.
 void DrawLineFileRames(TLineFileFrame& frame, const TLineFileSimulation& sim, const TScreen& screen);
+
+// The drawing step of a tick nobody sees: the rectangles move on as
+// DrawLineFileRames moves them, and the pixels are left for
+// CatchUpLineFileFrame; nothing is sent to the screen.
+void PlaceLineFileRamesUnseen(TLineFileFrame& frame, const TLineFileSimulation& sim);
+
+// Draws a frame left behind by unseen ticks exactly as drawing every tick
+// would have left it, and sends nothing, as the screen needs a full repaint.
+// Drawing every tick leaves the map's pixels everywhere but where the last
+// tick erased and drew; so the last tick, drawn again over the clean map,
+// gives the very same pixels, overlaps between trains included.
+void CatchUpLineFileFrame(TLineFileFrame& frame, const TLineFileSimulation& sim);

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <cstring>
 
 namespace {
 
@@ -18,12 +20,7 @@ constexpr int LabelHeight = 15;
 // label, Rame19, inside its 45-pixel rectangle (11 pixels would not).
 constexpr int LabelPixelSize = 10;
 
-QRect toQRect(const TRect& r)
-{
-    return QRect(r.Left, r.Top, r.Width(), r.Height());
-}
-
-TRect imageArea(const QImage& image)
+TRect ImageArea(const QImage& image)
 {
     return Bounds(0, 0, image.width(), image.height());
 }
@@ -33,7 +30,7 @@ TRect imageArea(const QImage& image)
 // text drawn at that size rather than blown up. Rendered once per train number
 // and scale, since shaping the text costs more than the rest of a train's
 // drawing.
-const QImage& labelCell(int number, double scale)
+const QImage& LabelCell(int number, double scale)
 {
     struct Cell {
         double scale = 0;
@@ -61,103 +58,102 @@ const QImage& labelCell(int number, double scale)
     return cell.image;
 }
 
-// Puts the clean map back over `area` of the frame.
-void restoreFromMap(QPainter& painter, const QImage& map, const TRect& area)
+// Copies `area` of `from`, clipped to it, to `to` at `at`, clipped to `to`:
+// every image here is opaque RGB32, so a copy is a plain copy of the pixels.
+void CopyPixels(QImage& to, QPoint at, const QImage& from, const TRect& area)
 {
-    const TRect inside = IntersectRect(area, imageArea(map));
-    if (!inside.IsEmpty())
-        painter.drawImage(toQRect(inside), map, toQRect(inside));
+    const TRect source = IntersectRect(area, ImageArea(from));
+    const TRect target =
+        IntersectRect(Bounds(at.x() + source.Left - area.Left, at.y() + source.Top - area.Top, source.Width(),
+                             source.Height()),
+                      ImageArea(to));
+    if (target.IsEmpty())
+        return;
+    const qsizetype toStride = to.bytesPerLine();
+    const qsizetype fromStride = from.bytesPerLine();
+    uchar* toRow = to.bits() + target.Top * toStride + std::size_t(target.Left) * 4;
+    const uchar* fromRow = from.constBits() + (target.Top - at.y() + area.Top) * fromStride
+                           + std::size_t(target.Left - at.x() + area.Left) * 4;
+    for (int y = target.Top; y < target.Bottom; ++y, toRow += toStride, fromRow += fromStride)
+        std::memcpy(toRow, fromRow, std::size_t(target.Width()) * 4);
+}
+
+// Puts the clean map back over `area` of the frame.
+void RestoreFromMap(TMapFrame& frame, const TRect& area)
+{
+    CopyPixels(frame.FrameBitmap, {area.Left, area.Top}, frame.ScaledMap, area);
 }
 
 // The label's cell with its top-left corner at the label's, cut to the label;
 // `label` is in frame pixels.
-void drawLabel(QPainter& painter, const TRect& label, const QImage& cell)
+void DrawLabel(QImage& frame, const TRect& label, const QImage& cell)
 {
-    const TRect visible = IntersectRect(Bounds(label.Left, label.Top, cell.width(), cell.height()), label);
-    if (!visible.IsEmpty())
-        painter.drawImage(toQRect(visible), cell, toQRect(visible).translated(-label.Left, -label.Top));
-}
-
-// A one-pixel pen covers one pixel beyond the rectangle it outlines, so the
-// outlined rectangle is one pixel smaller than the dot's box. Scaled, the ring
-// is as much wider: a black disc filling the box, then a white one inside
-// (filling two discs costs a fraction of stroking one). The clip keeps their
-// smoothed edges inside the dot's frame pixels.
-void drawDot(QPainter& painter, const TRect& dot, double scale)
-{
-    if (scale == 1) {
-        painter.drawEllipse(QRect(dot.Left, dot.Top, dot.Width() - 1, dot.Height() - 1));
-        return;
-    }
-    painter.setClipRect(toQRect(ScaledOutward(dot, scale)));
-    painter.setBrush(Qt::black);
-    painter.drawEllipse(QRectF(dot.Left * scale, dot.Top * scale, dot.Width() * scale, dot.Height() * scale));
-    painter.setBrush(Qt::white);
-    painter.drawEllipse(QRectF((dot.Left + 1) * scale, (dot.Top + 1) * scale, (dot.Width() - 2) * scale,
-                               (dot.Height() - 2) * scale));
-    painter.setClipping(false);
+    CopyPixels(frame, {label.Left, label.Top}, cell, Bounds(0, 0, label.Width(), label.Height()));
 }
 
 // The label, then the dot over it, at the frame's scale.
-void drawTrain(QPainter& painter, const TMapFrame& frame, int i)
+void DrawTrain(TMapFrame& frame, int i)
 {
     const double scale = frame.FrameScale;
-    drawLabel(painter, ScaledOutward(frame.LabelRect[i], scale), labelCell(i, scale));
-    drawDot(painter, frame.DotRect[i], scale);
+    DrawLabel(frame.FrameBitmap, ScaledOutward(frame.LabelRect[i], scale), LabelCell(i, scale));
+    DrawDotPicture(frame.FrameBitmap, frame.Dots.At(frame.DotRect[i], scale));
 }
 
-// The dot is a crisp black ring on white, pixel for pixel, at scale 1; at
-// other scales it is drawn as filled discs, smoothed.
-void preparePainter(QPainter& painter, double scale)
-{
-    if (scale == 1) {
-        painter.setPen(Qt::black);
-        painter.setBrush(Qt::white);
-    } else {
-        painter.setPen(Qt::NoPen);
-    }
-    painter.setRenderHint(QPainter::Antialiasing, scale != 1);
-}
-
-int lastRame(const TSimulation& sim)
+int LastRame(const TSimulation& sim)
 {
     return std::min<int>(sim.NRame, RameCount);
 }
 
-QImage resampled(const QImage& map, double scale)
+QImage Resampled(const QImage& map, double scale)
 {
     if (scale == 1)
         return map;
-    const TRect area = ScaledOutward(imageArea(map), scale);
+    const TRect area = ScaledOutward(ImageArea(map), scale);
     return map.scaled(area.Width(), area.Height(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
         .convertToFormat(QImage::Format_RGB32);
 }
 
-void copyToScreen(const TScreen& screen, const TRect& area, double scale)
+void SendToScreen(const TScreen& screen, const TRect& area, double scale)
 {
     const TRect visible = IntersectRect(ScaledOutward(area, scale), ScaledOutward(PaintBoxArea, scale));
     if (!visible.IsEmpty() && screen.CopyToScreen)
         screen.CopyToScreen(visible);
 }
 
-void drawRame(QPainter& painter, TMapFrame& frame, const TRame& rame, int i, const TScreen& screen)
+bool HasBitmaps(const TMapFrame& frame)
+{
+    return !frame.MapBitmap.isNull() && !frame.FrameBitmap.isNull();
+}
+
+// Where the tick puts train i's areas; the old ones are where it was drawn.
+void PlaceRame(TMapFrame& frame, const TRame& rame, int i)
 {
     const int rx = static_cast<int>(Round(rame.X));
     const int ry = static_cast<int>(Round(rame.Y));
-    const double scale = frame.FrameScale;
-
-    restoreFromMap(painter, frame.ScaledMap, ScaledOutward(frame.OldDotRect[i], scale));
-    restoreFromMap(painter, frame.ScaledMap, ScaledOutward(frame.OldLabelRect[i], scale));
-
     frame.DotRect[i] = Bounds(rx - 3, ry - 3, 6, 6);
     frame.LabelRect[i] = rame.Dir == 1 ? Bounds(rx + 5, ry + 5, LabelWidth, LabelHeight)
                                        : Bounds(rx - 40, ry - 17, LabelWidth, LabelHeight);
-    drawTrain(painter, frame, i);
+}
 
+// Erases train i where the old areas put it and draws it where the new ones do.
+void RedrawRame(TMapFrame& frame, int i)
+{
+    const double scale = frame.FrameScale;
+    RestoreFromMap(frame, ScaledOutward(frame.OldDotRect[i], scale));
+    RestoreFromMap(frame, ScaledOutward(frame.OldLabelRect[i], scale));
+    DrawTrain(frame, i);
+}
+
+void DrawRame(TMapFrame& frame, const TRame& rame, int i, const TScreen& screen)
+{
+    PlaceRame(frame, rame, i);
+    RedrawRame(frame, i);
+
+    const double scale = frame.FrameScale;
     const TRect dotUnion = UnionRect(frame.OldDotRect[i], frame.DotRect[i]);
     const TRect labelUnion = UnionRect(frame.OldLabelRect[i], frame.LabelRect[i]);
-    copyToScreen(screen, labelUnion, scale);
-    copyToScreen(screen, dotUnion, scale);
+    SendToScreen(screen, labelUnion, scale);
+    SendToScreen(screen, dotUnion, scale);
 
     frame.OldDotRect[i] = frame.DotRect[i];
     frame.OldLabelRect[i] = frame.LabelRect[i];
@@ -180,7 +176,7 @@ void SetMap(TMapFrame& frame, const QImage& map)
     // The map is an opaque background; one opaque format for all images
     // also makes every copy between them a plain pixel copy.
     frame.MapBitmap = map.format() == QImage::Format_RGB32 ? map : map.convertToFormat(QImage::Format_RGB32);
-    frame.ScaledMap = resampled(frame.MapBitmap, frame.FrameScale);
+    frame.ScaledMap = Resampled(frame.MapBitmap, frame.FrameScale);
     frame.FrameBitmap = frame.ScaledMap;
 }
 
@@ -191,13 +187,17 @@ void SetFrameScale(TMapFrame& frame, const TSimulation& sim, double scale)
     frame.FrameScale = scale;
     if (frame.MapBitmap.isNull())
         return;
-    frame.ScaledMap = resampled(frame.MapBitmap, scale);
+    frame.ScaledMap = Resampled(frame.MapBitmap, scale);
     frame.FrameBitmap = frame.ScaledMap;
-    QPainter painter(&frame.FrameBitmap);
-    preparePainter(painter, scale);
-    for (int i = 1; i <= lastRame(sim); ++i) {
-        if (sim.Rames[i].Active)
-            drawTrain(painter, frame, i);
+    // Every train is drawn afresh where it is: a frame left behind has
+    // nothing left to catch up.
+    frame.Behind = false;
+    for (int i = 1; i <= LastRame(sim); ++i) {
+        if (sim.Rames[i].Active) {
+            frame.OldDotRect[i] = frame.DotRect[i];
+            frame.OldLabelRect[i] = frame.LabelRect[i];
+            DrawTrain(frame, i);
+        }
     }
 }
 
@@ -210,14 +210,44 @@ void ReleaseBitmaps(TMapFrame& frame)
 
 void DrawRames(TMapFrame& frame, const TSimulation& sim, const TScreen& screen)
 {
-    if (!frame.MapBitmap.isNull() && !frame.FrameBitmap.isNull()) {
-        QPainter painter(&frame.FrameBitmap);
-        preparePainter(painter, frame.FrameScale);
-        for (int i = 1; i <= lastRame(sim); ++i) {
+    CatchUpFrame(frame, sim);
+    if (HasBitmaps(frame)) {
+        for (int i = 1; i <= LastRame(sim); ++i) {
             if (sim.Rames[i].Active)
-                drawRame(painter, frame, sim.Rames[i], i, screen);
+                DrawRame(frame, sim.Rames[i], i, screen);
         }
     }
     if (screen.ShowReadouts)
         screen.ShowReadouts(FormReadouts(sim));
+}
+
+void PlaceRamesUnseen(TMapFrame& frame, const TSimulation& sim)
+{
+    if (!HasBitmaps(frame))
+        return;
+    for (int i = 1; i <= LastRame(sim); ++i) {
+        if (sim.Rames[i].Active) {
+            frame.OldDotRect[i] = frame.DotRect[i];
+            frame.OldLabelRect[i] = frame.LabelRect[i];
+            PlaceRame(frame, sim.Rames[i], i);
+        }
+    }
+    frame.Behind = true;
+}
+
+void CatchUpFrame(TMapFrame& frame, const TSimulation& sim)
+{
+    if (!frame.Behind)
+        return;
+    frame.Behind = false;
+    if (!HasBitmaps(frame))
+        return;
+    frame.FrameBitmap = frame.ScaledMap.copy();
+    for (int i = 1; i <= LastRame(sim); ++i) {
+        if (sim.Rames[i].Active) {
+            RedrawRame(frame, i);
+            frame.OldDotRect[i] = frame.DotRect[i];
+            frame.OldLabelRect[i] = frame.LabelRect[i];
+        }
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DotPicture.h"
 #include "Rect.h"
 #include "Readouts.h"
 #include "Simulation.h"
@@ -26,6 +27,11 @@ struct TMapFrame {
     std::array<TRect, RameCount + 1> OldDotRect{};
     std::array<TRect, RameCount + 1> LabelRect{};
     std::array<TRect, RameCount + 1> OldLabelRect{};
+    // Set by PlaceRamesUnseen: the tables have moved on without FrameBitmap, which
+    // CatchUpFrame brings up to them.
+    bool Behind = false;
+    TDotPictures Dots;  // the dots as drawn at FrameScale, by place
+
 };
 
 // What a tick's drawing sends out: rectangles of FrameBitmap to copy to the
@@ -52,5 +58,19 @@ void SetFrameScale(TMapFrame& frame, const TSimulation& sim, double scale);
 void ReleaseBitmaps(TMapFrame& frame);
 
 // The tick's drawing step: erases and redraws each running train, sends the
-// changed rectangles to the screen, then the read-outs.
+// changed rectangles to the screen, then the read-outs. A frame left behind
+// by PlaceRamesUnseen is caught up first.
 void DrawRames(TMapFrame& frame, const TSimulation& sim, const TScreen& screen);
+
+// The tick's drawing step for a frame nobody sees: the rectangle tables move
+// on as DrawRames moves them, and the pixels are left for CatchUpFrame;
+// nothing is sent to the screen.
+void PlaceRamesUnseen(TMapFrame& frame, const TSimulation& sim);
+
+// Draws a frame left behind by PlaceRamesUnseen, however many ticks ago, exactly as
+// drawing every tick would have left it, and sends nothing to the screen,
+// which needs a full repaint. Does nothing to a frame that is not behind.
+// Drawing every tick leaves the map's pixels everywhere but under the areas
+// the last tick erased and drew; so the last tick, drawn again over the
+// clean map, gives the very same pixels, overlaps between trains included.
+void CatchUpFrame(TMapFrame& frame, const TSimulation& sim);

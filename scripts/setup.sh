@@ -6,7 +6,7 @@ MIVEL_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # their CMake package, make the translations.
 MIVEL_BUILD_PACKAGES=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev libgl-dev libdeflate-dev libcanberra-dev help2man
+    qt6-base-dev libgl-dev libdeflate-dev libcanberra-dev libxcb1-dev help2man
     qt6-l10n-tools qt6-tools-dev
     fonts-dejavu-core fonts-comic-neue
 )
@@ -16,7 +16,7 @@ MIVEL_BUILD_PACKAGES=(
 # translations, which the French run's dialogs read.
 MIVEL_TEST_PACKAGES=(
     libgtest-dev libbenchmark-dev
-    xvfb xauth x11-utils xdotool imagemagick ffmpeg
+    xvfb xauth x11-utils xdotool openbox imagemagick ffmpeg
     pulseaudio pulseaudio-utils libcanberra-pulse sound-theme-freedesktop
     weston qt6-wayland qt6-translations-l10n
     desktop-file-utils appstream python3-jsonschema shared-mime-info libglib2.0-bin

@@ -55,14 +55,16 @@ QString ScreenshotPath(const QString& folder, const QDateTime& now)
     return path;
 }
 
-void TakeScreenshot(const QImage& frame, QWidget* map, QString folder)
+void TakeScreenshot(TTraffic& traffic, QWidget* map, QString folder)
 {
     if (folder.isEmpty())
         folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (!QDir().mkpath(folder))
         throw CannotSave(folder, TTexts::tr("The folder cannot be made"));
     const QString path = ScreenshotPath(folder, QDateTime::currentDateTime());
-    SaveFrame(frame, path);
+    // Unseen, the frame may be ticks behind its trains.
+    traffic.CatchUp();
+    SaveFrame(traffic.Model().Frame(), path);
 
     TNotice::Post(map, TTexts::tr("Screenshot saved: %1").arg(QDir::toNativeSeparators(path)));
 }
@@ -72,6 +74,8 @@ int RunThenScreenshot(TForm1& form, double seconds, const QString& path)
     std::optional<int> status;  // set once the screenshot is due
     QTimer::singleShot(static_cast<int>(std::lround(seconds * 1000)), &form, [&form, &status, path] {
         try {
+            // Unseen, the frame may be ticks behind its trains.
+            form.Traffic->CatchUp();
             SaveFrame(form.Traffic->Model().Frame(), path);
             status = 0;
         } catch (const std::exception& error) {

@@ -5,6 +5,7 @@
 #include <QString>
 
 class QWidget;
+class TTraffic;
 class TForm1;
 
 // Saves `frame` as PNG at `path`, whole or not at all: it is written under
@@ -16,10 +17,10 @@ void SaveFrame(const QImage& frame, const QString& path);
 // and time, with a number added when that name is taken.
 QString ScreenshotPath(const QString& folder, const QDateTime& now);
 
-// Saves `frame`, the map with its trains as shown, into `folder` (the user's
-// Pictures folder by default, made if missing) and names the file in a
+// Saves the frame of what runs, the map with its trains, into `folder` (the
+// user's Pictures folder by default, made if missing) and names the file in a
 // notice over `map` for a few seconds. Throws TFileError when it cannot.
-void TakeScreenshot(const QImage& frame, QWidget* map, QString folder = {});
+void TakeScreenshot(TTraffic& traffic, QWidget* map, QString folder = {});
 
 // Runs the program for `seconds`, then saves the window's frame at `path`
 // and ends it. Returns the program's exit status: 0 once the frame is saved;

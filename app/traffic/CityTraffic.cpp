@@ -24,6 +24,17 @@ void TCityTraffic::Tick(const TScreen& screen)
     DrawRames(Drawn, Sim, screen);
 }
 
+void TCityTraffic::TickUnseen()
+{
+    AdvanceTick(Sim);
+    PlaceRamesUnseen(Drawn, Sim);
+}
+
+void TCityTraffic::CatchUp()
+{
+    CatchUpFrame(Drawn, Sim);
+}
+
 void TCityTraffic::Reverse()
 {
     ReverseRames(Sim);

@@ -12,6 +12,8 @@ public:
     TCityTraffic(TSimulation& sim, TMapFrame& frame) : Sim(sim), Drawn(frame) {}
 
     void Tick(const TScreen& screen) override;
+    void TickUnseen() override;
+    void CatchUp() override;
     void Reverse() override;
     const QImage& Frame() const override;
     void SetFrameScale(double scale) override;

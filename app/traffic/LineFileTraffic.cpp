@@ -27,6 +27,17 @@ void TLineFileTraffic::Tick(const TScreen& screen)
     DrawLineFileRames(Drawn, Sim, screen);
 }
 
+void TLineFileTraffic::TickUnseen()
+{
+    AdvanceLineFileTick(Sim);
+    PlaceLineFileRamesUnseen(Drawn, Sim);
+}
+
+void TLineFileTraffic::CatchUp()
+{
+    CatchUpLineFileFrame(Drawn, Sim);
+}
+
 void TLineFileTraffic::Reverse()
 {
     ReverseLineFileTrains(Sim);

@@ -16,6 +16,8 @@ public:
     TLineFileTraffic(TLineFile file, const QImage& map);
 
     void Tick(const TScreen& screen) override;
+    void TickUnseen() override;
+    void CatchUp() override;
     void Reverse() override;
     const QImage& Frame() const override { return Drawn.FrameBitmap; }
     void SetFrameScale(double scale) override;

@@ -14,6 +14,18 @@ void TTraffic::Advance(int ticks, const TScreen& screen)
     emit Ticked();
 }
 
+void TTraffic::AdvanceUnseen(int ticks)
+{
+    for (int i = 0; i < ticks; ++i)
+        Current->TickUnseen();
+}
+
+void TTraffic::CatchUp()
+{
+    Current->CatchUp();
+    emit Ticked();
+}
+
 void TTraffic::Replace(std::unique_ptr<TTrafficModel> model)
 {
     Current = std::move(model);

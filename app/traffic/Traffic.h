@@ -19,6 +19,10 @@ public:
 
     // Runs `ticks` ticks of the model, then tells they have run.
     void Advance(int ticks, const TScreen& screen);
+    // Runs `ticks` ticks that nobody sees: the trains move, the frame waits.
+    void AdvanceUnseen(int ticks);
+    // Brings the frame up to the ticks nobody saw, then tells they have run.
+    void CatchUp();
     // Another map and trains in place of these.
     void Replace(std::unique_ptr<TTrafficModel> model);
 

@@ -36,6 +36,10 @@ public:
     // One tick: the trains move and are drawn into the frame, whose changed
     // rectangles go to `screen`.
     virtual void Tick(const TScreen& screen) = 0;
+    // A tick nobody sees: the trains move and the frame is left behind,
+    // until CatchUp draws it as drawing every tick would have left it.
+    virtual void TickUnseen() = 0;
+    virtual void CatchUp() = 0;
     virtual void Reverse() = 0;
 
     // The map with the trains at the frame's scale; null without a map.

@@ -1,35 +1,46 @@
 // The yardstick for the program's idle cost: a plain widget that repaints
 // one small rectangle every 10 ms from a backing image, and does nothing else.
+// It opens where the program's window opens, at its size, and its backing
+// follows the window's size, so that maximised it repaints a whole
+// maximised window as the program does.
 //   mivel-bareloop
 
 #include <QApplication>
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QTimer>
 #include <QWidget>
 
 namespace {
 
-// The main window's size, so that both windows cost the X server alike.
+// The main window's place and size, so that both windows cost the X server alike.
+constexpr QPoint WindowPlace{172, 131};
 constexpr QSize WindowSize{862, 607};
 // About one train's label.
 constexpr QRect Repainted{100, 100, 45, 15};
 
 class TBareLoop : public QWidget {
 public:
-    TBareLoop() : Backing(WindowSize, QImage::Format_RGB32)
+    TBareLoop()
     {
         setWindowTitle(QStringLiteral("Bare loop"));
         setAttribute(Qt::WA_OpaquePaintEvent);
+        move(WindowPlace);
         resize(WindowSize);
-        Backing.fill(Qt::darkCyan);
         Timer.setTimerType(Qt::PreciseTimer);  // as the program's timer
         connect(&Timer, &QTimer::timeout, this, [this] { update(Repainted); });
         Timer.start(10);
     }
 
 protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        Backing = QImage(event->size(), QImage::Format_RGB32);
+        Backing.fill(Qt::darkCyan);
+    }
+
     void paintEvent(QPaintEvent* event) override
     {
         QPainter painter(this);

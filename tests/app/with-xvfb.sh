@@ -15,7 +15,9 @@ trap 'exit 1' INT TERM
 # The first free display from 140 up that answers as ours.
 for n in $(seq 140 189); do
     [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -screen 0 "${screen}x24" -nolisten tcp >/dev/null 2>&1 &
+    # No reset when the last client leaves, as the check below does: a
+    # client connecting during the reset would be refused.
+    Xvfb ":$n" -screen 0 "${screen}x24" -nolisten tcp -noreset >/dev/null 2>&1 &
     server=$!
     for _ in $(seq 50); do
         kill -0 "$server" 2>/dev/null || break

@@ -223,4 +223,47 @@ INSTANTIATE_TEST_SUITE_P(LineFileFrame, LineFileScreen, testing::Values(
     TStormRun{"FromOneAndAHalfToOne", 1.5, 1}),
     [](const testing::TestParamInfo<TStormRun>& info) { return std::string(info.param.What); });
 
+// The same crowded run twice, "Sens" pressed now and then: one frame drawn on
+// every tick, the other left behind while nobody sees it, then caught up,
+// either at once or by the next tick's drawing. Overlaps included, the pixels
+// are the same.
+TEST(LineFileFrame, LeftBehindUnseenCatchesUpToTheFrameDrawnOnEveryTick)
+{
+    TFileLine crowded = Line("C", 0x1f77b4, {{20, 20}, {300, 40}, {280, 180}, {30, 170}}, 30, 0.03, 260);
+    crowded.Loop = true;
+    crowded.Stations = {{1, "Nord"}, {3, "Sud"}};
+    crowded.Dwell = 0.04;
+    const TLineFile file = File(320, 200, {crowded, Line("D", 0xd62728, {{10, 100}, {310, 110}}, 9, 0.1, 190)});
+    for (const double scale : {1.0, 1.5}) {
+        for (const bool byNextTick : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "scale " << scale << (byNextTick ? ", by the next tick" : ""));
+            TLineFileRun drawn(file);
+            TLineFileRun unseen(file);
+            // One map for both: names drawn twice may differ by a level.
+            unseen.Frame = StartLineFileFrame(file, drawn.Frame.MapBitmap);
+            drawn.SetScale(scale);
+            unseen.SetScale(scale);
+            std::mt19937 random(20261215);
+            for (int tick = 1; tick <= 400; ++tick) {
+                if (random() % 30 == 0) {
+                    ReverseLineFileTrains(drawn.Sim);
+                    ReverseLineFileTrains(unseen.Sim);
+                }
+                drawn.Tick();
+                const bool seen = tick % 100 >= 60;  // out of sight for 60 ticks of each 100
+                if (seen) {
+                    unseen.Tick();
+                } else {
+                    AdvanceLineFileTick(unseen.Sim);
+                    PlaceLineFileRamesUnseen(unseen.Frame, unseen.Sim);
+                    if (tick % 100 == 59 && !byNextTick)
+                        CatchUpLineFileFrame(unseen.Frame, unseen.Sim);
+                }
+                if (seen || (tick % 100 == 59 && !byNextTick))
+                    ASSERT_TRUE(unseen.Frame.FrameBitmap == drawn.Frame.FrameBitmap) << "tick " << tick;
+            }
+        }
+    }
+}
+
 }  // namespace
