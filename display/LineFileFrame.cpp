@@ -1,5 +1,6 @@
 #include "LineFileFrame.h"
 
+#include "FramePixels.h"
 #include "LineFileReadouts.h"
 #include "Numeric.h"
 #include "TrainMarks.h"
@@ -8,54 +9,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace {
 
 // A dot's box is placed to a quarter of a frame pixel: finer steps would
 // not show, and each step is a sprite of its own.
 constexpr int SpriteSteps = 4;
-
-TRect ImageArea(const QImage& image)
-{
-    return Bounds(0, 0, image.width(), image.height());
-}
-
-QImage Resampled(const QImage& map, double scale)
-{
-    if (scale == 1)
-        return map;
-    const TRect area = ScaledOutward(ImageArea(map), scale);
-    return map.scaled(area.Width(), area.Height(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-        .convertToFormat(QImage::Format_RGB32);
-}
-
-// Pixels are copied row by row rather than through a painter: a tick draws
-// thousands of small pieces, and a painter's set-up costs more than each.
-void CopyArea(QImage& to, const QImage& from, const TRect& area)
-{
-    if (area.IsEmpty())
-        return;
-    const qsizetype stride = to.bytesPerLine();
-    uchar* target = to.bits() + area.Top * stride + area.Left * 4;
-    const uchar* source = from.constBits() + area.Top * stride + area.Left * 4;
-    const auto rowBytes = static_cast<std::size_t>(area.Width()) * 4;
-    for (int y = area.Top; y < area.Bottom; ++y, target += stride, source += stride)
-        std::memcpy(target, source, rowBytes);
-}
-
-// `cell` with its top-left corner at (left, top), cut to `clip`.
-void CopyCell(QImage& to, const QImage& cell, int left, int top, const TRect& clip)
-{
-    const TRect area = IntersectRect(Bounds(left, top, cell.width(), cell.height()), clip);
-    if (area.IsEmpty())
-        return;
-    const qsizetype stride = to.bytesPerLine();
-    uchar* target = to.bits() + area.Top * stride + area.Left * 4;
-    const auto rowBytes = static_cast<std::size_t>(area.Width()) * 4;
-    for (int y = area.Top; y < area.Bottom; ++y, target += stride)
-        std::memcpy(target, cell.constScanLine(y - top) + (area.Left - left) * 4, rowBytes);
-}
 
 // A premultiplied pixel over an opaque one.
 QRgb PixelOver(QRgb source, QRgb target)
@@ -112,7 +71,10 @@ void DrawTrain(TLineFileFrame& frame, const TLineFileSimulation& sim, std::size_
 
     const TRect label = ScaledOutward(rects.Label, scale);
     rects.Cell = CellArea(frame, sim, line, number);
-    CopyCell(frame.FrameBitmap, LabelCell(marks, sim, line, number, scale), label.Left, label.Top, rects.Cell);
+    // Pixels are copied row by row rather than through a painter: a tick
+    // draws thousands of small pieces, and a painter's set-up costs more.
+    CopyPixels(frame.FrameBitmap, {rects.Cell.Left, rects.Cell.Top}, LabelCell(marks, sim, line, number, scale),
+               Bounds(rects.Cell.Left - label.Left, rects.Cell.Top - label.Top, rects.Cell.Width(), rects.Cell.Height()));
 
     const double left = rects.Dot.Left * scale;
     const double top = rects.Dot.Top * scale;
@@ -151,8 +113,9 @@ void PlaceRame(TLineFileTrainRects& rects, const TLineService& service, const TL
 void Erase(TLineFileFrame& frame, const TRect& dot, const TRect& cell)
 {
     const TRect area = ImageArea(frame.FrameBitmap);
-    CopyArea(frame.FrameBitmap, frame.ScaledMap, IntersectRect(ScaledOutward(dot, frame.FrameScale), area));
-    CopyArea(frame.FrameBitmap, frame.ScaledMap, cell);
+    const TRect dotArea = IntersectRect(ScaledOutward(dot, frame.FrameScale), area);
+    CopyPixels(frame.FrameBitmap, {dotArea.Left, dotArea.Top}, frame.ScaledMap, dotArea);
+    CopyPixels(frame.FrameBitmap, {cell.Left, cell.Top}, frame.ScaledMap, cell);
 }
 
 void DrawRame(TLineFileFrame& frame, const TLineFileSimulation& sim, std::size_t line, int number,

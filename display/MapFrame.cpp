@@ -1,35 +1,19 @@
 #include "MapFrame.h"
 
+#include "FramePixels.h"
 #include "Numeric.h"
+#include "TrainMarks.h"
 
-#include <QFont>
-#include <QFontMetrics>
-#include <QPainter>
 #include <QString>
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <cstring>
 
 namespace {
 
-constexpr int LabelWidth = 45;
-constexpr int LabelHeight = 15;
-// 10 pixels gives DejaVu Sans a cell 11 pixels high, and keeps the longest
-// label, Rame19, inside its 45-pixel rectangle (11 pixels would not).
-constexpr int LabelPixelSize = 10;
-
-TRect ImageArea(const QImage& image)
-{
-    return Bounds(0, 0, image.width(), image.height());
-}
-
-// A train's label as TextOut leaves it: the text in black on an opaque white
-// cell of its advance and the font's height, both enlarged by `scale`, the
-// text drawn at that size rather than blown up. Rendered once per train number
-// and scale, since shaping the text costs more than the rest of a train's
-// drawing.
+// A train's label, rendered once per train number and scale, since shaping
+// the text costs more than the rest of a train's drawing.
 const QImage& LabelCell(int number, double scale)
 {
     struct Cell {
@@ -39,43 +23,10 @@ const QImage& LabelCell(int number, double scale)
     static std::array<Cell, RameCount + 1> cells;
     Cell& cell = cells[number];
     if (cell.scale != scale) {
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setStyleHint(QFont::SansSerif);
-        font.setPixelSize(LabelPixelSize);
-        const QFontMetrics metrics(font);
-        const QString text = QStringLiteral("Rame") + QString::number(number);
-        const TRect area = ScaledOutward(Bounds(0, 0, metrics.horizontalAdvance(text), metrics.height()), scale);
-        cell.image = QImage(area.Width(), area.Height(), QImage::Format_RGB32);
-        cell.image.fill(Qt::white);
-        QPainter painter(&cell.image);
-        if (scale != 1)
-            painter.scale(scale, scale);
-        painter.setFont(font);
-        painter.setPen(Qt::black);
-        painter.drawText(QPointF(0, metrics.ascent()), text);
+        cell.image = RenderLabelCell(QStringLiteral("Rame") + QString::number(number), scale);
         cell.scale = scale;
     }
     return cell.image;
-}
-
-// Copies `area` of `from`, clipped to it, to `to` at `at`, clipped to `to`:
-// every image here is opaque RGB32, so a copy is a plain copy of the pixels.
-void CopyPixels(QImage& to, QPoint at, const QImage& from, const TRect& area)
-{
-    const TRect source = IntersectRect(area, ImageArea(from));
-    const TRect target =
-        IntersectRect(Bounds(at.x() + source.Left - area.Left, at.y() + source.Top - area.Top, source.Width(),
-                             source.Height()),
-                      ImageArea(to));
-    if (target.IsEmpty())
-        return;
-    const qsizetype toStride = to.bytesPerLine();
-    const qsizetype fromStride = from.bytesPerLine();
-    uchar* toRow = to.bits() + target.Top * toStride + std::size_t(target.Left) * 4;
-    const uchar* fromRow = from.constBits() + (target.Top - at.y() + area.Top) * fromStride
-                           + std::size_t(target.Left - at.x() + area.Left) * 4;
-    for (int y = target.Top; y < target.Bottom; ++y, toRow += toStride, fromRow += fromStride)
-        std::memcpy(toRow, fromRow, std::size_t(target.Width()) * 4);
 }
 
 // Puts the clean map back over `area` of the frame.
@@ -102,15 +53,6 @@ void DrawTrain(TMapFrame& frame, int i)
 int LastRame(const TSimulation& sim)
 {
     return std::min<int>(sim.NRame, RameCount);
-}
-
-QImage Resampled(const QImage& map, double scale)
-{
-    if (scale == 1)
-        return map;
-    const TRect area = ScaledOutward(ImageArea(map), scale);
-    return map.scaled(area.Width(), area.Height(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-        .convertToFormat(QImage::Format_RGB32);
 }
 
 void SendToScreen(const TScreen& screen, const TRect& area, double scale)
