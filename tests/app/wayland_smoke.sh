@@ -65,11 +65,15 @@ start_compositor 1
 (cd "$work" && exec "$program" --screenshot-after 3 shot.png) >"$work/mivel.log" 2>&1 &
 app_pid=$!
 
-# Both mapped, the splash first (above) and centred over the main window.
+# Both mapped, the splash first (above) and centred over the main window. A
+# surface just mapped may not have its size yet: wait until the splash has.
 shown=
 for _ in $(seq 100); do
     surfaces >"$work/shown.txt"
-    if grep -q '^main' "$work/shown.txt" && grep -q '^popup' "$work/shown.txt"; then shown=1; break; fi
+    if grep -q '^main' "$work/shown.txt" && grep '^popup' "$work/shown.txt" | grep -qv '^popup 0 0 0 0$'; then
+        shown=1
+        break
+    fi
     kill -0 "$app_pid" 2>/dev/null || break
     sleep 0.1
 done
