@@ -15,6 +15,7 @@
 #include "PaintBox.h"
 #include "Panel.h"
 #include "RameToolTips.h"
+#include "ScreenPlacement.h"
 #include "Screenshots.h"
 #include "Traffic.h"
 #include "WindowSight.h"
@@ -336,8 +337,14 @@ void TForm1::TrafficReplaced()
     const QSize room = screen()->availableGeometry().size() - frame;
     const bool small = mapSize.width() <= PaintBoxWidth && mapSize.height() <= PaintBoxHeight;
     Layout->SetMap(mapSize, small ? 1 : Layout->FitScale(mapSize, room));
-    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        const QSize before = size();
         resize(Layout->BaseSize());
+        // Grown where it stood, the window could reach past the screen's
+        // edge and hide part of the map.
+        if (size() != before)
+            move(PlaceOnScreen(QRect(pos(), size() + frame), screen()->availableGeometry()));
+    }
     FitFrameToView();
 
     Timer1.SetEnabled(true);

@@ -203,12 +203,13 @@ TEST_F(LineFileWindow, ABadFileListsEveryProblemAndWhatRunsGoesOn)
 }
 
 // The window at the size a map gives it: smaller maps at their size, larger
-// ones shrunk to fit the screen's room with the column beside them.
+// ones shrunk to fit the screen's room with the column beside them, and the
+// window kept on the screen.
 TEST_F(LineFileWindow, TheMapAreaTakesTheMapsProportions)
 {
     // The window is not shown: a title bar stands for its frame.
-    const QSize room = Form.screen()->availableGeometry().size()
-        - QSize(0, Form.style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    const QSize titleBar(0, Form.style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    const QSize room = Form.screen()->availableGeometry().size() - titleBar;
     const struct {
         const char* Name;
         QSize Map;
@@ -237,6 +238,9 @@ TEST_F(LineFileWindow, TheMapAreaTakesTheMapsProportions)
         EXPECT_EQ(Form.size(), QSize(862 + shown.width() - 694, std::max(607, 16 + shown.height() + 12)));
         EXPECT_EQ(Form.Traffic->Model().Frame().size(),
                   QSize(std::ceil(c.Map.width() * Form.View.FrameScale()), std::ceil(c.Map.height() * Form.View.FrameScale())));
+        if (Form.width() <= room.width() && Form.height() <= room.height())
+            EXPECT_TRUE(Form.screen()->availableGeometry().contains(QRect(Form.pos(), Form.size() + titleBar)))
+                << "a window that fits the screen stays on it";
     }
 }
 
