@@ -19,7 +19,7 @@
 namespace {
 
 // What `ticks` ticks of the 19 running trains send to the screen.
-std::vector<QRegion> DamageOf(int ticks)
+std::vector<QRect> DamageOf(int ticks)
 {
     TSimulation sim;
     TMapFrame frame;
@@ -30,7 +30,7 @@ std::vector<QRegion> DamageOf(int ticks)
     QImage map(PaintBoxWidth, PaintBoxHeight, QImage::Format_RGB32);
     map.fill(Qt::gray);
     SetMap(frame, map);
-    std::vector<QRegion> damage;
+    std::vector<QRect> damage;
     const TScreen screen{[&](const TRect& r) { damage.emplace_back(r.Left, r.Top, r.Width(), r.Height()); }, {}};
     while (sim.NRame < RameCount) {
         AdvanceTick(sim);
@@ -44,9 +44,9 @@ std::vector<QRegion> DamageOf(int ticks)
     return damage;
 }
 
-void BM_MergeDamage(benchmark::State& state)
+// Merges the damage as the window does, with the rectangles in and out.
+void MeasureMerging(benchmark::State& state, const std::vector<QRect>& damage)
 {
-    const std::vector<QRegion> damage = DamageOf(static_cast<int>(state.range(0)));
     int rectangles = 0;
     for (auto _ : state) {
         const QRegion region = MergeDamage(damage);
@@ -56,23 +56,21 @@ void BM_MergeDamage(benchmark::State& state)
     state.counters["in"] = static_cast<double>(damage.size());
     state.counters["out"] = rectangles;
 }
+
+void BM_MergeDamage(benchmark::State& state)
+{
+    MeasureMerging(state, DamageOf(static_cast<int>(state.range(0))));
+}
 BENCHMARK(BM_MergeDamage)->Arg(1)->Arg(64)->Unit(benchmark::kMicrosecond);
 
 void BM_MergeLineFileDamage(benchmark::State& state)
 {
     TLargeLineFileRun run(static_cast<double>(state.range(0)) / 100);
-    std::vector<QRegion> damage;
+    std::vector<QRect> damage;
     const TScreen screen{[&](const TRect& r) { damage.emplace_back(r.Left, r.Top, r.Width(), r.Height()); }, {}};
     AdvanceLineFileTick(run.Sim);
     DrawLineFileRames(run.Frame, run.Sim, screen);
-    int rectangles = 0;
-    for (auto _ : state) {
-        const QRegion region = MergeDamage(damage);
-        rectangles = region.rectCount();
-        benchmark::DoNotOptimize(region);
-    }
-    state.counters["in"] = static_cast<double>(damage.size());
-    state.counters["out"] = rectangles;
+    MeasureMerging(state, damage);
 }
 BENCHMARK(BM_MergeLineFileDamage)->Arg(100)->Arg(30)->Unit(benchmark::kMicrosecond);
 
