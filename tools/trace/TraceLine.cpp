@@ -1,7 +1,6 @@
 #include "TraceLine.h"
 
-#include <algorithm>
-#include <vector>
+#include "TraceTicks.h"
 
 TTraceLine::TTraceLine(const TTraceOptions& options, const QImage& map)
     : Options(options)
@@ -19,18 +18,13 @@ TTraceLine::TTraceLine(const TTraceOptions& options, const QImage& map)
 
 bool TTraceLine::Run(const std::function<bool(std::uint64_t tick)>& afterTick)
 {
-    std::vector<std::uint32_t> sens = Options.SensTicks;
-    std::sort(sens.begin(), sens.end());
-    auto nextSens = sens.begin();
-    for (std::uint64_t tick = 1; tick <= Options.Ticks; ++tick) {
-        for (; nextSens != sens.end() && *nextSens == tick; ++nextSens)
-            ReverseRames(Simulation);
-        BeepCount = 0;
-        AdvanceTick(Simulation);
-        if (Drawing)
-            DrawRames(MapFrame, Simulation, TScreen{});
-        if (!afterTick(tick))
-            return false;
-    }
-    return true;
+    return RunTraceTicks(
+        Options, [this] { ReverseRames(Simulation); },
+        [this] {
+            BeepCount = 0;
+            AdvanceTick(Simulation);
+            if (Drawing)
+                DrawRames(MapFrame, Simulation, TScreen{});
+        },
+        afterTick);
 }

@@ -1,7 +1,8 @@
 #include "TraceLineFile.h"
 
+#include "TraceTicks.h"
+
 #include <algorithm>
-#include <vector>
 
 TTraceLineFile::TTraceLineFile(const TTraceOptions& options, const TLineFile& file, const QImage& map)
     : Options(options)
@@ -14,19 +15,14 @@ TTraceLineFile::TTraceLineFile(const TTraceOptions& options, const TLineFile& fi
 
 bool TTraceLineFile::Run(const std::function<bool(std::uint64_t tick)>& afterTick)
 {
-    std::vector<std::uint32_t> sens = Options.SensTicks;
-    std::sort(sens.begin(), sens.end());
-    auto nextSens = sens.begin();
-    for (std::uint64_t tick = 1; tick <= Options.Ticks; ++tick) {
-        for (; nextSens != sens.end() && *nextSens == tick; ++nextSens)
-            ReverseLineFileTrains(Simulation);
-        AdvanceLineFileTick(Simulation);
-        if (Drawing)
-            DrawLineFileRames(LineFileFrame, Simulation, TScreen{});
-        if (!afterTick(tick))
-            return false;
-    }
-    return true;
+    return RunTraceTicks(
+        Options, [this] { ReverseLineFileTrains(Simulation); },
+        [this] {
+            AdvanceLineFileTick(Simulation);
+            if (Drawing)
+                DrawLineFileRames(LineFileFrame, Simulation, TScreen{});
+        },
+        afterTick);
 }
 
 TLineTrainFind FindLineTrain(const TLineFile& file, const TLineTrainChoice& choice)
