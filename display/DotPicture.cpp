@@ -1,5 +1,7 @@
 #include "DotPicture.h"
 
+#include "FramePixels.h"
+
 #include <QPainter>
 
 #include <cstddef>
@@ -102,7 +104,7 @@ TDotPicture PaintedDot(const TRect& dot, double scale)
 void DrawDotPicture(QImage& image, const TDotPicture& picture)
 {
     const TRect& box = picture.Box;
-    const TRect inside = IntersectRect(box, Bounds(0, 0, image.width(), image.height()));
+    const TRect inside = IntersectRect(box, ImageArea(image));
     if (inside.IsEmpty())
         return;
     const qsizetype stride = image.bytesPerLine();

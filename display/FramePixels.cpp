@@ -26,6 +26,11 @@ void CopyPixels(QImage& to, QPoint at, const QImage& from, const TRect& area)
         std::memcpy(toRow, fromRow, std::size_t(target.Width()) * 4);
 }
 
+void RestoreFromMap(QImage& frame, const QImage& map, const TRect& area)
+{
+    CopyPixels(frame, {area.Left, area.Top}, map, area);
+}
+
 QImage Resampled(const QImage& map, double scale)
 {
     if (scale == 1)

@@ -90,32 +90,22 @@ void DrawTrain(TLineFileFrame& frame, const TLineFileSimulation& sim, std::size_
     BlendSprite(frame.FrameBitmap, sprite, column, row, IntersectRect(ScaledOutward(rects.Dot, scale), area));
 }
 
-void SendToScreen(const TScreen& screen, const TRect& changed, double scale, const TRect& area)
-{
-    const TRect visible = IntersectRect(ScaledOutward(changed, scale), area);
-    if (!visible.IsEmpty() && screen.CopyToScreen)
-        screen.CopyToScreen(visible);
-}
-
 // Where the train is drawn from now on, by its place and direction.
 void PlaceRame(TLineFileTrainRects& rects, const TLineService& service, const TLineTrain& train)
 {
     const TMapPoint point = TrainPoint(service, train);
     const int rx = static_cast<int>(Round(point.X));
     const int ry = static_cast<int>(Round(point.Y));
-    rects.Dot = Bounds(rx - DotSize / 2, ry - DotSize / 2, DotSize, DotSize);
-    rects.Label = train.Dir == 1 ? Bounds(rx + 5, ry + 5, LabelWidth, LabelHeight)
-                                 : Bounds(rx - 40, ry - 17, LabelWidth, LabelHeight);
+    rects.Dot = TrainDotArea(rx, ry);
+    rects.Label = TrainLabelArea(rx, ry, train.Dir);
 }
 
 // Only what was drawn is erased: the rest of the label rectangle is already
 // the map's, or another train's drawing, which stays.
 void Erase(TLineFileFrame& frame, const TRect& dot, const TRect& cell)
 {
-    const TRect area = ImageArea(frame.FrameBitmap);
-    const TRect dotArea = IntersectRect(ScaledOutward(dot, frame.FrameScale), area);
-    CopyPixels(frame.FrameBitmap, {dotArea.Left, dotArea.Top}, frame.ScaledMap, dotArea);
-    CopyPixels(frame.FrameBitmap, {cell.Left, cell.Top}, frame.ScaledMap, cell);
+    RestoreFromMap(frame.FrameBitmap, frame.ScaledMap, ScaledOutward(dot, frame.FrameScale));
+    RestoreFromMap(frame.FrameBitmap, frame.ScaledMap, cell);
 }
 
 void DrawRame(TLineFileFrame& frame, const TLineFileSimulation& sim, std::size_t line, int number,
@@ -131,10 +121,8 @@ void DrawRame(TLineFileFrame& frame, const TLineFileSimulation& sim, std::size_t
     PlaceRame(rects, service, service.Trains[static_cast<std::size_t>(number) - 1]);
     DrawTrain(frame, sim, line, number);
 
-    const TRect cells = UnionRect(oldCell, rects.Cell);
-    if (!cells.IsEmpty() && screen.CopyToScreen)
-        screen.CopyToScreen(cells);
-    SendToScreen(screen, UnionRect(rects.OldDot, rects.Dot), scale, area);
+    SendFramePixels(screen, UnionRect(oldCell, rects.Cell));
+    SendFramePixels(screen, IntersectRect(ScaledOutward(UnionRect(rects.OldDot, rects.Dot), scale), area));
     rects.OldDot = rects.Dot;
 }
 

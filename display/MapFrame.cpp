@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstddef>
 
 namespace {
 
@@ -27,12 +26,6 @@ const QImage& LabelCell(int number, double scale)
         cell.scale = scale;
     }
     return cell.image;
-}
-
-// Puts the clean map back over `area` of the frame.
-void RestoreFromMap(TMapFrame& frame, const TRect& area)
-{
-    CopyPixels(frame.FrameBitmap, {area.Left, area.Top}, frame.ScaledMap, area);
 }
 
 // The label's cell with its top-left corner at the label's, cut to the label;
@@ -57,9 +50,7 @@ int LastRame(const TSimulation& sim)
 
 void SendToScreen(const TScreen& screen, const TRect& area, double scale)
 {
-    const TRect visible = IntersectRect(ScaledOutward(area, scale), ScaledOutward(PaintBoxArea, scale));
-    if (!visible.IsEmpty() && screen.CopyToScreen)
-        screen.CopyToScreen(visible);
+    SendFramePixels(screen, IntersectRect(ScaledOutward(area, scale), ScaledOutward(PaintBoxArea, scale)));
 }
 
 bool HasBitmaps(const TMapFrame& frame)
@@ -72,17 +63,23 @@ void PlaceRame(TMapFrame& frame, const TRame& rame, int i)
 {
     const int rx = static_cast<int>(Round(rame.X));
     const int ry = static_cast<int>(Round(rame.Y));
-    frame.DotRect[i] = Bounds(rx - 3, ry - 3, 6, 6);
-    frame.LabelRect[i] = rame.Dir == 1 ? Bounds(rx + 5, ry + 5, LabelWidth, LabelHeight)
-                                       : Bounds(rx - 40, ry - 17, LabelWidth, LabelHeight);
+    frame.DotRect[i] = TrainDotArea(rx, ry);
+    frame.LabelRect[i] = TrainLabelArea(rx, ry, rame.Dir);
+}
+
+// Where train i is drawn now is what the next tick erases.
+void MarkDrawn(TMapFrame& frame, int i)
+{
+    frame.OldDotRect[i] = frame.DotRect[i];
+    frame.OldLabelRect[i] = frame.LabelRect[i];
 }
 
 // Erases train i where the old areas put it and draws it where the new ones do.
 void RedrawRame(TMapFrame& frame, int i)
 {
     const double scale = frame.FrameScale;
-    RestoreFromMap(frame, ScaledOutward(frame.OldDotRect[i], scale));
-    RestoreFromMap(frame, ScaledOutward(frame.OldLabelRect[i], scale));
+    RestoreFromMap(frame.FrameBitmap, frame.ScaledMap, ScaledOutward(frame.OldDotRect[i], scale));
+    RestoreFromMap(frame.FrameBitmap, frame.ScaledMap, ScaledOutward(frame.OldLabelRect[i], scale));
     DrawTrain(frame, i);
 }
 
@@ -97,11 +94,16 @@ void DrawRame(TMapFrame& frame, const TRame& rame, int i, const TScreen& screen)
     SendToScreen(screen, labelUnion, scale);
     SendToScreen(screen, dotUnion, scale);
 
-    frame.OldDotRect[i] = frame.DotRect[i];
-    frame.OldLabelRect[i] = frame.LabelRect[i];
+    MarkDrawn(frame, i);
 }
 
 }  // namespace
+
+void SendFramePixels(const TScreen& screen, const TRect& pixels)
+{
+    if (!pixels.IsEmpty() && screen.CopyToScreen)
+        screen.CopyToScreen(pixels);
+}
 
 void InitRects(TMapFrame& frame, const TSimulation& sim)
 {
@@ -136,8 +138,7 @@ void SetFrameScale(TMapFrame& frame, const TSimulation& sim, double scale)
     frame.Behind = false;
     for (int i = 1; i <= LastRame(sim); ++i) {
         if (sim.Rames[i].Active) {
-            frame.OldDotRect[i] = frame.DotRect[i];
-            frame.OldLabelRect[i] = frame.LabelRect[i];
+            MarkDrawn(frame, i);
             DrawTrain(frame, i);
         }
     }
@@ -169,8 +170,7 @@ void PlaceRamesUnseen(TMapFrame& frame, const TSimulation& sim)
         return;
     for (int i = 1; i <= LastRame(sim); ++i) {
         if (sim.Rames[i].Active) {
-            frame.OldDotRect[i] = frame.DotRect[i];
-            frame.OldLabelRect[i] = frame.LabelRect[i];
+            MarkDrawn(frame, i);
             PlaceRame(frame, sim.Rames[i], i);
         }
     }
@@ -188,8 +188,7 @@ void CatchUpFrame(TMapFrame& frame, const TSimulation& sim)
     for (int i = 1; i <= LastRame(sim); ++i) {
         if (sim.Rames[i].Active) {
             RedrawRame(frame, i);
-            frame.OldDotRect[i] = frame.DotRect[i];
-            frame.OldLabelRect[i] = frame.LabelRect[i];
+            MarkDrawn(frame, i);
         }
     }
 }

@@ -42,6 +42,9 @@ struct TScreen {
     std::function<void(const TReadouts&)> ShowReadouts;
 };
 
+// Tells the screen about changed frame pixels, if any changed and it listens.
+void SendFramePixels(const TScreen& screen, const TRect& pixels);
+
 // Sets the four rectangle tables from the trains' parked positions.
 void InitRects(TMapFrame& frame, const TSimulation& sim);
 

@@ -1,11 +1,19 @@
 #include "TrainMarks.h"
 
-#include "Rect.h"
-
 #include <QFontMetrics>
 #include <QPainter>
 
 #include <cmath>
+
+TRect TrainDotArea(int rx, int ry)
+{
+    return Bounds(rx - DotSize / 2, ry - DotSize / 2, DotSize, DotSize);
+}
+
+TRect TrainLabelArea(int rx, int ry, int dir)
+{
+    return dir == 1 ? Bounds(rx + 5, ry + 5, LabelWidth, LabelHeight) : Bounds(rx - 40, ry - 17, LabelWidth, LabelHeight);
+}
 
 QFont LabelFont()
 {

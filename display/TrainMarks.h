@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Rect.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -12,6 +14,11 @@
 inline constexpr int DotSize = 6;
 inline constexpr int LabelWidth = 45;
 inline constexpr int LabelHeight = 15;
+
+// A train's dot and label areas in map pixels around its place rounded to
+// (rx, ry): the label below right of it going out, above left coming back.
+TRect TrainDotArea(int rx, int ry);
+TRect TrainLabelArea(int rx, int ry, int dir);
 
 // DejaVu Sans at 10 pixels: its cell is 11 pixels high, and the longest
 // name, Rame19 or a three-letter code and two digits, fits the label.
