@@ -238,9 +238,10 @@ TEST_F(LineFileWindow, TheMapAreaTakesTheMapsProportions)
         EXPECT_EQ(Form.size(), QSize(862 + shown.width() - 694, std::max(607, 16 + shown.height() + 12)));
         EXPECT_EQ(Form.Traffic->Model().Frame().size(),
                   QSize(std::ceil(c.Map.width() * Form.View.FrameScale()), std::ceil(c.Map.height() * Form.View.FrameScale())));
-        if (Form.width() <= room.width() && Form.height() <= room.height())
+        if (Form.width() <= room.width() && Form.height() <= room.height()) {
             EXPECT_TRUE(Form.screen()->availableGeometry().contains(QRect(Form.pos(), Form.size() + titleBar)))
                 << "a window that fits the screen stays on it";
+        }
     }
 }
 

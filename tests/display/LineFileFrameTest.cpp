@@ -259,8 +259,9 @@ TEST(LineFileFrame, LeftBehindUnseenCatchesUpToTheFrameDrawnOnEveryTick)
                     if (tick % 100 == 59 && !byNextTick)
                         CatchUpLineFileFrame(unseen.Frame, unseen.Sim);
                 }
-                if (seen || (tick % 100 == 59 && !byNextTick))
+                if (seen || (tick % 100 == 59 && !byNextTick)) {
                     ASSERT_TRUE(unseen.Frame.FrameBitmap == drawn.Frame.FrameBitmap) << "tick " << tick;
+                }
             }
         }
     }
