@@ -315,25 +315,22 @@
 <context>
     <name>MapDescription</name>
     <message>
-        <location filename="../app/traffic/CityTraffic.cpp" line="+109"/>
+        <location filename="../app/traffic/CityTraffic.cpp" line="+113"/>
         <source>City map with the metro line.</source>
         <translation>Carte de la ville avec la ligne de métro.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location filename="../app/traffic/LineFileTraffic.cpp" line="+149"/>
+        <location filename="../app/traffic/TrainTexts.cpp" line="+46"/>
         <source>No train runs yet.</source>
         <translation>Aucune rame ne circule encore.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../app/traffic/LineFileTraffic.cpp" line="+2"/>
         <source>1 train runs.</source>
         <translation>1 rame circule.</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
-        <location filename="../app/traffic/LineFileTraffic.cpp" line="+2"/>
         <source>%n trains run.</source>
         <translation>
             <numerusform>%n rame circule.</numerusform>
@@ -341,7 +338,7 @@
         </translation>
     </message>
     <message>
-        <location filename="../app/traffic/LineFileTraffic.cpp" line="-8"/>
+        <location filename="../app/traffic/LineFileTraffic.cpp" line="+156"/>
         <source>Map of %1 with the line %2.</source>
         <translation>Carte «&#xa0;%1&#xa0;» avec la ligne %2.</translation>
     </message>
@@ -374,12 +371,12 @@
         <translation>Le dossier ne peut pas être créé</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Screenshot saved: %1</source>
         <translation>Capture enregistrée&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>the window was closed before the screenshot was due; no screenshot was taken</source>
         <translation>la fenêtre a été fermée avant l’heure de la capture&#xa0;; aucune capture n’a été prise</translation>
     </message>
@@ -405,7 +402,7 @@
 <context>
     <name>TForm1</name>
     <message>
-        <location filename="../app/Unit1.cpp" line="+122"/>
+        <location filename="../app/Unit1.cpp" line="+126"/>
         <source>Reverse every train (S)</source>
         <translation>Inverser le sens de toutes les rames (S)</translation>
     </message>
@@ -490,7 +487,7 @@
         <translation>%1 jusqu’au terminus de départ</translation>
     </message>
     <message>
-        <location filename="../app/traffic/TrainTexts.cpp" line="+11"/>
+        <location filename="../app/traffic/TrainTexts.cpp" line="-38"/>
         <source>segment %1</source>
         <translation>tronçon %1</translation>
     </message>

@@ -3,6 +3,7 @@
 #include "HitTest.h"
 #include "LinePosition.h"
 #include "RameDescription.h"
+#include "TrainTexts.h"
 
 #include <QCoreApplication>
 
@@ -109,11 +110,6 @@ int TCityTraffic::TickInterval() const
 
 QString TCityTraffic::MapDescription() const
 {
-    const int running = static_cast<int>(RunningTrains().size());
-    const QString map = QCoreApplication::translate("MapDescription", "City map with the metro line.") + QLatin1Char(' ');
-    if (running == 0)
-        return map + QCoreApplication::translate("MapDescription", "No train runs yet.");
-    if (running == 1)
-        return map + QCoreApplication::translate("MapDescription", "1 train runs.");
-    return map + QCoreApplication::translate("MapDescription", "%n trains run.", nullptr, running);
+    return QCoreApplication::translate("MapDescription", "City map with the metro line.") + QLatin1Char(' ')
+        + TTrainTexts::Running(static_cast<int>(RunningTrains().size()));
 }

@@ -3,6 +3,7 @@
 #include "LineFileReadouts.h"
 #include "LineMap.h"
 #include "LineTrainDescription.h"
+#include "TrainTexts.h"
 #include "LineTrainProgress.h"
 
 #include <QCoreApplication>
@@ -151,15 +152,9 @@ QString TLineFileTraffic::MapDescription() const
     QStringList lines;
     for (const TFileLine& line : File.Lines)
         lines.append(QString::fromStdString(line.Name));
-    const int running = static_cast<int>(RunningTrains().size());
     const QString map = File.Lines.size() == 1
         ? QCoreApplication::translate("MapDescription", "Map of %1 with the line %2.").arg(Name(), lines.front())
         : QCoreApplication::translate("MapDescription", "Map of %1 with the lines %2.")
               .arg(Name(), lines.join(QStringLiteral(", ")));
-    if (running == 0)
-        return map + QLatin1Char(' ') + QCoreApplication::translate("MapDescription", "No train runs yet.");
-    if (running == 1)
-        return map + QLatin1Char(' ') + QCoreApplication::translate("MapDescription", "1 train runs.");
-    return map + QLatin1Char(' ')
-        + QCoreApplication::translate("MapDescription", "%n trains run.", nullptr, running);
+    return map + QLatin1Char(' ') + TTrainTexts::Running(static_cast<int>(RunningTrains().size()));
 }

@@ -39,3 +39,12 @@ QString TTrainTexts::Localised(const std::string& number)
     text.replace(QLatin1Char('-'), locale.negativeSign());
     return text;
 }
+
+QString TTrainTexts::Running(int trains)
+{
+    if (trains == 0)
+        return QCoreApplication::translate("MapDescription", "No train runs yet.");
+    if (trains == 1)
+        return QCoreApplication::translate("MapDescription", "1 train runs.");
+    return QCoreApplication::translate("MapDescription", "%n trains run.", nullptr, trains);
+}

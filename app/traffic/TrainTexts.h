@@ -19,6 +19,7 @@ public:
     static QString Position(double x, double y);   // "x 236.00, y 405.78"
     static QString Distance(double units);         // "329.0"
     static QString Seconds(double seconds);        // "3.29 s"
+    static QString Running(int trains);            // "3 trains run.", for the map's description
 
 private:
     // "-82.50", as RealToText writes it, is "-82,50" in French.
