@@ -2,21 +2,17 @@
 
 #include <algorithm>
 
-namespace {
-
-bool covers(const TRect& r, int x, int y)
+bool Covers(const TRect& r, int x, int y)
 {
     return x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom;
 }
-
-}  // namespace
 
 std::vector<int> RamesAt(const TMapFrame& frame, const TSimulation& sim, int x, int y)
 {
     std::vector<int> hits;
     const int last = std::min<int>(sim.NRame, RameCount);
     for (int i = 1; i <= last; ++i) {
-        if (sim.Rames[i].Active && (covers(frame.DotRect[i], x, y) || covers(frame.LabelRect[i], x, y)))
+        if (sim.Rames[i].Active && (Covers(frame.DotRect[i], x, y) || Covers(frame.LabelRect[i], x, y)))
             hits.push_back(i);
     }
     return hits;

@@ -1,5 +1,6 @@
 #include "LineFileTraffic.h"
 
+#include "HitTest.h"
 #include "LineFileReadouts.h"
 #include "LineMap.h"
 #include "LineTrainDescription.h"
@@ -7,15 +8,6 @@
 #include "LineTrainProgress.h"
 
 #include <QCoreApplication>
-
-namespace {
-
-bool Covers(const TRect& r, int x, int y)
-{
-    return x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom;
-}
-
-}  // namespace
 
 TLineFileTraffic::TLineFileTraffic(TLineFile file, const QImage& map)
     : File(std::move(file)), Sim(StartLineFileSimulation(File)), Drawn(StartLineFileFrame(File, DrawLinesOnMap(map, File)))
