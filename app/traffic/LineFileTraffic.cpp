@@ -85,6 +85,11 @@ std::vector<int> TLineFileTraffic::TrainsAt(int x, int y) const
     return hits;
 }
 
+QString TLineFileTraffic::TrainName(std::size_t line, std::size_t index) const
+{
+    return QString::fromStdString(::TrainName(Sim, Sim.Lines[line], static_cast<int>(index) + 1));
+}
+
 TTrainView TLineFileTraffic::Train(int number) const
 {
     const auto [line, index] = Locate(number);
@@ -93,7 +98,7 @@ TTrainView TLineFileTraffic::Train(int number) const
     const TMapPoint point = TrainPoint(service, train);
     const TLineTrainProgress progress = LocateLineTrain(service, train);
     TTrainView view;
-    view.Name = QString::fromStdString(TrainName(Sim, service, static_cast<int>(index) + 1));
+    view.Name = TrainName(line, index);
     view.Line = QString::fromStdString(File.Lines[line].Name);
     view.X = point.X;
     view.Y = point.Y;
@@ -109,14 +114,14 @@ QString TLineFileTraffic::Summary(int number) const
 {
     const auto [line, index] = Locate(number);
     const TLineService& service = Sim.Lines[line];
-    return LineTrainSummary(File.Lines[line], service, Train(number).Name, service.Trains[index]);
+    return LineTrainSummary(File.Lines[line], service, TrainName(line, index), service.Trains[index]);
 }
 
 QStringList TLineFileTraffic::Card(int number, int speed) const
 {
     const auto [line, index] = Locate(number);
     const TLineService& service = Sim.Lines[line];
-    return LineTrainCard(File.Lines[line], service, Train(number).Name, service.Trains[index], speed);
+    return LineTrainCard(File.Lines[line], service, TrainName(line, index), service.Trains[index], speed);
 }
 
 TReadouts TLineFileTraffic::Readouts() const

@@ -36,6 +36,8 @@ public:
 private:
     // The line and index in it of train `number`.
     std::pair<std::size_t, std::size_t> Locate(int number) const;
+    // Its name, "Rame3" or "B3".
+    QString TrainName(std::size_t line, std::size_t index) const;
 
     const TLineFile File;
     TLineFileSimulation Sim;
