@@ -105,10 +105,10 @@ protected:
     TRameSelection& Selection() { return Form.Follow->Selection; }
 
     // The card's lines for the followed train, as the screen should show them.
-    QString ExpectedCard(int number, int speed = 1) const
+    QString ExpectedCard(int number) const
     {
         QStringList lines;
-        for (const std::string& line : RameCard(Form.Sim, number, speed))
+        for (const std::string& line : RameCard(Form.Sim, number, 1))
             lines.append(QString::fromStdString(line));
         return lines.join('\n');
     }

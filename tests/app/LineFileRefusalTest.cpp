@@ -62,8 +62,6 @@ std::string Lines(int count)
     return lines;
 }
 
-const std::string Size = R"("size": [100, 80])";
-
 class LineFileRefusal : public testing::TestWithParam<TRefusal> {};
 
 TEST_P(LineFileRefusal, NamesThePlaceAndWhatWouldBeRight)

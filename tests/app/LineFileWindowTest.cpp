@@ -1,7 +1,7 @@
 #include "LineFileOpener.h"
 #include "LineFileReadouts.h"
 #include "LineFileSimulation.h"
-#include "Notice.h"
+#include "ScreenReadBack.h"
 #include "SelectionRing.h"
 #include "TestMap.h"
 #include "Traffic.h"
@@ -12,7 +12,6 @@
 
 #include <QDropEvent>
 #include <QFile>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -22,7 +21,6 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QToolTip>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -84,22 +82,6 @@ protected:
     {
         for (int i = 0; i < count; ++i)
             Form.Timer1Timer();
-    }
-
-    // Lets every posted update and paint run while the timer is paused.
-    void Settle()
-    {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-
-    QImage OnScreen()
-    {
-        const QPoint origin = Form.PaintBox1->mapTo(&Form, QPoint(0, 0));
-        return QGuiApplication::primaryScreen()
-            ->grabWindow(Form.winId(), origin.x(), origin.y(), Form.PaintBox1->width(), Form.PaintBox1->height())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
     }
 
     void Drop(const QString& path)
@@ -281,13 +263,13 @@ TEST_F(LineFileWindow, TheScreenShowsTheFrameAndTheRingWhateverIsPressed)
     Form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
     Form.Button3->click();
-    Settle();
+    Settle(Form);
     std::mt19937 random(20261215);
     std::uniform_int_distribution<int> pick(0, 9);
     for (const QSize size : {Form.size(), QSize(1200, 900)}) {
         SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
         Form.resize(size);
-        Settle();
+        Settle(Form);
         for (int step = 0; step < 400; ++step) {
             switch (pick(random)) {
             case 0: Form.Button1->click(); break;  // Sens
@@ -307,8 +289,8 @@ TEST_F(LineFileWindow, TheScreenShowsTheFrameAndTheRingWhateverIsPressed)
             case 4: QTest::keyClick(&Form, Qt::Key_Escape); break;
             default: Form.Timer1Timer(); break;
             }
-            Settle();
-            QImage screen = OnScreen();
+            Settle(Form);
+            QImage screen = OnScreen(Form);
             QImage expected = Form.Traffic->Model().Frame().convertToFormat(QImage::Format_RGB32);
             if (const int number = Form.Follow->Selection.Selected()) {
                 QPainter painter(&expected);

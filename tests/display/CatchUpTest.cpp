@@ -5,17 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
 #include <random>
 #include <string>
 
 namespace {
-
-bool SamePixels(const QImage& a, const QImage& b)
-{
-    return a.size() == b.size() && a.format() == b.format()
-           && std::memcmp(a.constBits(), b.constBits(), static_cast<std::size_t>(a.sizeInBytes())) == 0;
-}
 
 // Two trains' areas meet: where they do, the order of erasing and drawing
 // shows in the pixels.

@@ -30,6 +30,21 @@ inline QImage PatternMap(int width = PaintBoxWidth, int height = PaintBoxHeight)
     return map;
 }
 
+// Copies `area` of `from` to the same place in `to`, both Format_RGB32.
+inline void CopyArea(QImage& to, const QImage& from, const TRect& area)
+{
+    for (int y = area.Top; y < area.Bottom; ++y)
+        std::memcpy(to.scanLine(y) + area.Left * 4, from.constScanLine(y) + area.Left * 4,
+                    static_cast<std::size_t>(area.Width()) * 4);
+}
+
+// Byte for byte, as the frame's copies to the screen are.
+inline bool SamePixels(const QImage& a, const QImage& b)
+{
+    return a.size() == b.size() && a.format() == b.format()
+           && std::memcmp(a.constBits(), b.constBits(), static_cast<std::size_t>(a.sizeInBytes())) == 0;
+}
+
 // The simulation and its frame as the window sets them up, with a paint box
 // that receives exactly what the drawing sends it, when it sends it.
 struct FrameFixture {

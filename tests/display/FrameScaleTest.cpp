@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <random>
 #include <vector>
 
@@ -22,20 +21,6 @@ bool Contains(const TRect& outer, const TRect& inner)
 bool Contains(const TRect& r, int x, int y)
 {
     return x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom;
-}
-
-void CopyArea(QImage& to, const QImage& from, const TRect& area)
-{
-    for (int y = area.Top; y < area.Bottom; ++y)
-        std::memcpy(to.scanLine(y) + area.Left * 4, from.constScanLine(y) + area.Left * 4,
-                    static_cast<std::size_t>(area.Width()) * 4);
-}
-
-// Byte for byte, as the frame's copies to the screen are.
-bool SamePixels(const QImage& a, const QImage& b)
-{
-    return a.size() == b.size() && a.format() == b.format()
-           && std::memcmp(a.constBits(), b.constBits(), static_cast<std::size_t>(a.sizeInBytes())) == 0;
 }
 
 // The frame pixels a running train may have drawn on.

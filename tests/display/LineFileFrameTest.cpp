@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <optional>
 #include <random>
 #include <string>
@@ -72,13 +71,6 @@ struct TLineFileRun {
         AdvanceLineFileTick(Sim);
         Sent.clear();
         DrawLineFileRames(Frame, Sim, Out);
-    }
-
-    static void CopyArea(QImage& to, const QImage& from, const TRect& area)
-    {
-        for (int y = area.Top; y < area.Bottom; ++y)
-            std::memcpy(to.scanLine(y) + area.Left * 4, from.constScanLine(y) + area.Left * 4,
-                        static_cast<std::size_t>(area.Width()) * 4);
     }
 };
 
@@ -155,7 +147,7 @@ QPoint StrayPixel(const TLineFileFrame& frame)
     for (const TLineMarks& line : frame.Lines)
         for (const TLineFileTrainRects& rects : line.Rects)
             for (const TRect& drawn : {rects.Dot, rects.Label})
-                TLineFileRun::CopyArea(rest, frame.ScaledMap,
+                CopyArea(rest, frame.ScaledMap,
                                       IntersectRect(ScaledOutward(drawn, frame.FrameScale), area));
     for (int y = 0; y < rest.height(); ++y)
         for (int x = 0; x < rest.width(); ++x)

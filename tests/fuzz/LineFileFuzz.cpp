@@ -6,7 +6,6 @@
 #include "LineFileMessages.h"
 #include "LineFileReader.h"
 
-#include <QByteArray>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>

@@ -5,7 +5,6 @@
 #include "LineFileReader.h"
 #include "MapPalette.h"
 
-#include <QColor>
 #include <QFileInfo>
 #include <QImage>
 #include <QString>
