@@ -18,15 +18,6 @@
 
 namespace {
 
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> result;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        result.push_back(line);
-    return result;
-}
-
 // One train of line A, launched on tick 1, 10 pixels a tick along
 // (10, 10) - (40, 50) - (40, 110): 110 pixels, with a station at the bend
 // where it stands two ticks.

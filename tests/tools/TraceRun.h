@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // What a run of the trace tool printed.
 struct TraceRun {
@@ -11,6 +12,9 @@ struct TraceRun {
 
 // Runs the trace tool with `arguments` (already shell-quoted as needed).
 TraceRun RunTrace(const std::string& arguments);
+
+// What the tool printed, a line each.
+std::vector<std::string> Lines(const std::string& text);
 
 // `text` as one word for the shell, whatever it holds.
 std::string ShellQuoted(const std::string& text);

@@ -3,20 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-std::vector<std::string> lines(const std::string& text)
-{
-    std::vector<std::string> result;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        result.push_back(line);
-    return result;
-}
 
 TEST(TraceRun, BadArgumentsPrintOneLineOnStderrAndNothingOnStdout)
 {
@@ -25,7 +15,7 @@ TEST(TraceRun, BadArgumentsPrintOneLineOnStderrAndNothingOnStdout)
         const TraceRun run = RunTrace(arguments);
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.out, "");
-        EXPECT_EQ(lines(run.err).size(), 1u);
+        EXPECT_EQ(Lines(run.err).size(), 1u);
         EXPECT_EQ(run.err.rfind("mivel-trace: ", 0), 0u);
     }
 }
@@ -48,7 +38,7 @@ TEST(TraceRun, PrintsTrainOnesTurnsWithTheirBeeps)
 {
     const TraceRun run = RunTrace("--ticks 4000 --train 1");
     ASSERT_EQ(run.status, 0) << run.err;
-    const std::vector<std::string> rows = lines(run.out);
+    const std::vector<std::string> rows = Lines(run.out);
     ASSERT_EQ(rows.size(), 1u + (4000 - 89));
     EXPECT_EQ(rows[0], "tick,beeps,train,seg,dir,x,y");
     EXPECT_EQ(rows[1], "90,0,1,1,1,82,490");
@@ -69,7 +59,7 @@ TEST(TraceRun, SensBeforeTheFirstLaunchStartsTrainOneInbound)
 {
     const TraceRun run = RunTrace("--ticks 92 --sens 1 --train 1");
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(lines(run.out), (std::vector<std::string>{
+    EXPECT_EQ(Lines(run.out), (std::vector<std::string>{
         "tick,beeps,train,seg,dir,x,y", "90,0,1,1,-1,82,488", "91,0,1,1,-1,82,487", "92,1,1,1,1,82,488"}));
 }
 
