@@ -338,7 +338,7 @@
         </translation>
     </message>
     <message>
-        <location filename="../app/traffic/LineFileTraffic.cpp" line="+156"/>
+        <location filename="../app/traffic/LineFileTraffic.cpp" line="+153"/>
         <source>Map of %1 with the line %2.</source>
         <translation>Carte «&#xa0;%1&#xa0;» avec la ligne %2.</translation>
     </message>
