@@ -2,13 +2,13 @@
 #include "LineFileFixtures.h"
 #include "LineFileMessages.h"
 #include "LineFileOpener.h"
+#include "MapToolTip.h"
 #include "PaintBox.h"
 #include "TestMap.h"
 #include "Traffic.h"
 #include "Unit1.h"
 
 #include <QDialogButtonBox>
-#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -52,14 +51,7 @@ protected:
             Form.Timer1Timer();
     }
 
-    QString ToolTipAt(QPoint at)
-    {
-        QToolTip::hideText();
-        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
-        QHelpEvent event(QEvent::ToolTip, at, Form.PaintBox1->mapToGlobal(at));
-        QCoreApplication::sendEvent(Form.PaintBox1, &event);
-        return QToolTip::isVisible() ? QToolTip::text() : QString();
-    }
+    QString ToolTipAt(QPoint at) { return ::ToolTipAt(Form, at); }
 
     TTestMap Map;
     TForm1 Form{Map.Path()};

@@ -1,14 +1,13 @@
 #include "HitTest.h"
+#include "MapToolTip.h"
 #include "RameDescription.h"
 #include "TestMap.h"
 #include "Unit1.h"
 
 #include "PaintBox.h"
 
-#include <QHelpEvent>
 #include <QPushButton>
 #include <QTest>
-#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -25,15 +24,7 @@ protected:
         Form.Button3->click();  // the test drives the ticks
     }
 
-    // What the map shows when the pointer rests at `at`; empty for none.
-    QString ToolTipAt(QPoint at)
-    {
-        QToolTip::hideText();
-        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
-        QHelpEvent event(QEvent::ToolTip, at, Form.PaintBox1->mapToGlobal(at));
-        QCoreApplication::sendEvent(Form.PaintBox1, &event);
-        return QToolTip::isVisible() ? QToolTip::text() : QString();
-    }
+    QString ToolTipAt(QPoint at) { return ::ToolTipAt(Form, at); }
 
     // A map point that two or more trains' dots or labels cover, if any.
     std::optional<QPoint> SharedPoint() const

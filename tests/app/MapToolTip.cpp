@@ -1,0 +1,20 @@
+#include "MapToolTip.h"
+
+#include "PaintBox.h"
+#include "Unit1.h"
+
+#include <QCoreApplication>
+#include <QHelpEvent>
+#include <QTest>
+#include <QToolTip>
+
+#include <gtest/gtest.h>
+
+QString ToolTipAt(TForm1& form, QPoint at)
+{
+    QToolTip::hideText();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+    QHelpEvent event(QEvent::ToolTip, at, form.PaintBox1->mapToGlobal(at));
+    QCoreApplication::sendEvent(form.PaintBox1, &event);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
