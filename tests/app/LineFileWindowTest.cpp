@@ -1,3 +1,5 @@
+#include "FrameFixture.h"
+#include "LineFileFixtures.h"
 #include "LineFileOpener.h"
 #include "LineFileReadouts.h"
 #include "LineFileSimulation.h"
@@ -11,7 +13,6 @@
 #include "PaintBox.h"
 
 #include <QDropEvent>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -29,25 +30,21 @@
 
 namespace {
 
-// Two lines over a picture whose neighbouring pixels all differ, so that a
-// missed update shows.
+// Two lines over a picture whose every pixel tells where it came from, so
+// that a missed update shows.
 class LineFiles {
 public:
     LineFiles()
     {
-        QImage map(600, 450, QImage::Format_RGB32);
-        for (int y = 0; y < map.height(); ++y)
-            for (int x = 0; x < map.width(); ++x)
-                map.setPixel(x, y, qRgb((x * 7) % 256, (y * 5) % 256, (x + y) % 256));
-        map.save(Dir.filePath("map.png"));
-        Write("two.mivel.json", R"({"mivel": 1, "name": "Two lines", "map": "map.png", "lines": [
+        PatternMap(600, 450).save(Dir.filePath("map.png"));
+        WriteTestFile(Dir.path(), "two.mivel.json", R"({"mivel": 1, "name": "Two lines", "map": "map.png", "lines": [
             {"name": "Ligne A", "code": "A", "vertices": [[40, 400], [40, 200], [300, 200], [560, 40]],
              "stations": [{"vertex": 0, "name": "Gare"}, {"vertex": 2, "name": "Halles"}],
              "trains": 6, "headway": 0.5, "speed": 150, "dwell": 0.3},
             {"name": "Ligne B", "code": "B", "colour": "royalblue", "loop": true,
              "vertices": [[200, 60], [500, 100], [450, 400], [150, 380]],
              "trains": 4, "headway": 0.7, "speed": 90}]})");
-        Write("bad.mivel.json", R"({"mivel": 1, "name": "Bad", "size": [100, 100], "lines": [
+        WriteTestFile(Dir.path(), "bad.mivel.json", R"({"mivel": 1, "name": "Bad", "size": [100, 100], "lines": [
             {"name": "X", "vertices": [[10, 10]], "trains": 500}]})");
     }
 
@@ -56,13 +53,6 @@ public:
     TLineFileLoad Read(const QString& name) const { return ReadLineFile(Path(name).toStdString()); }
 
 private:
-    void Write(const QString& name, const char* text)
-    {
-        QFile file(Dir.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text);
-    }
-
     QTemporaryDir Dir;
 };
 
