@@ -220,8 +220,8 @@ INSTANTIATE_TEST_SUITE_P(
                  .Message = "FILE: lines[0].stations[1].vertex: vertex 1 already has a station, "
                             "lines[0].stations[0]; a vertex holds one station at most."},
         TRefusal{.Name = "CodeRepeated",
-                 .Text = R"({"mivel": 1, "name": "T", "size": [100, 80], "lines": [{"name": "A", "code": "Tm", )" +
-                         TwoVertices + R"(}, {"name": "B", "code": "Tm", )" + TwoVertices + "}]}",
+                 .Text = FileOfLines(R"({"name": "A", "code": "Tm", )" + TwoVertices + R"(}, {"name": "B", "code": "Tm", )"
+                                     + TwoVertices + "}"),
                  .Kind = RepeatedCode,
                  .Field = "lines[1].code",
                  .Message = "FILE: lines[1].code: the code \"Tm\" is already that of lines[0]; each line's code "
@@ -325,12 +325,12 @@ INSTANTIATE_TEST_SUITE_P(
                  .Message = "FILE: neither \"map\" nor \"size\" is given; give one of them: a picture, or the size "
                             "of a plain background."},
         TRefusal{.Name = "NoLines",
-                 .Text = R"({"mivel": 1, "name": "T", "size": [100, 80], "lines": []})",
+                 .Text = FileOfLines(""),
                  .Kind = NoLines,
                  .Field = "lines",
                  .Message = "FILE: lines: no lines are given; a file needs at least one."},
         TRefusal{.Name = "TwentySevenLines",
-                 .Text = R"({"mivel": 1, "name": "T", "size": [100, 80], "lines": [)" + Lines(27) + "]}",
+                 .Text = FileOfLines(Lines(27)),
                  .Kind = TooManyLines,
                  .Field = "lines",
                  .Message = "FILE: lines: 27 lines are too many; a file may hold at most 26."}),

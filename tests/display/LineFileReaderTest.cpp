@@ -52,11 +52,6 @@ void PrintTo(const TGoodFile& file, std::ostream* out)
     *out << file.Name;
 }
 
-std::string Lines(const std::string& lines)
-{
-    return R"({"mivel": 1, "name": "Test", "size": [100, 80], "lines": [)" + lines + "]}";
-}
-
 class GoodLineFile : public testing::TestWithParam<TGoodFile> {};
 
 TEST_P(GoodLineFile, IsReadWithItsDefaults)
@@ -99,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                   PlainFile({With([](TFileLine& l) { l.Colour = 0x000080; })})},
         // Codes given later in the file are taken into account too; case counts.
         TGoodFile{"CodesByDefaultLetters",
-                  Lines(R"({"name": "L1", "vertices": [[10, 10], [90, 70]]},
+                  FileOfLines(R"({"name": "L1", "vertices": [[10, 10], [90, 70]]},
                            {"name": "L1", "vertices": [[10, 10], [90, 70]], "code": "A"},
                            {"name": "L1", "vertices": [[10, 10], [90, 70]]},
                            {"name": "L1", "vertices": [[10, 10], [90, 70]], "code": "C"},
@@ -114,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "stations": [{"vertex": 1, "name": "S", "step-free": true}]}]})",
                   PlainFile({With([](TFileLine& l) { l.Stations = {{1, "S"}}; })})},
         TGoodFile{"EveryBoundIncluded",
-                  Lines(R"({"name": "L1", "vertices": [[0, 0], [100, 80]],
+                  FileOfLines(R"({"name": "L1", "vertices": [[0, 0], [100, 80]],
                             "trains": 1, "headway": 0.01, "speed": 1e-9, "dwell": 0},
                            {"name": "L1", "vertices": [[100, 0], [0, 80]],
                             "trains": 99, "headway": 3600, "speed": 10000, "dwell": 3600})"),

@@ -24,3 +24,8 @@ std::string OneLineFile(const std::string& line, const std::string& map)
 {
     return R"({"mivel": 1, "name": "Test", )" + map + R"(, "lines": [{"name": "L1", )" + line + "}]}";
 }
+
+std::string FileOfLines(const std::string& lines)
+{
+    return R"({"mivel": 1, "name": "Test", "size": [100, 80], "lines": [)" + lines + "]}";
+}

@@ -19,5 +19,8 @@ std::string WriteTestPicture(const QString& dir, const QString& name, QSize size
 // one line named "L1"; `line` holds the line's other fields.
 std::string OneLineFile(const std::string& line, const std::string& map = R"("size": [100, 80])");
 
+// A line file over a plain 100 x 80 map with `lines`, the text of its lines.
+std::string FileOfLines(const std::string& lines);
+
 // Two vertices well inside the 100 x 80 map, as the fields of a line.
 inline const std::string TwoVertices = R"("vertices": [[10, 10], [90, 70]])";
