@@ -40,9 +40,11 @@ class FrenchWindow : public ::testing::Test {
 protected:
     FrenchWindow()
     {
+        // The test drives the ticks: paused before the window shows, so that
+        // no tick of the timer comes while it waits for it.
+        Form.Button3->click();
         Form.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&Form));
-        Form.Button3->click();  // the test drives the ticks
     }
 
     void Tick(int count)
