@@ -382,7 +382,7 @@
     </message>
 </context>
 <context>
-    <name>TFollowedRame</name>
+    <name>Mivel::TFollowedTrain</name>
     <message>
         <location filename="../app/follow/FollowedRame.cpp" line="+26"/>
         <source>Selected train</source>
@@ -400,7 +400,7 @@
     </message>
 </context>
 <context>
-    <name>TForm1</name>
+    <name>Mivel::TForm1</name>
     <message>
         <location filename="../app/Unit1.cpp" line="+126"/>
         <source>Reverse every train (S)</source>
@@ -423,7 +423,7 @@
     </message>
 </context>
 <context>
-    <name>TLineFileOpener</name>
+    <name>Mivel::TLineFileOpener</name>
     <message>
         <location filename="../app/linefile/LineFileOpener.cpp" line="+31"/>
         <source>The line file &quot;%1&quot; cannot be opened.</source>
