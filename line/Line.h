@@ -16,6 +16,8 @@ struct TVertex {
 };
 
 inline constexpr int VertexCount = 15;
+// The red the map draws the line in, 0xRRGGBB.
+inline constexpr std::uint32_t LineColour = 0xd0202e;
 inline constexpr int SegmentCount = VertexCount - 1;
 
 // The fixed line and what is derived from it once at start-up.

@@ -85,6 +85,34 @@ TTrainView TCityTraffic::Train(int number) const
     return train;
 }
 
+std::optional<double> TCityTraffic::Along(int number) const
+{
+    const TRame& rame = Sim.Rames[number];
+    const TLinePosition where = LocateRame(Sim.Line, rame);
+    if (!rame.Active || !where.OnLine)
+        return std::nullopt;
+    return where.FromStart;
+}
+
+int TCityTraffic::LineCount() const
+{
+    return 1;
+}
+
+TLineView TCityTraffic::Line(int) const
+{
+    TLineView line;
+    line.Colour = QColor::fromRgb(LineColour);
+    line.Length = Sim.Line.TotalLength;
+    line.Trains = RameCount - 1;  // the table's last entry never leaves
+    return line;
+}
+
+std::uint64_t TCityTraffic::Ticks() const
+{
+    return Sim.TickCounter;
+}
+
 QString TCityTraffic::Summary(int number) const
 {
     return QString::fromStdString(CityTrainSummary(Sim, number));

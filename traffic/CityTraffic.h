@@ -23,6 +23,10 @@ public:
     std::vector<int> RunningTrains() const override;
     std::vector<int> TrainsAt(int x, int y) const override;
     TTrainView Train(int number) const override;
+    std::optional<double> Along(int number) const override;
+    int LineCount() const override;
+    TLineView Line(int index) const override;
+    std::uint64_t Ticks() const override;
     QString Summary(int number) const override;
     QStringList Card(int number, int speed) const override;
     TReadouts Readouts() const override;

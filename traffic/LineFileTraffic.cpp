@@ -9,6 +9,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace Mivel {
 
 TLineFileTraffic::TLineFileTraffic(TLineFile file, const QImage& map)
@@ -109,7 +111,47 @@ TTrainView TLineFileTraffic::Train(int number) const
     view.Colour = QColor::fromRgb(File.Lines[line].Colour);
     view.Dot = Drawn.Lines[line].Rects[index].Dot;
     view.HeadsFor = progress.HeadsSomewhere ? QString::number(progress.NextVertex) : QString();
+    view.LineIndex = static_cast<int>(line);
     return view;
+}
+
+std::optional<double> TLineFileTraffic::Along(int number) const
+{
+    const auto [line, index] = Locate(number);
+    const TLineTrain& train = Sim.Lines[line].Trains[index];
+    if (!train.Running)
+        return std::nullopt;
+    return train.S;
+}
+
+int TLineFileTraffic::LineCount() const
+{
+    return static_cast<int>(File.Lines.size());
+}
+
+TLineView TLineFileTraffic::Line(int index) const
+{
+    const TFileLine& line = File.Lines[static_cast<std::size_t>(index)];
+    const TLineService& service = Sim.Lines[static_cast<std::size_t>(index)];
+    TLineView view;
+    view.Name = QString::fromStdString(line.Name);
+    view.Code = QString::fromStdString(line.Code);
+    view.Colour = QColor::fromRgb(line.Colour);
+    view.Length = service.Path.Length;
+    view.Loop = line.Loop;
+    for (const TStation& station : line.Stations)
+        view.Stations.push_back({service.Path.At[static_cast<std::size_t>(station.Vertex)], QString::fromStdString(station.Name)});
+    std::sort(view.Stations.begin(), view.Stations.end(),
+              [](const TLineView::TStop& a, const TLineView::TStop& b) { return a.Along < b.Along; });
+    for (int i = 0; i < index; ++i)
+        view.FirstTrain += static_cast<int>(Sim.Lines[static_cast<std::size_t>(i)].Trains.size());
+    view.Trains = static_cast<int>(service.Trains.size());
+    return view;
+}
+
+std::uint64_t TLineFileTraffic::Ticks() const
+{
+    return Sim.TickCounter;
 }
 
 QString TLineFileTraffic::Summary(int number) const

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,24 @@ struct TTrainView {
     QColor Colour;     // its dot's fill
     TRect Dot;         // as last drawn, in map pixels
     QString HeadsFor;  // what it runs to next, to tell a change of it
+    int LineIndex = 0;
+};
+
+// A line as charts and lists show it. Distances run along the path from its
+// first vertex, in map pixels, as a train's card counts them.
+struct TLineView {
+    QString Name;      // empty on the city line
+    QString Code;      // "A"; empty on the city line
+    QColor Colour;
+    double Length = 0;
+    bool Loop = false;
+    struct TStop {
+        double Along = 0;
+        QString Name;
+    };
+    std::vector<TStop> Stations;  // in path order; none on the city line
+    int FirstTrain = 1;           // its trains are numbered FirstTrain to FirstTrain + Trains - 1
+    int Trains = 0;
 };
 
 // What runs in the window: the trains over their map, the tick that moves and
@@ -53,6 +73,12 @@ public:
     // The running trains whose dot or label covers map pixel (x, y).
     virtual std::vector<int> TrainsAt(int x, int y) const = 0;
     virtual TTrainView Train(int number) const = 0;
+    // How far along its line a running train stands; nothing for a train
+    // not running or off the line.
+    virtual std::optional<double> Along(int number) const = 0;
+    virtual int LineCount() const = 0;
+    virtual TLineView Line(int index) const = 0;  // index from 0, in file order
+    virtual std::uint64_t Ticks() const = 0;      // run since the start
     // A tooltip's line, and the followed train's card at `speed` ticks per
     // timer event.
     virtual QString Summary(int number) const = 0;

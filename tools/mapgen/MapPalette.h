@@ -1,5 +1,7 @@
 #pragma once
 
+#include "line/Line.h"
+
 #include <QRgb>
 
 namespace Mivel {
@@ -33,7 +35,7 @@ inline constexpr QRgb Motorway = qRgb(244, 199, 110);
 inline constexpr QRgb MotorwayCasing = qRgb(190, 146, 64);
 inline constexpr QRgb Railway = qRgb(148, 148, 160);
 inline constexpr QRgb StationBuilding = qRgb(196, 186, 200);
-inline constexpr QRgb MetroLine = qRgb(208, 32, 46);
+inline constexpr QRgb MetroLine = 0xff000000u | LineColour;
 
 }  // namespace MapPalette
 
