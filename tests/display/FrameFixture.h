@@ -1,5 +1,6 @@
 #pragma once
 
+#include "display/CityFrame.h"
 #include "display/MapFrame.h"
 #include "sim/Simulation.h"
 
@@ -51,7 +52,8 @@ inline bool SamePixels(const QImage& a, const QImage& b)
 // that receives exactly what the drawing sends it, when it sends it.
 struct FrameFixture {
     TSimulation sim;
-    TMapFrame frame;
+    TMapFrame frame = StartCityFrame();
+    std::vector<TTrainMark> marks;
     QImage screen{PaintBoxWidth, PaintBoxHeight, QImage::Format_RGB32};
     std::vector<TRect> sent;  // the last drawing's copies, in order
     std::optional<TReadouts> shown;
@@ -74,7 +76,9 @@ struct FrameFixture {
     {
         sent.clear();
         shown.reset();
-        DrawRames(frame, sim, out);
+        MarkCityTrains(sim, marks);
+        DrawRames(frame, marks, out);
+        out.ShowReadouts(FormReadouts(sim));
     }
 
     // Ticks as the window's timer does, drawing every tick, until `tick`.
