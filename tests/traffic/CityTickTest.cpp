@@ -16,23 +16,23 @@ namespace Mivel {
 
 namespace {
 
-struct PanelTexts {
-    const char* x;
-    const char* y;
-    const char* a;
-    const char* b;
-    const char* launched;
-    const char* dir;
+struct TPanelTexts {
+    const char* X;
+    const char* Y;
+    const char* A;
+    const char* B;
+    const char* Launched;
+    const char* Dir;
 };
 
-void ExpectTexts(const TReadouts& shown, const PanelTexts& expected)
+void ExpectTexts(const TReadouts& shown, const TPanelTexts& expected)
 {
-    EXPECT_EQ(shown.Edit3, expected.x);
-    EXPECT_EQ(shown.Edit4, expected.y);
-    EXPECT_EQ(shown.Edit5, expected.a);
-    EXPECT_EQ(shown.Edit6, expected.b);
-    EXPECT_EQ(shown.Edit7, expected.launched);
-    EXPECT_EQ(shown.Edit9, expected.dir);
+    EXPECT_EQ(shown.Edit3, expected.X);
+    EXPECT_EQ(shown.Edit4, expected.Y);
+    EXPECT_EQ(shown.Edit5, expected.A);
+    EXPECT_EQ(shown.Edit6, expected.B);
+    EXPECT_EQ(shown.Edit7, expected.Launched);
+    EXPECT_EQ(shown.Edit9, expected.Dir);
 }
 
 TEST(FormReadouts, DescribeTheParkedTrainOneBeforeTheFirstLaunch)
@@ -51,12 +51,12 @@ TEST(FormReadouts, DescribeTheParkedTrainOneBeforeTheFirstLaunch)
 
 TEST(FormReadouts, ShowTheLineOfTrainOnesSegment)
 {
-    struct SegmentCase {
-        int seg;
-        const char* a;
-        const char* b;
+    struct TSegmentCase {
+        int Seg;
+        const char* A;
+        const char* B;
     };
-    const SegmentCase cases[] = {
+    const TSegmentCase cases[] = {
         {2, "1.00", "437.00"},
         {3, "-0.00", "547.00"},
         {5, "0.00", "0.00"},
@@ -65,13 +65,13 @@ TEST(FormReadouts, ShowTheLineOfTrainOnesSegment)
         {14, "-0.99", "654.28"},
     };
     const std::unique_ptr<TModelRun> f = CityRun(PatternMap());
-    for (const SegmentCase& c : cases) {
-        SCOPED_TRACE(c.seg);
-        while (f->Model().Train(1).Segment != c.seg && f->Model().Ticks() < 2000)
+    for (const TSegmentCase& c : cases) {
+        SCOPED_TRACE(c.Seg);
+        while (f->Model().Train(1).Segment != c.Seg && f->Model().Ticks() < 2000)
             f->Tick();
-        ASSERT_EQ(f->Model().Train(1).Segment, c.seg);
-        EXPECT_EQ(f->Shown->Edit5, c.a);
-        EXPECT_EQ(f->Shown->Edit6, c.b);
+        ASSERT_EQ(f->Model().Train(1).Segment, c.Seg);
+        EXPECT_EQ(f->Shown->Edit5, c.A);
+        EXPECT_EQ(f->Shown->Edit6, c.B);
     }
 }
 
