@@ -62,7 +62,9 @@ bool IsUtf8(std::string_view text)
 TCsvReader::TCsvReader(TByteSource& source, std::string file, TFeedProblems& problems)
     : Source(source), FileName(std::move(file)), ProblemList(problems), Buffer(ChunkBytes)
 {
-    if (Fill() && End - Pos >= 3 && std::equal(Buffer.begin(), Buffer.begin() + 3, "\xEF\xBB\xBF"))
+    Ensure(3);
+    if (End - Pos >= 3 && std::equal(Buffer.begin() + static_cast<std::ptrdiff_t>(Pos),
+                                     Buffer.begin() + static_cast<std::ptrdiff_t>(Pos) + 3, "\xEF\xBB\xBF"))
         Pos += 3;
     const std::size_t problemsBefore = ProblemList.Total();
     for (;;) {
@@ -127,6 +129,23 @@ bool TCsvReader::Fill()
         Finished = true;
     }
     return End > 0;
+}
+
+void TCsvReader::Ensure(std::size_t count)
+{
+    while (End - Pos < count && !Finished) {
+        std::copy(Buffer.begin() + static_cast<std::ptrdiff_t>(Pos), Buffer.begin() + static_cast<std::ptrdiff_t>(End),
+                  Buffer.begin());
+        End -= Pos;
+        Pos = 0;
+        const std::int64_t read = Source.Read(Buffer.data() + End, Buffer.size() - End);
+        if (read < 0)
+            ProblemList.Add(TFeedProblemKind::CannotRead, FileName, 0, {Source.Error()});
+        if (read <= 0)
+            Finished = true;
+        else
+            End += static_cast<std::size_t>(read);
+    }
 }
 
 bool TCsvReader::Next()
@@ -236,9 +255,14 @@ TCsvReader::TRecord TCsvReader::ReadRecord()
     }
     if (broken)
         return TRecord::Broken;
-    if (!IsUtf8(Record)) {
-        Problem(TFeedProblemKind::NotUtf8);
-        return TRecord::Broken;
+    // Field by field: a character cut in two by a comma is none.
+    std::size_t begin = 0;
+    for (const std::size_t end : Ends) {
+        if (!IsUtf8(std::string_view(Record).substr(begin, end - begin))) {
+            Problem(TFeedProblemKind::NotUtf8);
+            return TRecord::Broken;
+        }
+        begin = end;
     }
     return TRecord::Good;
 }

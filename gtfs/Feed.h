@@ -67,7 +67,10 @@ struct TShapePoint {
     double Lon = 0;
 };
 
-// Ids by their text, looked up by a view of it.
+// Ids by their text, looked up by a view of it. A row refused for a
+// problem keeps its id, as NoRow, so that rows naming it are not refused
+// again for naming an id that does not exist.
+inline constexpr int NoRow = -1;
 struct TIdHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view id) const { return std::hash<std::string_view>()(id); }
@@ -90,6 +93,10 @@ struct TFeed {
     TIdIndex TripIndex;
     TIdIndex ShapeIndex;
     TIdIndex StopIndex;
+    // Whether trips.txt and stops.txt could be read, so that an id missing
+    // from them is one the feed lacks.
+    bool TripsRead = false;
+    bool StopsRead = false;
     // The span of calendar.txt and calendar_dates.txt; FirstDay > LastDay
     // when they hold no day.
     int FirstDay = 1;

@@ -12,12 +12,15 @@ namespace {
 
 constexpr int MaxWhole = std::numeric_limits<int>::max();
 
-// Adds `id` to `index` as `next`, or tells it a duplicate of the row
+// Adds `id` to `index` as the next row, or tells it a duplicate of the row
 // `lines` records for it.
 bool AddId(TIdIndex& index, std::vector<long>& lines, std::string_view id, TFeedTable& table, const TColumn& column)
 {
     const auto [entry, added] = index.try_emplace(std::string(id), static_cast<int>(lines.size()));
-    if (!added) {
+    // A row refused before with this id, told already, gives way to this one.
+    if (!added && entry->second == NoRow)
+        entry->second = static_cast<int>(lines.size());
+    else if (!added) {
         table.Problem(TFeedProblemKind::DuplicateId,
                       {column.Name, std::string(id), std::to_string(lines[static_cast<std::size_t>(entry->second)])});
         return false;
@@ -59,7 +62,7 @@ std::optional<std::uint32_t> ParseColour(std::string_view text)
     return colour;
 }
 
-void ReadRoutes(TFeedSource& source, TFeed& feed, TFeedProblems& problems)
+bool ReadRoutes(TFeedSource& source, TFeed& feed, TFeedProblems& problems)
 {
     TFeedTable table(source, "routes.txt", TNeed::Required, problems);
     const TColumn id = table.Column("route_id", TNeed::Required);
@@ -77,7 +80,11 @@ void ReadRoutes(TFeedSource& source, TFeed& feed, TFeedProblems& problems)
             if (!route.Colour)
                 table.Problem(TFeedProblemKind::BadColour, {colour.Name, std::string(text)});
         }
-        if (!routeId || !routeType || !AddId(feed.RouteIndex, lines, *routeId, table, id))
+        if (routeId && (!routeType || (!route.Colour && !table.Text(colour).empty()))) {
+            feed.RouteIndex.try_emplace(std::string(*routeId), NoRow);
+            continue;
+        }
+        if (!routeId || !AddId(feed.RouteIndex, lines, *routeId, table, id))
             continue;
         route.Id = *routeId;
         route.Type = *routeType;
@@ -85,6 +92,7 @@ void ReadRoutes(TFeedSource& source, TFeed& feed, TFeedProblems& problems)
         route.LongName = table.Text(longName);
         feed.Routes.push_back(std::move(route));
     }
+    return table.Readable();
 }
 
 void Widen(TFeed& feed, int day)
@@ -130,9 +138,11 @@ bool ReadCalendar(TFeedSource& source, TFeed& feed, TFeedProblems& problems)
         }
         const std::optional<int> first = table.Date(start);
         const std::optional<int> last = table.Date(end);
-        if (!serviceId || !good || !first || !last || !AddId(seen, lines, *serviceId, table, id))
+        if (!serviceId || !AddId(seen, lines, *serviceId, table, id))
             continue;
         TFeedService& service = Service(feed, *serviceId);
+        if (!good || !first || !last)
+            continue;
         service.Weekdays = weekdays;
         service.Start = *first;
         service.End = *last;
@@ -154,26 +164,28 @@ bool ReadCalendarDates(TFeedSource& source, TFeed& feed, TFeedProblems& problems
         const std::optional<std::string_view> serviceId = table.Value(id, TNeed::Required);
         const std::optional<int> day = table.Date(date);
         const std::string_view kind = table.Text(exception);
-        if (kind != "1" && kind != "2") {
+        const bool known = kind == "1" || kind == "2";
+        if (!known)
             table.Problem(TFeedProblemKind::BadChoice, {exception.Name, std::string(kind), "1, 2"});
-            continue;
-        }
-        if (!serviceId || !day)
+        if (!serviceId)
             continue;
         TFeedService& service = Service(feed, *serviceId);
+        if (!known || !day)
+            continue;
         (kind == "1" ? service.Added : service.Removed).push_back(*day);
         Widen(feed, *day);
     }
     return table.Exists();
 }
 
-void ReadTrips(TFeedSource& source, TFeed& feed, const char* calendarFile, TFeedProblems& problems)
+void ReadTrips(TFeedSource& source, TFeed& feed, bool routesRead, const char* calendarFile, TFeedProblems& problems)
 {
     TFeedTable table(source, "trips.txt", TNeed::Required, problems);
     const TColumn route = table.Column("route_id", TNeed::Required);
     const TColumn service = table.Column("service_id", TNeed::Required);
     const TColumn id = table.Column("trip_id", TNeed::Required);
     const TColumn shape = table.Column("shape_id", TNeed::Optional);
+    feed.TripsRead = table.Readable();
     std::vector<long> lines;
     while (table.Next()) {
         const std::optional<std::string_view> routeId = table.Value(route, TNeed::Required);
@@ -182,11 +194,12 @@ void ReadTrips(TFeedSource& source, TFeed& feed, const char* calendarFile, TFeed
         TFeedTrip trip;
         bool good = routeId && serviceId && tripId;
         if (routeId) {
-            if (const auto found = feed.RouteIndex.find(*routeId); found != feed.RouteIndex.end())
+            if (const auto found = feed.RouteIndex.find(*routeId); found != feed.RouteIndex.end()) {
                 trip.Route = found->second;
-            else if (feed.RouteIndex.empty() && feed.Routes.empty())
+                good = good && trip.Route != NoRow;
+            } else if (!routesRead) {
                 good = false;  // routes.txt is missing or broken, which is told already
-            else {
+            } else {
                 table.Problem(TFeedProblemKind::UnknownReference, {route.Name, std::string(*routeId), "routes.txt"});
                 good = false;
             }
@@ -199,6 +212,10 @@ void ReadTrips(TFeedSource& source, TFeed& feed, const char* calendarFile, TFeed
                 good = false;
             } else
                 good = false;
+        }
+        if (tripId && !good) {
+            feed.TripIndex.try_emplace(std::string(*tripId), NoRow);
+            continue;
         }
         if (!good || !AddId(feed.TripIndex, lines, *tripId, table, id))
             continue;
@@ -220,7 +237,7 @@ TFeed ReadFeedBase(TFeedSource& source, TFeedProblems& problems)
 {
     TFeed feed;
     ReadAgency(source, feed, problems);
-    ReadRoutes(source, feed, problems);
+    const bool routesRead = ReadRoutes(source, feed, problems);
     const bool calendar = ReadCalendar(source, feed, problems);
     const bool calendarDates = ReadCalendarDates(source, feed, problems);
     if (!calendar && !calendarDates)
@@ -230,7 +247,7 @@ TFeed ReadFeedBase(TFeedSource& source, TFeedProblems& problems)
         std::sort(service.Removed.begin(), service.Removed.end());
     }
     const char* calendarFile = calendar ? "calendar.txt" : calendarDates ? "calendar_dates.txt" : nullptr;
-    ReadTrips(source, feed, calendarFile, problems);
+    ReadTrips(source, feed, routesRead, calendarFile, problems);
     return feed;
 }
 
@@ -243,6 +260,7 @@ void ReadStops(TFeedSource& source, TFeed& feed, TFeedProblems& problems)
     const TColumn lon = table.Column("stop_lon", TNeed::Optional);
     const TColumn type = table.Column("location_type", TNeed::Optional);
     const TColumn parent = table.Column("parent_station", TNeed::Optional);
+    feed.StopsRead = table.Readable();
     // Parents are found once every stop is known: a parent may come after
     // its children.
     struct TParentName {
@@ -259,6 +277,10 @@ void ReadStops(TFeedSource& source, TFeed& feed, TFeedProblems& problems)
         const TNeed placeNeed = locationType.value_or(0) >= 3 ? TNeed::Optional : TNeed::Required;
         const std::optional<double> latitude = table.Coordinate(lat, placeNeed, -90, 90);
         const std::optional<double> longitude = table.Coordinate(lon, placeNeed, -180, 180);
+        if (stopId && ((placeNeed == TNeed::Required && !(latitude && longitude)) || (!locationType && !table.Text(type).empty()))) {
+            feed.StopIndex.try_emplace(std::string(*stopId), NoRow);
+            continue;
+        }
         if (!stopId || !AddId(feed.StopIndex, lines, *stopId, table, id))
             continue;
         TFeedStop stop;

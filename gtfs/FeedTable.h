@@ -25,6 +25,8 @@ public:
     TFeedTable(TFeedSource& source, std::string name, TNeed need, TFeedProblems& problems);
 
     bool Exists() const { return Reader != nullptr; }
+    // Whether its rows can be read: it has a header with every column required.
+    bool Readable() const { return Usable; }
     // A column of the header; a required one that is missing is told, and
     // leaves the file unread.
     TColumn Column(const char* name, TNeed need);

@@ -53,13 +53,16 @@ TMapFit::TMapFit(const std::vector<TWorldPoint>& points, int width) : PictureWid
     const double across = right - left;
     const double down = top - bottom;
     const double fitWidth = across > 0 ? (width - 2 * margin) / across : HUGE_VAL;
-    const double fitHeight = down > 0 ? (MaxSide - 2 * margin) / down : HUGE_VAL;
+    // A network far taller than wide, a line running north, would
+    // otherwise make a picture as tall as can be.
+    const int tallest = std::min(MaxSide, 2 * width);
+    const double fitHeight = down > 0 ? (tallest - 2 * margin) / down : HUGE_VAL;
     Scale = std::min(fitWidth, fitHeight);
     if (!std::isfinite(Scale))
         Scale = 1;  // a single point
     // A network lying flat still gets a map to write on.
     const int least = std::max(2 * margin, width / 4);
-    PictureHeight = std::clamp(static_cast<int>(std::ceil(down * Scale)) + 2 * margin, least, MaxSide);
+    PictureHeight = std::clamp(static_cast<int>(std::ceil(down * Scale)) + 2 * margin, least, tallest);
     // Centred where the fit leaves room.
     Left = (left + right) / 2 - width / 2.0 / Scale;
     Top = (bottom + top) / 2 + PictureHeight / 2.0 / Scale;

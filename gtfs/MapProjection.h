@@ -30,7 +30,8 @@ public:
     static constexpr int MaxSide = 16384;
 
     // The picture `width` pixels wide, its height the points' shape at that
-    // scale, at most MaxSide. `points` is not empty.
+    // scale, at most twice the width and MaxSide (a network taller than
+    // that is fitted to the height, in the middle). `points` is not empty.
     TMapFit(const std::vector<TWorldPoint>& points, int width);
 
     int Width() const { return PictureWidth; }

@@ -15,7 +15,7 @@ std::vector<bool> ChooseRoutes(const TFeed& feed, const std::vector<std::string>
 {
     std::vector<bool> chosen(feed.Routes.size());
     for (const std::string& name : asked) {
-        if (const auto found = feed.RouteIndex.find(name); found != feed.RouteIndex.end()) {
+        if (const auto found = feed.RouteIndex.find(name); found != feed.RouteIndex.end() && found->second != NoRow) {
             chosen[static_cast<std::size_t>(found->second)] = true;
             continue;
         }

@@ -12,18 +12,23 @@ namespace {
 
 constexpr int MaxWhole = std::numeric_limits<int>::max();
 
-// The index `column` names in `index`, or nothing, the row told, when
-// there is none.
-std::optional<int> Reference(TFeedTable& table, const TColumn& column, const TIdIndex& index, const char* file)
+// The index `column` names in `index`, or nothing: the row told when the
+// file `read` lacks it; not when the row of the id, or the file, was
+// refused already.
+std::optional<int> Reference(TFeedTable& table, const TColumn& column, const TIdIndex& index, bool read,
+                             const char* file)
 {
     const std::optional<std::string_view> id = table.Value(column, TNeed::Required);
     if (!id)
         return std::nullopt;
     const auto found = index.find(*id);
     if (found == index.end()) {
-        table.Problem(TFeedProblemKind::UnknownReference, {column.Name, std::string(*id), file});
+        if (read)
+            table.Problem(TFeedProblemKind::UnknownReference, {column.Name, std::string(*id), file});
         return std::nullopt;
     }
+    if (found->second == NoRow)
+        return std::nullopt;
     return found->second;
 }
 
@@ -40,8 +45,8 @@ std::vector<TStopTime> ReadStopTimes(TFeedSource& source, const TFeed& feed, con
     const TColumn arrival = table.Column("arrival_time", TNeed::Optional);
     const TColumn departure = table.Column("departure_time", TNeed::Optional);
     while (table.Next()) {
-        const std::optional<int> tripIndex = Reference(table, trip, feed.TripIndex, "trips.txt");
-        const std::optional<int> stopIndex = Reference(table, stop, feed.StopIndex, "stops.txt");
+        const std::optional<int> tripIndex = Reference(table, trip, feed.TripIndex, feed.TripsRead, "trips.txt");
+        const std::optional<int> stopIndex = Reference(table, stop, feed.StopIndex, feed.StopsRead, "stops.txt");
         const std::optional<int> order = table.Number(sequence, TNeed::Required, 0, MaxWhole);
         const std::optional<int> arrives = table.Time(arrival);
         const std::optional<int> departs = table.Time(departure);
@@ -76,7 +81,7 @@ std::vector<std::vector<TFrequency>> ReadFrequencies(TFeedSource& source, const 
     const TColumn end = table.Column("end_time", TNeed::Required);
     const TColumn headway = table.Column("headway_secs", TNeed::Required);
     while (table.Next()) {
-        const std::optional<int> tripIndex = Reference(table, trip, feed.TripIndex, "trips.txt");
+        const std::optional<int> tripIndex = Reference(table, trip, feed.TripIndex, feed.TripsRead, "trips.txt");
         std::optional<int> from = table.Time(start);
         std::optional<int> to = table.Time(end);
         for (std::optional<int>* time : {&from, &to}) {
