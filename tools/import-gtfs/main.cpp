@@ -15,6 +15,8 @@
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <memory>
+#include <optional>
 
 namespace Mivel {
 
@@ -48,29 +50,41 @@ int Refuse(const TFeedProblems& problems)
     return 2;
 }
 
-int Run(const TImportCommand& command)
+// What the feed gives, before anything is drawn or written: the route
+// list, printed, or the import. Refused, the problems are printed, and
+// the status is set.
+struct TFeedResult {
+    std::optional<TFeedImport> Import;
+    std::optional<int> Status;
+};
+
+TFeedResult ReadFeed(const TImportCommand& command)
 {
     TFeedProblems problems;
     const std::unique_ptr<TFeedSource> source = OpenFeed(command.Feed.toStdString(), problems);
     if (!source)
-        return Refuse(problems);
+        return {std::nullopt, Refuse(problems)};
     if (command.List) {
         const TRouteList list = ListRoutes(*source, command.Options, problems);
         if (!problems.Empty())
-            return Refuse(problems);
+            return {std::nullopt, Refuse(problems)};
         std::fputs(qPrintable(RouteTableText(list)), stdout);
-        return 0;
+        return {std::nullopt, 0};
     }
-
-    const TFeedImport import = ImportFeed(*source, command.Options);
+    TFeedImport import = ImportFeed(*source, command.Options);
     for (const TImportNote& note : import.Notes)
         Tell(ImportNoteMessage(note));
     if (!import.File) {
         Refuse(import.Problems);
         if (import.RouteList)
             std::fputs(qPrintable(RouteTableText(*import.RouteList)), stderr);
-        return 2;
+        return {std::nullopt, 2};
     }
+    return {std::move(import), std::nullopt};
+}
+
+int Write(const TImportCommand& command, const TFeedImport& import)
+{
     const TLineFile& file = *import.File;
     const QImage map = DrawScaleMapPicture(QSize(file.MapWidth, file.MapHeight), import.MetresPerPixel);
     const TImportPaths paths = ImportPaths(command.Output);
@@ -94,16 +108,28 @@ int Run(const TImportCommand& command)
 
 int main(int argc, char** argv)
 {
-    // No window is ever shown; the scale bar's text needs fonts, which an
-    // application for the screen gives.
+    Mivel::TImportCommand command;
+    std::optional<Mivel::TFeedImport> import;
+    {
+        // Reading needs no screen: a refusal is told without one.
+        QCoreApplication application(argc, argv);
+        InstallTranslations();
+        const Mivel::TImportCommandLine commandLine = Mivel::ParseImportCommandLine(QCoreApplication::arguments());
+        if (commandLine.ExitCode) {
+            std::fputs(qPrintable(commandLine.Output), stdout);
+            std::fputs(qPrintable(commandLine.Error), stderr);
+            return *commandLine.ExitCode;
+        }
+        command = commandLine.Command;
+        Mivel::TFeedResult result = Mivel::ReadFeed(command);
+        if (result.Status)
+            return *result.Status;
+        import = std::move(result.Import);
+    }
+    // The scale bar's text needs fonts, which only an application for a
+    // screen gives; no window is ever shown.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     InstallTranslations();
-    const Mivel::TImportCommandLine commandLine = Mivel::ParseImportCommandLine(QCoreApplication::arguments());
-    if (commandLine.ExitCode) {
-        std::fputs(qPrintable(commandLine.Output), stdout);
-        std::fputs(qPrintable(commandLine.Error), stderr);
-        return *commandLine.ExitCode;
-    }
-    return Mivel::Run(commandLine.Command);
+    return Mivel::Write(command, *import);
 }
