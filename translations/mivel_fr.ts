@@ -436,8 +436,8 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
     </message>
     <message>
         <location line="+2"/>
-        <source>Make the map PX pixels wide, %1 to %2 (default 1600); its height follows the network&apos;s shape, at most %2.</source>
-        <translation>Faire une carte de PX pixels de large, de %1 à %2 (1600 par défaut)&#xa0;; sa hauteur suit la forme du réseau, au plus %2.</translation>
+        <source>Make the map PX pixels wide, %1 to %2 (default 1600); its height follows the network&apos;s shape, at most twice the width and %2.</source>
+        <translation>Faire une carte de PX pixels de large, de %1 à %2 (1600 par défaut)&#xa0;; sa hauteur suit la forme du réseau, au plus le double de la largeur et %2.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -508,7 +508,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
 <context>
     <name>ImportGtfs</name>
     <message numerus="yes">
-        <location filename="../tools/import-gtfs/main.cpp" line="+82"/>
+        <location filename="../tools/import-gtfs/main.cpp" line="+96"/>
         <source>%1: %n line(s) of the service of %2 at %3, over the map %4 of %5 x %6 pixels.</source>
         <translation>
             <numerusform>%1&#xa0;: %n ligne du service du %2 à %3, sur la carte %4 de %5 x %6 pixels.</numerusform>

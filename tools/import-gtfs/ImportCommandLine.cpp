@@ -83,7 +83,7 @@ TImportCommandLine ParseImportCommandLine(const QStringList& arguments)
                                 TTexts::tr("HH:MM"));
     const QCommandLineOption width(QStringLiteral("width"),
                                    TTexts::tr("Make the map PX pixels wide, %1 to %2 (default 1600); its height "
-                                              "follows the network's shape, at most %2.")
+                                              "follows the network's shape, at most twice the width and %2.")
                                        .arg(LeastWidth)
                                        .arg(MostWidth),
                                    TTexts::tr("PX"));
