@@ -507,9 +507,14 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
 </context>
 <context>
     <name>ImportGtfs</name>
-    <message numerus="yes">
+    <message>
         <location filename="../tools/import-gtfs/main.cpp" line="+96"/>
-        <source>%1: %n line(s) of the service of %2 at %3, over the map %4 of %5 x %6 pixels.</source>
+        <source>%1: 1 line of the service of %2 at %3, over the map %4 of %5 x %6 pixels.</source>
+        <translation>%1&#xa0;: 1 ligne du service du %2 à %3, sur la carte %4 de %5 x %6 pixels.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%1: %n lines of the service of %2 at %3, over the map %4 of %5 x %6 pixels.</source>
         <translation>
             <numerusform>%1&#xa0;: %n ligne du service du %2 à %3, sur la carte %4 de %5 x %6 pixels.</numerusform>
             <numerusform>%1&#xa0;: %n lignes du service du %2 à %3, sur la carte %4 de %5 x %6 pixels.</numerusform>

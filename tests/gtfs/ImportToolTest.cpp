@@ -58,7 +58,7 @@ TEST(ImportTool, ImportsTheExampleFeedFromItsFolderOrItsZip)
         EXPECT_EQ(run.Status, 0) << run.Err.toStdString();
         EXPECT_TRUE(run.Err.contains(QStringLiteral(
             "mivel-import-gtfs: route MA: its trips name no shape; its stops are joined by straight lines.\n")));
-        EXPECT_TRUE(run.Out.startsWith(out + QStringLiteral(": 2 line(s) of the service of 2027-01-04 at 08:00")));
+        EXPECT_TRUE(run.Out.startsWith(out + QStringLiteral(": 2 lines of the service of 2027-01-04 at 08:00")));
         EXPECT_EQ(FilesIn(dir), QStringList({QStringLiteral("town-map.png"), QStringLiteral("town.mivel.json")}));
         const TLineFileLoad load = ReadLineFile(out.toStdString());
         ASSERT_TRUE(load.File);

@@ -93,8 +93,11 @@ int Write(const TImportCommand& command, const TFeedImport& import)
         return 1;
     }
     const int lines = static_cast<int>(file.Lines.size());
-    std::printf("%s\n", qPrintable(TTexts::tr("%1: %n line(s) of the service of %2 at %3, over the map %4 of %5 x %6 "
-                                              "pixels.", nullptr, lines)
+    const QString summary = lines == 1 ? TTexts::tr("%1: 1 line of the service of %2 at %3, over the map %4 of %5 x %6 "
+                                                    "pixels.")
+                                       : TTexts::tr("%1: %n lines of the service of %2 at %3, over the map %4 of %5 x "
+                                                    "%6 pixels.", nullptr, lines);
+    std::printf("%s\n", qPrintable(summary
                                        .arg(paths.LineFile, QString::fromStdString(IsoDate(import.Day)),
                                             QString::fromStdString(ClockText(command.Options.At)).left(5), paths.Map)
                                        .arg(file.MapWidth)
