@@ -1,4 +1,4 @@
-#include "Application.h"
+#include "app/Application.h"
 
 #include <QFileInfo>
 #include <QMessageBox>
@@ -7,6 +7,8 @@
 #include <QtGlobal>
 
 #include <exception>
+
+namespace Mivel {
 
 QString DefaultTitle(const QString& executablePath)
 {
@@ -110,3 +112,5 @@ void HandleException()
     else
         qCritical("%s (%s)", qUtf8Printable(report.Message), qUtf8Printable(report.Detail));
 }
+
+}  // namespace Mivel

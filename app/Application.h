@@ -9,6 +9,8 @@
 #include <type_traits>
 #include <utility>
 
+namespace Mivel {
+
 // The executable's file name without its extension, first character kept
 // and the rest in lower case: the title of the program's error boxes.
 QString DefaultTitle(const QString& executablePath);
@@ -103,3 +105,5 @@ bool GuardHandler(Handler&& handler) noexcept
         return false;
     }
 }
+
+}  // namespace Mivel

@@ -1,4 +1,4 @@
-#include "CommandLine.h"
+#include "app/CommandLine.h"
 
 #include "Version.h"
 
@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+
+namespace Mivel {
 
 namespace {
 
@@ -163,3 +165,5 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
     }
     return result;
 }
+
+}  // namespace Mivel

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "PlaybackSpeed.h"
+#include "app/keys/PlaybackSpeed.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <optional>
+
+namespace Mivel {
 
 // What the command line asks of the window.
 struct TLaunchOptions {
@@ -30,3 +32,5 @@ struct TCommandLine {
 // that --help and --version work without a display. Qt's own options
 // (-platform, -style and the like) are let through for the application.
 TCommandLine ParseCommandLine(const QStringList& arguments);
+
+}  // namespace Mivel

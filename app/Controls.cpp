@@ -1,11 +1,13 @@
-#include "Controls.h"
+#include "app/Controls.h"
 
-#include "Application.h"
-#include "EditStyle.h"
-#include "ReadoutEdit.h"
+#include "app/Application.h"
+#include "app/EditStyle.h"
+#include "app/ReadoutEdit.h"
 
 #include <algorithm>
 #include <utility>
+
+namespace Mivel {
 
 QFont FormFont()
 {
@@ -65,3 +67,5 @@ void SetText(QLineEdit* edit, const std::string& text)
     if (edit->text() != value)
         edit->setText(value);
 }
+
+}  // namespace Mivel

@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+namespace Mivel {
+
 // The forms' own font: a plain sans-serif 11 pixels high.
 QFont FormFont();
 
@@ -27,3 +29,5 @@ void OnClick(QPushButton* button, std::function<void()> handler);
 // Rewrites the box only when the text changes: the panel is refreshed on
 // every tick and an unchanged box should cost no repaint.
 void SetText(QLineEdit* edit, const std::string& text);
+
+}  // namespace Mivel

@@ -1,10 +1,12 @@
-#include "EditStyle.h"
+#include "app/EditStyle.h"
 
 #include <QApplication>
 #include <QPainter>
 #include <QStyleOptionFrame>
 
 #include <cmath>
+
+namespace Mivel {
 
 // The same style as the application's, whatever it is.
 TEditStyle::TEditStyle() : QProxyStyle(QApplication::style()->name()) {}
@@ -48,3 +50,5 @@ const QImage& TEditStyle::Panel(const TPanelKey& key, const QStyleOption* option
     Panels.emplace_back(key, std::move(image));
     return Panels.back().second;
 }
+
+}  // namespace Mivel

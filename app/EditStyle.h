@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+namespace Mivel {
+
 // The edit boxes' style: the application's own, except that a box's frame
 // and background are drawn once for each look they take and then copied.
 // Rewriting a box's text repaints the whole box, and drawing the frame's
@@ -38,3 +40,5 @@ private:
     static constexpr std::size_t MaxPanels = 8;
     mutable std::vector<std::pair<TPanelKey, QImage>> Panels;
 };
+
+}  // namespace Mivel

@@ -1,4 +1,4 @@
-#include "FirstPaint.h"
+#include "app/FirstPaint.h"
 
 #include <QEvent>
 #include <QObject>
@@ -6,6 +6,8 @@
 #include <QWidget>
 
 #include <utility>
+
+namespace Mivel {
 
 namespace {
 
@@ -40,3 +42,5 @@ void AfterFirstPaint(QWidget& widget, std::function<void()> then)
 {
     new TFirstPaint(widget, std::move(then));
 }
+
+}  // namespace Mivel

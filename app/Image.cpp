@@ -1,6 +1,8 @@
-#include "Image.h"
+#include "app/Image.h"
 
 #include <QPainter>
+
+namespace Mivel {
 
 TImage::TImage(QWidget* parent, const QPixmap& picture) : QWidget(parent), Picture(picture) {}
 
@@ -10,3 +12,5 @@ void TImage::paintEvent(QPaintEvent*)
     const QSize room = size() - Picture.size();
     painter.drawPixmap(room.width() / 2, room.height() / 2, Picture);
 }
+
+}  // namespace Mivel

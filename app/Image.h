@@ -3,6 +3,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+namespace Mivel {
+
 // Shows a picture centred and unscaled. Unlike a QLabel it keeps the
 // picture's colours when its window is disabled.
 class TImage : public QWidget {
@@ -15,3 +17,5 @@ protected:
 private:
     QPixmap Picture;
 };
+
+}  // namespace Mivel

@@ -1,9 +1,11 @@
-#include "PaintBox.h"
+#include "app/PaintBox.h"
 
-#include "Application.h"
+#include "app/Application.h"
 
 #include <QMetaObject>
 #include <QPaintEvent>
+
+namespace Mivel {
 
 TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent)
 {
@@ -20,3 +22,5 @@ void TPaintBox::paintEvent(QPaintEvent* event)
     QMetaObject::invokeMethod(
         this, [this, area = event->region()] { update(area); }, Qt::QueuedConnection);
 }
+
+}  // namespace Mivel

@@ -6,6 +6,8 @@
 
 class QPaintEvent;
 
+namespace Mivel {
+
 // A bare drawing surface whose owner paints it. It paints every pixel it is
 // asked for, so Qt need not erase the background first.
 class TPaintBox : public QWidget {
@@ -18,3 +20,5 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
 };
+
+}  // namespace Mivel

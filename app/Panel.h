@@ -2,8 +2,12 @@
 
 #include <QFrame>
 
+namespace Mivel {
+
 // A raised panel that holds other controls.
 class TPanel : public QFrame {
 public:
     explicit TPanel(QWidget* parent);
 };
+
+}  // namespace Mivel

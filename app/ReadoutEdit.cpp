@@ -1,4 +1,4 @@
-#include "ReadoutEdit.h"
+#include "app/ReadoutEdit.h"
 
 #include <QEvent>
 #include <QGlyphRun>
@@ -8,6 +8,8 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+
+namespace Mivel {
 
 namespace {
 
@@ -122,3 +124,5 @@ void TReadoutEdit::paintEvent(QPaintEvent* event)
     number.setRawData(glyphs.constData(), places.constData(), int(glyphs.size()));
     painter.drawGlyphRun(QPointF(contents.x() + TextMargin, top + metrics.ascent()), number);
 }
+
+}  // namespace Mivel

@@ -6,6 +6,8 @@
 class QEvent;
 class QPaintEvent;
 
+namespace Mivel {
+
 // An edit box made cheap for what the panel's boxes mostly do: show a number
 // the program rewrites on every tick. It looks exactly as a QLineEdit does.
 // - It paints what lies beneath it itself, its parents' background (no
@@ -32,3 +34,5 @@ private:
 
     QRawFont NumberFont;  // the glyphs numbers are set in
 };
+
+}  // namespace Mivel

@@ -1,6 +1,8 @@
-#include "Timer.h"
+#include "app/Timer.h"
 
-#include "Application.h"
+#include "app/Application.h"
+
+namespace Mivel {
 
 TTimer::TTimer(int interval)
 {
@@ -31,3 +33,5 @@ void TTimer::SetInterval(int interval)
     if (interval != Timer.interval())
         Timer.setInterval(interval);  // restarts the count when running
 }
+
+}  // namespace Mivel

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+namespace Mivel {
+
 // A periodic timer that is armed as soon as it is built. Changing the period
 // or switching it on restarts the count; writing a value it already holds
 // leaves a running count alone (QTimer itself would restart it).
@@ -24,3 +26,5 @@ public:
 private:
     QTimer Timer;
 };
+
+}  // namespace Mivel

@@ -1,25 +1,25 @@
-#include "Unit1.h"
+#include "app/Unit1.h"
 
-#include "AccessibleNames.h"
-#include "Application.h"
-#include "Controls.h"
-#include "DamageMerging.h"
-#include "FillLayout.h"
-#include "FollowedRame.h"
-#include "CityTraffic.h"
-#include "Keyboard.h"
-#include "LineFileOpener.h"
-#include "LineFileTraffic.h"
-#include "MapLoader.h"
-#include "MapLocation.h"
-#include "PaintBox.h"
-#include "Panel.h"
-#include "RameToolTips.h"
-#include "ScreenPlacement.h"
-#include "Screenshots.h"
-#include "Traffic.h"
-#include "WindowSight.h"
-#include "WindowTitle.h"
+#include "app/accessibility/AccessibleNames.h"
+#include "app/Application.h"
+#include "app/Controls.h"
+#include "app/follow/FollowedTrain.h"
+#include "app/keys/Keyboard.h"
+#include "app/layout/DamageMerging.h"
+#include "app/layout/FillLayout.h"
+#include "app/layout/ScreenPlacement.h"
+#include "app/linefile/LineFileOpener.h"
+#include "app/PaintBox.h"
+#include "app/Panel.h"
+#include "app/screenshots/Screenshots.h"
+#include "app/sight/WindowSight.h"
+#include "app/tooltips/TrainToolTips.h"
+#include "app/WindowTitle.h"
+#include "display/MapLoader.h"
+#include "display/MapLocation.h"
+#include "traffic/CityTraffic.h"
+#include "traffic/LineFileTraffic.h"
+#include "traffic/Traffic.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -37,6 +37,8 @@
 #include <iterator>
 #include <utility>
 #include <vector>
+
+namespace Mivel {
 
 // The font is wider than the one the layout was drawn for: a caption that
 // would now run under its box moves left instead.
@@ -85,8 +87,8 @@ TForm1::TForm1(std::string mapPath)
     NameForAssistiveTechnology({{Label1, Edit1}, {Label2, Edit2}, {Label3, Edit3}, {Label4, Edit4},
                                 {Label5, Edit5}, {Label6, Edit6}, {Label7, Edit7}},
                                Edit9, *Traffic, PaintBox1);
-    new TRameToolTips(*Traffic, View, PaintBox1);
-    Follow = new TFollowedRame(*Traffic, View, PaintBox1, Speed);
+    new TTrainToolTips(*Traffic, View, PaintBox1);
+    Follow = new TFollowedTrain(*Traffic, View, PaintBox1, Speed);
     Sight = new TWindowSight(*this);
     Sight->OnBackInSight = [this] { CatchUpScreen(); };
     Opener = new TLineFileOpener(this);
@@ -350,3 +352,5 @@ void TForm1::TrafficReplaced()
     Timer1.SetEnabled(true);
     RefreshTitle();
 }
+
+}  // namespace Mivel

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "EventBeeps.h"
-#include "LineFileReader.h"
-#include "MapFrame.h"
-#include "MapView.h"
-#include "PlaybackSpeed.h"
-#include "Simulation.h"
-#include "SystemSound.h"
-#include "Timer.h"
+#include "app/keys/PlaybackSpeed.h"
+#include "app/layout/MapView.h"
+#include "app/sound/EventBeeps.h"
+#include "app/sound/SystemSound.h"
+#include "app/Timer.h"
+#include "display/MapFrame.h"
+#include "linefile/LineFileReader.h"
+#include "sim/Simulation.h"
 
 #include <QRegion>
 #include <QWidget>
@@ -20,8 +20,11 @@ class QLabel;
 class QLineEdit;
 class QPaintEvent;
 class QPushButton;
+
+namespace Mivel {
+
 class TFillLayout;
-class TFollowedRame;
+class TFollowedTrain;
 class TPaintBox;
 class TLineFileOpener;
 class TTraffic;
@@ -80,7 +83,7 @@ public:
     TTraffic* Traffic = nullptr;  // what runs: the city line or a line file
     TPlaybackSpeed Speed;  // ticks per timer event
     TMapView View;         // how the map is scaled on screen
-    TFollowedRame* Follow = nullptr;  // the train the user follows
+    TFollowedTrain* Follow = nullptr;  // the train the user follows
     TSystemSound Sound;               // what each beep plays
     TWindowSight* Sight = nullptr;    // whether anybody can see the window
 
@@ -104,3 +107,5 @@ private:
     std::vector<QRect> Damage;  // this event's rectangles, not yet marked for painting
     bool ScreenBehind = false;  // ticks ran while nobody saw the window
 };
+
+}  // namespace Mivel

@@ -1,12 +1,14 @@
-#include "Unit2.h"
+#include "app/Unit2.h"
 
-#include "Controls.h"
-#include "Image.h"
+#include "app/Controls.h"
+#include "app/Image.h"
 #include "Version.h"
 
 #include <QLabel>
 #include <QPalette>
 #include <QPixmap>
+
+namespace Mivel {
 
 TForm2::TForm2()
 {
@@ -66,3 +68,5 @@ void TForm2::Ferme()
     Timer1.SetEnabled(false);
     close();
 }
+
+}  // namespace Mivel

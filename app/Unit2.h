@@ -1,10 +1,13 @@
 #pragma once
 
-#include "Timer.h"
+#include "app/Timer.h"
 
 #include <QWidget>
 
 class QLabel;
+
+namespace Mivel {
+
 class TImage;
 
 // The splash: a picture, the title, credits and the version. It stays on
@@ -27,3 +30,5 @@ public:
 private:
     void CreateControls();
 };
+
+}  // namespace Mivel

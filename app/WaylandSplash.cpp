@@ -1,9 +1,11 @@
-#include "WaylandSplash.h"
+#include "app/WaylandSplash.h"
 
-#include "Unit2.h"
+#include "app/Unit2.h"
 
 #include <QGuiApplication>
 #include <QWindow>
+
+namespace Mivel {
 
 void AttachSplash(TForm2& splash, QWidget& mainWindow)
 {
@@ -19,3 +21,5 @@ void AttachSplash(TForm2& splash, QWidget& mainWindow)
     const QRect over = mainWindow.windowHandle()->geometry();
     splash.move(over.x() + (over.width() - splash.width()) / 2, over.y() + (over.height() - splash.height()) / 2);
 }
+
+}  // namespace Mivel

@@ -1,6 +1,9 @@
 #pragma once
 
 class QWidget;
+
+namespace Mivel {
+
 class TForm2;
 
 // On Wayland a window can neither place itself nor keep above another, and
@@ -9,3 +12,5 @@ class TForm2;
 // no frame, centred over it and kept above it. Elsewhere nothing changes.
 // Call before showing the splash, once the main window is shown.
 void AttachSplash(TForm2& splash, QWidget& mainWindow);
+
+}  // namespace Mivel

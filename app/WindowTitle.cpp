@@ -1,7 +1,9 @@
-#include "WindowTitle.h"
+#include "app/WindowTitle.h"
 
 #include <QCoreApplication>
 #include <QStringList>
+
+namespace Mivel {
 
 QString MainWindowTitle(int ticksPerEvent, bool paused, bool muted, const QString& lineFile)
 {
@@ -19,3 +21,5 @@ QString MainWindowTitle(int ticksPerEvent, bool paused, bool muted, const QStrin
         parts.append(states.join(QStringLiteral(", ")));
     return parts.join(QStringLiteral(" — "));
 }
+
+}  // namespace Mivel

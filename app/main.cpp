@@ -1,22 +1,24 @@
-#include "Application.h"
-#include "CanberraBell.h"
-#include "CommandLine.h"
-#include "FirstPaint.h"
-#include "LineFileMessages.h"
-#include "LineFileReader.h"
-#include "PaintBox.h"
-#include "Screenshots.h"
-#include "Translations.h"
-#include "Unit1.h"
-#include "Unit2.h"
+#include "app/Application.h"
+#include "app/CommandLine.h"
+#include "app/FirstPaint.h"
+#include "app/language/Translations.h"
+#include "app/PaintBox.h"
+#include "app/screenshots/Screenshots.h"
+#include "app/sound/CanberraBell.h"
+#include "app/Unit1.h"
+#include "app/Unit2.h"
+#include "app/WaylandSplash.h"
+#include "linefile/LineFileMessages.h"
+#include "linefile/LineFileReader.h"
 #include "Version.h"
-#include "WaylandSplash.h"
 
 #include <QCoreApplication>
 
 #include <cstdio>
 #include <memory>
 #include <optional>
+
+namespace Mivel {
 
 namespace {
 
@@ -40,6 +42,10 @@ int EndBeforeWindow(int argc, char** argv, const QStringList& arguments, const s
 }
 
 }  // namespace
+
+}  // namespace Mivel
+
+using namespace Mivel;
 
 int main(int argc, char** argv)
 {

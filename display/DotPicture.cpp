@@ -1,11 +1,13 @@
-#include "DotPicture.h"
+#include "display/DotPicture.h"
 
-#include "FramePixels.h"
+#include "display/FramePixels.h"
 
 #include <QPainter>
 
 #include <cstddef>
 #include <functional>
+
+namespace Mivel {
 
 namespace {
 
@@ -141,3 +143,5 @@ std::size_t TDotPictures::THash::operator()(const TRect& r) const
                                       ^ std::uint64_t(std::uint32_t(r.Width())) << 48
                                       ^ std::uint64_t(std::uint32_t(r.Height())) << 16);
 }
+
+}  // namespace Mivel

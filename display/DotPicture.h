@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Rect.h"
+#include "display/Rect.h"
 
 #include <QImage>
 
@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
+
+namespace Mivel {
 
 // A train's dot, a black ring on a white centre, as the painter draws it at
 // one place and scale, kept so that drawing it again costs a few operations
@@ -47,3 +49,5 @@ private:
     double Scale = 0;
     std::unordered_map<TRect, TDotPicture, THash> Pictures;  // by the dot's box in map pixels
 };
+
+}  // namespace Mivel

@@ -1,7 +1,9 @@
-#include "FramePixels.h"
+#include "display/FramePixels.h"
 
 #include <cstddef>
 #include <cstring>
+
+namespace Mivel {
 
 TRect ImageArea(const QImage& image)
 {
@@ -39,3 +41,5 @@ QImage Resampled(const QImage& map, double scale)
     return map.scaled(area.Width(), area.Height(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
         .convertToFormat(QImage::Format_RGB32);
 }
+
+}  // namespace Mivel

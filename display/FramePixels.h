@@ -1,9 +1,11 @@
 #pragma once
 
-#include "Rect.h"
+#include "display/Rect.h"
 
 #include <QImage>
 #include <QPoint>
+
+namespace Mivel {
 
 // The pixel work of drawing frames, on opaque Format_RGB32 images only: every
 // copy between them is then a plain copy of rows.
@@ -19,3 +21,5 @@ void RestoreFromMap(QImage& frame, const QImage& map, const TRect& area);
 // `map` resampled smoothly to `scale` frame pixels per map pixel, its size
 // rounded outwards; the same image at 1.
 QImage Resampled(const QImage& map, double scale);
+
+}  // namespace Mivel

@@ -1,6 +1,8 @@
-#include "HitTest.h"
+#include "display/HitTest.h"
 
 #include <algorithm>
+
+namespace Mivel {
 
 bool Covers(const TRect& r, int x, int y)
 {
@@ -17,3 +19,5 @@ std::vector<int> RamesAt(const TMapFrame& frame, const TSimulation& sim, int x, 
     }
     return hits;
 }
+
+}  // namespace Mivel

@@ -1,14 +1,16 @@
-#include "LineFileFrame.h"
+#include "display/LineFileFrame.h"
 
-#include "FramePixels.h"
-#include "LineFileReadouts.h"
-#include "Numeric.h"
-#include "TrainMarks.h"
+#include "display/FramePixels.h"
+#include "display/LineFileReadouts.h"
+#include "display/TrainMarks.h"
+#include "sim/Numeric.h"
 
 #include <QString>
 
 #include <algorithm>
 #include <cmath>
+
+namespace Mivel {
 
 namespace {
 
@@ -213,3 +215,5 @@ void CatchUpLineFileFrame(TLineFileFrame& frame, const TLineFileSimulation& sim)
         }
     }
 }
+
+}  // namespace Mivel

@@ -1,13 +1,15 @@
 #pragma once
 
-#include "LineFile.h"
-#include "LineFileSimulation.h"
-#include "MapFrame.h"
-#include "Rect.h"
+#include "display/MapFrame.h"
+#include "display/Rect.h"
+#include "line/LineFile.h"
+#include "sim/LineFileSimulation.h"
 
 #include <QImage>
 
 #include <vector>
+
+namespace Mivel {
 
 // Where a line file's train is drawn, and where its dot was before, in map
 // pixels; empty until it is first drawn.
@@ -70,3 +72,5 @@ void PlaceLineFileRamesUnseen(TLineFileFrame& frame, const TLineFileSimulation& 
 // tick erased and drew; so the last tick, drawn again over the clean map,
 // gives the very same pixels, overlaps between trains included.
 void CatchUpLineFileFrame(TLineFileFrame& frame, const TLineFileSimulation& sim);
+
+}  // namespace Mivel

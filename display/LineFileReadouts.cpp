@@ -1,6 +1,8 @@
-#include "LineFileReadouts.h"
+#include "display/LineFileReadouts.h"
 
 #include <cmath>
+
+namespace Mivel {
 
 std::string LineFileLengthText(const TLineFileSimulation& sim)
 {
@@ -32,3 +34,5 @@ TReadouts FormLineFileReadouts(const TLineFileSimulation& sim)
     readouts.Edit9 = IntToText(train.Dir);
     return readouts;
 }
+
+}  // namespace Mivel

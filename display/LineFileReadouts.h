@@ -1,9 +1,11 @@
 #pragma once
 
-#include "LineFileSimulation.h"
-#include "Readouts.h"
+#include "display/Readouts.h"
+#include "sim/LineFileSimulation.h"
 
 #include <string>
+
+namespace Mivel {
 
 // The timer's interval on a line file, in ms: 100 ticks a second.
 inline constexpr int LineFileTickInterval = static_cast<int>(1000 / TicksPerSecond);
@@ -15,3 +17,5 @@ std::string LineFileLengthText(const TLineFileSimulation& sim);
 // the city line's are about its train 1: Edit7 counts the first line's
 // launched trains.
 TReadouts FormLineFileReadouts(const TLineFileSimulation& sim);
+
+}  // namespace Mivel

@@ -1,7 +1,7 @@
-#include "LineMap.h"
+#include "display/LineMap.h"
 
-#include "StationNamePlacement.h"
-#include "TrainMarks.h"
+#include "display/StationNamePlacement.h"
+#include "display/TrainMarks.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <utility>
 #include <vector>
+
+namespace Mivel {
 
 namespace {
 
@@ -119,3 +121,5 @@ QImage DrawLinesOnMap(const QImage& picture, const TLineFile& file)
     }
     return map;
 }
+
+}  // namespace Mivel

@@ -1,13 +1,15 @@
-#include "MapFrame.h"
+#include "display/MapFrame.h"
 
-#include "FramePixels.h"
-#include "Numeric.h"
-#include "TrainMarks.h"
+#include "display/FramePixels.h"
+#include "display/TrainMarks.h"
+#include "sim/Numeric.h"
 
 #include <QString>
 
 #include <algorithm>
 #include <array>
+
+namespace Mivel {
 
 namespace {
 
@@ -192,3 +194,5 @@ void CatchUpFrame(TMapFrame& frame, const TSimulation& sim)
         }
     }
 }
+
+}  // namespace Mivel

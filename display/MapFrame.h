@@ -1,14 +1,16 @@
 #pragma once
 
-#include "DotPicture.h"
-#include "Rect.h"
-#include "Readouts.h"
-#include "Simulation.h"
+#include "display/DotPicture.h"
+#include "display/Readouts.h"
+#include "display/Rect.h"
+#include "sim/Simulation.h"
 
 #include <QImage>
 
 #include <array>
 #include <functional>
+
+namespace Mivel {
 
 inline constexpr int PaintBoxWidth = 694;
 inline constexpr int PaintBoxHeight = 579;
@@ -77,3 +79,5 @@ void PlaceRamesUnseen(TMapFrame& frame, const TSimulation& sim);
 // the last tick erased and drew; so the last tick, drawn again over the
 // clean map, gives the very same pixels, overlaps between trains included.
 void CatchUpFrame(TMapFrame& frame, const TSimulation& sim);
+
+}  // namespace Mivel

@@ -1,12 +1,14 @@
-#include "MapLoader.h"
+#include "display/MapLoader.h"
 
-#include "RegularFile.h"
+#include "linefile/RegularFile.h"
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QImageReader>
 
 #include <cstdint>
+
+namespace Mivel {
 
 namespace {
 
@@ -126,3 +128,5 @@ TMapLoad LoadMapBitmap(const std::string& path)
     // Palette and monochrome images cannot be painted on.
     return {image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32), {}};
 }
+
+}  // namespace Mivel

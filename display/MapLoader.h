@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace Mivel {
+
 struct TMapLoad {
     QImage Image;        // null on failure; otherwise a format QPainter can draw on
     std::string Error;   // empty on success; a sentence ending with a full stop
@@ -13,3 +15,5 @@ struct TMapLoad {
 // a file that cannot be opened, anything that is not a regular file, and
 // anything that is not a complete, valid BMP.
 TMapLoad LoadMapBitmap(const std::string& path);
+
+}  // namespace Mivel

@@ -1,7 +1,9 @@
-#include "MapLocation.h"
+#include "display/MapLocation.h"
 
 #include <filesystem>
 #include <system_error>
+
+namespace Mivel {
 
 std::vector<std::string> MapFileCandidates(const std::string& executableDir)
 {
@@ -23,3 +25,5 @@ std::string FindMapFile(const std::string& executableDir)
     }
     return MapFileName;
 }
+
+}  // namespace Mivel

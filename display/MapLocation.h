@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace Mivel {
+
 inline constexpr const char* MapFileName = "toulouse-map.bmp";
 
 // Where the map is looked for, in order: the current directory, beside the
@@ -15,3 +17,5 @@ std::vector<std::string> MapFileCandidates(const std::string& executableDir);
 // failed load names the file the user would expect. A launcher starts
 // programs in the home folder, hence the search.
 std::string FindMapFile(const std::string& executableDir);
+
+}  // namespace Mivel

@@ -1,9 +1,11 @@
-#include "PngFile.h"
+#include "display/PngFile.h"
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
 #include <QSaveFile>
+
+namespace Mivel {
 
 bool WritePng(const QImage& image, QSaveFile& file)
 {
@@ -20,3 +22,5 @@ bool WritePng(const QImage& image, QSaveFile& file)
     }
     return file.commit();
 }
+
+}  // namespace Mivel

@@ -3,6 +3,8 @@
 class QImage;
 class QSaveFile;
 
+namespace Mivel {
+
 // Writes `image` as PNG into `file`, open for writing, and commits it. The
 // picture is encoded in memory first, so that a failing write, on a full
 // disk say, is told by the file with its reason (errorString()) rather than
@@ -10,3 +12,5 @@ class QSaveFile;
 // leaves the file with no error. Uncommitted, the file is discarded when it
 // is destroyed, and nothing stands under its final name.
 bool WritePng(const QImage& image, QSaveFile& file);
+
+}  // namespace Mivel

@@ -1,8 +1,10 @@
-#include "Readouts.h"
+#include "display/Readouts.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+
+namespace Mivel {
 
 namespace {
 
@@ -96,3 +98,5 @@ TReadouts FormReadouts(const TSimulation& sim)
     readouts.Edit9 = IntToText(rame.Dir);
     return readouts;
 }
+
+}  // namespace Mivel

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "Simulation.h"
+#include "sim/Simulation.h"
 
 #include <string>
+
+namespace Mivel {
 
 // Plain decimal integer, "-" for negatives.
 std::string IntToText(long long value);
@@ -24,3 +26,5 @@ struct TReadouts {
 };
 
 TReadouts FormReadouts(const TSimulation& sim);
+
+}  // namespace Mivel

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace Mivel {
+
 // Integer rectangle; Right and Bottom are exclusive.
 struct TRect {
     int Left = 0;
@@ -52,3 +54,5 @@ inline TRect ScaledOutward(const TRect& r, double scale)
     return {static_cast<int>(std::floor(r.Left * scale)), static_cast<int>(std::floor(r.Top * scale)),
             static_cast<int>(std::ceil(r.Right * scale)), static_cast<int>(std::ceil(r.Bottom * scale))};
 }
+
+}  // namespace Mivel

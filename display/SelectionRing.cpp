@@ -1,9 +1,11 @@
-#include "SelectionRing.h"
+#include "display/SelectionRing.h"
 
 #include <QColor>
 #include <QPainter>
 #include <QPen>
 #include <QRectF>
+
+namespace Mivel {
 
 namespace {
 
@@ -40,3 +42,5 @@ void DrawSelectionRing(QPainter& painter, const TRect& dotRect, double scale)
                                (box.Width() - 2 * inset) * scale, (box.Height() - 2 * inset) * scale));
     painter.restore();
 }
+
+}  // namespace Mivel

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "Rect.h"
+#include "display/Rect.h"
 
 class QPainter;
+
+namespace Mivel {
 
 // The mark around the train the user selected: an overlay the window paints
 // over the frame's pixels, never drawn into the frame.
@@ -15,3 +17,5 @@ TRect SelectionRingBox(const TRect& dotRect);
 // painter in frame pixels at `scale`, inside the ring box rounded outwards
 // at that scale. Leaves the painter's settings as it found them.
 void DrawSelectionRing(QPainter& painter, const TRect& dotRect, double scale);
+
+}  // namespace Mivel

@@ -1,9 +1,11 @@
-#include "StationNamePlacement.h"
+#include "display/StationNamePlacement.h"
 
 #include <algorithm>
 #include <array>
 #include <numbers>
 #include <optional>
+
+namespace Mivel {
 
 namespace {
 
@@ -75,3 +77,5 @@ QRectF PlaceStationName(QPointF station, double radius, QSizeF size, const QRect
     }
     return firstOnMap.value_or(QRectF(topLefts.front(), size));
 }
+
+}  // namespace Mivel

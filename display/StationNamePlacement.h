@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace Mivel {
+
 // What a station's name keeps clear of, in map pixels.
 struct TNameObstacles {
     std::vector<QLineF> Segments;  // the paths drawn on the map
@@ -20,3 +22,5 @@ struct TNameObstacles {
 // failing that the first one on the map, and failing that the first one.
 QRectF PlaceStationName(QPointF station, double radius, QSizeF size, const QRectF& map,
                         const TNameObstacles& obstacles);
+
+}  // namespace Mivel

@@ -1,9 +1,11 @@
-#include "TrainMarks.h"
+#include "display/TrainMarks.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 
 #include <cmath>
+
+namespace Mivel {
 
 TRect TrainDotArea(int rx, int ry)
 {
@@ -63,3 +65,5 @@ QImage RenderDotSprite(const QColor& fill, double scale, QPointF offset)
     painter.drawEllipse(QRectF(scale, scale, side - 2 * scale, side - 2 * scale));
     return sprite;
 }
+
+}  // namespace Mivel

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "Rect.h"
+#include "display/Rect.h"
 
 #include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QPointF>
 #include <QString>
+
+namespace Mivel {
 
 // How a train is marked on a frame, whatever line it runs on: a dot of
 // DotSize map pixels ringed in black, and its name in black on an opaque
@@ -36,3 +38,5 @@ QImage RenderLabelCell(const QString& text, double scale);
 // outline of a 5 x 5 ellipse filled with `fill`; at other scales a black disc
 // filling the box under a `fill` disc one map pixel inside it, smoothed.
 QImage RenderDotSprite(const QColor& fill, double scale, QPointF offset);
+
+}  // namespace Mivel

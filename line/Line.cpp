@@ -1,6 +1,8 @@
-#include "Line.h"
+#include "line/Line.h"
 
 #include <cmath>
+
+namespace Mivel {
 
 namespace {
 
@@ -37,3 +39,5 @@ void BuildLine(TLine& line)
     }
     line.TickInterval = static_cast<std::uint8_t>(10000u / line.TotalLength);
 }
+
+}  // namespace Mivel

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+namespace Mivel {
+
 // One vertex of the metro line, in map pixels. Len, A and B describe the
 // segment that leaves this vertex towards the next one (y = A·x + B).
 struct TVertex {
@@ -26,3 +28,5 @@ struct TLine {
 // Fills the vertex coordinates and derives lengths, slopes, intercepts,
 // the total length and the tick interval.
 void BuildLine(TLine& line);
+
+}  // namespace Mivel

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace Mivel {
+
 // A point of the map, in map pixels from its top-left corner.
 struct TMapPoint {
     double X = 0;
@@ -43,3 +45,5 @@ struct TLineFile {
     std::vector<TFileLine> Lines;
     friend bool operator==(const TLineFile&, const TLineFile&) = default;
 };
+
+}  // namespace Mivel

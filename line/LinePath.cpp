@@ -1,7 +1,9 @@
-#include "LinePath.h"
+#include "line/LinePath.h"
 
 #include <algorithm>
 #include <cmath>
+
+namespace Mivel {
 
 TLinePath BuildLinePath(const std::vector<TMapPoint>& vertices, bool loop)
 {
@@ -58,3 +60,5 @@ TMapPoint SegmentEnd(const TLinePath& path, int segment)
 {
     return path.Vertices[static_cast<std::size_t>(segment) % path.Vertices.size()];
 }
+
+}  // namespace Mivel

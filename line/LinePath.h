@@ -1,8 +1,10 @@
 #pragma once
 
-#include "LineFile.h"
+#include "line/LineFile.h"
 
 #include <vector>
+
+namespace Mivel {
 
 // A line's path: the polyline through its vertices, closed for a loop, and
 // the distance of each vertex along it.
@@ -31,3 +33,5 @@ TMapPoint PointAt(const TLinePath& path, double s);
 // The two ends of segment `segment`.
 TMapPoint SegmentStart(const TLinePath& path, int segment);
 TMapPoint SegmentEnd(const TLinePath& path, int segment);
+
+}  // namespace Mivel

@@ -1,6 +1,8 @@
-#include "Kinematics.h"
+#include "sim/Kinematics.h"
 
-#include "Numeric.h"
+#include "sim/Numeric.h"
+
+namespace Mivel {
 
 namespace {
 
@@ -117,3 +119,5 @@ void MoveRames(TSimulation& sim)
             moveRame(sim.Line, sim.Rames[i]);
     }
 }
+
+}  // namespace Mivel

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "Simulation.h"
+#include "sim/Simulation.h"
+
+namespace Mivel {
 
 // Chooses each running train's segment from its position, turning it back
 // at the termini; may beep.
@@ -8,3 +10,5 @@ void AssignSegments(TSimulation& sim);
 
 // Advances each running train one step along its segment.
 void MoveRames(TSimulation& sim);
+
+}  // namespace Mivel

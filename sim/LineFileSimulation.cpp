@@ -1,8 +1,10 @@
-#include "LineFileSimulation.h"
+#include "sim/LineFileSimulation.h"
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
+
+namespace Mivel {
 
 namespace {
 
@@ -160,3 +162,5 @@ std::string TrainName(const TLineFileSimulation& sim, const TLineService& line, 
 {
     return (sim.Lines.size() == 1 ? std::string("Rame") : line.Code) + std::to_string(number);
 }
+
+}  // namespace Mivel

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "LineFile.h"
-#include "LinePath.h"
+#include "line/LineFile.h"
+#include "line/LinePath.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+namespace Mivel {
 
 // One train of a line file. It stands at distance S along its line's path,
 // heading Dir: 1 outbound (towards the last vertex, or round a loop in vertex
@@ -55,3 +57,5 @@ int TrainSegment(const TLineService& line, const TLineTrain& train);
 // "Rame3" when the file has one line; by code and number, "B3", when it has
 // several. `number` counts from 1.
 std::string TrainName(const TLineFileSimulation& sim, const TLineService& line, int number);
+
+}  // namespace Mivel

@@ -1,6 +1,8 @@
-#include "LinePosition.h"
+#include "sim/LinePosition.h"
 
-#include "Numeric.h"
+#include "sim/Numeric.h"
+
+namespace Mivel {
 
 namespace {
 
@@ -55,3 +57,5 @@ TLinePosition LocateRame(const TLine& line, const TRame& rame)
     const double toNextTerminus = rame.Dir == 1 ? line.TotalLength - fromStart : fromStart;
     return {true, fromStart, toNextTerminus};
 }
+
+}  // namespace Mivel

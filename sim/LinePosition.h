@@ -1,6 +1,8 @@
 #pragma once
 
-#include "Simulation.h"
+#include "sim/Simulation.h"
+
+namespace Mivel {
 
 // Where a train stands along the line, measured in the units the segments'
 // Len count: a train covers one unit of its segment's Len per tick.
@@ -31,3 +33,5 @@ struct TLinePosition {
 // then runs that far into the next segment's range. Every position on the
 // line that ticks and reversals reach lies within 0 to TotalLength.
 TLinePosition LocateRame(const TLine& line, const TRame& rame);
+
+}  // namespace Mivel

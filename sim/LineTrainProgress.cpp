@@ -1,4 +1,6 @@
-#include "LineTrainProgress.h"
+#include "sim/LineTrainProgress.h"
+
+namespace Mivel {
 
 namespace {
 
@@ -50,3 +52,5 @@ TLineTrainProgress LocateLineTrain(const TLineService& line, const TLineTrain& t
     progress.Ticks = train.DwellLeft + distance / line.Step;
     return progress;
 }
+
+}  // namespace Mivel

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "LineFileSimulation.h"
+#include "sim/LineFileSimulation.h"
+
+namespace Mivel {
 
 // Where a running train of a line file stands and what it heads for: the next
 // station in its direction of travel, or on an open line the terminus when no
@@ -15,3 +17,5 @@ struct TLineTrainProgress {
 };
 
 TLineTrainProgress LocateLineTrain(const TLineService& line, const TLineTrain& train);
+
+}  // namespace Mivel

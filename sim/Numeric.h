@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
+namespace Mivel {
+
 // Nearest integer, ties to even (the default rounding mode).
 inline std::int64_t Round(double value)
 {
@@ -14,3 +16,5 @@ inline double Int(double value)
 {
     return std::trunc(value);
 }
+
+}  // namespace Mivel

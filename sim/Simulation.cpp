@@ -1,8 +1,10 @@
-#include "Simulation.h"
+#include "sim/Simulation.h"
 
-#include "Kinematics.h"
+#include "sim/Kinematics.h"
 
 #include <algorithm>
+
+namespace Mivel {
 
 void InitRames(TSimulation& sim)
 {
@@ -48,3 +50,5 @@ std::vector<int> RunningRames(const TSimulation& sim)
             running.push_back(i);
     return running;
 }
+
+}  // namespace Mivel

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "Line.h"
+#include "line/Line.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
+
+namespace Mivel {
 
 // One train. Dir is +1 outbound (towards vertex 14), -1 inbound.
 struct TRame {
@@ -43,3 +45,5 @@ void ReverseRames(TSimulation& sim);
 
 // The numbers of the trains that run, in increasing order.
 std::vector<int> RunningRames(const TSimulation& sim);
+
+}  // namespace Mivel

@@ -15,7 +15,7 @@ cmake_minimum_required(VERSION 3.22)
 file(REMOVE "${STAMP}")
 configure_file("${TS_FILE}" "${WORK_FILE}" COPYONLY)
 execute_process(
-    COMMAND "${LUPDATE}" -silent -no-obsolete -locations absolute "@${SOURCE_LIST}" -ts "${WORK_FILE}"
+    COMMAND "${LUPDATE}" -silent -no-obsolete -locations absolute -I "${SOURCE_DIR}" "@${SOURCE_LIST}" -ts "${WORK_FILE}"
     RESULT_VARIABLE status
     OUTPUT_VARIABLE output
     ERROR_VARIABLE output)

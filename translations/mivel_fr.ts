@@ -825,7 +825,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
     </message>
 </context>
 <context>
-    <name>TFollowedRame</name>
+    <name>Mivel::TFollowedTrain</name>
     <message>
         <location filename="../app/follow/FollowedRame.cpp" line="+26"/>
         <source>Selected train</source>
@@ -843,7 +843,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
     </message>
 </context>
 <context>
-    <name>TForm1</name>
+    <name>Mivel::TForm1</name>
     <message>
         <location filename="../app/Unit1.cpp" line="+126"/>
         <source>Reverse every train (S)</source>
@@ -866,7 +866,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
     </message>
 </context>
 <context>
-    <name>TLineFileOpener</name>
+    <name>Mivel::TLineFileOpener</name>
     <message>
         <location filename="../app/linefile/LineFileOpener.cpp" line="+31"/>
         <source>The line file &quot;%1&quot; cannot be opened.</source>

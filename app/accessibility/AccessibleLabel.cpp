@@ -1,6 +1,8 @@
-#include "AccessibleLabel.h"
+#include "app/accessibility/AccessibleLabel.h"
 
 #include <QLabel>
+
+namespace Mivel {
 
 TAccessibleLabel::TAccessibleLabel(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
 
@@ -43,3 +45,5 @@ QString TAccessibleLabel::attributes(int offset, int* startOffset, int* endOffse
     *startOffset = *endOffset = offset;
     return {};
 }
+
+}  // namespace Mivel

@@ -5,6 +5,8 @@
 
 class QLabel;
 
+namespace Mivel {
+
 // A label that assistive technology reads as a named text: its accessible
 // name says what it is, its value and text are what it shows.
 class TAccessibleLabel : public QAccessibleWidget, public QAccessibleTextInterface {
@@ -32,3 +34,5 @@ public:
 private:
     QString Shown() const;
 };
+
+}  // namespace Mivel

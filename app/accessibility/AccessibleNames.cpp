@@ -1,9 +1,9 @@
-#include "AccessibleNames.h"
+#include "app/accessibility/AccessibleNames.h"
 
-#include "AccessibleLabel.h"
-#include "Notice.h"
-#include "PaintBox.h"
-#include "Traffic.h"
+#include "app/accessibility/AccessibleLabel.h"
+#include "app/overlay/Notice.h"
+#include "app/PaintBox.h"
+#include "traffic/Traffic.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -12,6 +12,8 @@
 #include <QLineEdit>
 
 #include <utility>
+
+namespace Mivel {
 
 namespace {
 
@@ -24,7 +26,7 @@ QAccessibleInterface* AccessibleRoles(const QString&, QObject* object)
         return new QAccessibleWidget(map, QAccessible::Graphic);
     if (auto* notice = dynamic_cast<TNotice*>(object))
         return new QAccessibleWidget(notice, QAccessible::Notification);
-    if (object->objectName() == QLatin1String("RameCard"))
+    if (object->objectName() == QLatin1String("CityTrainCard"))
         if (auto* card = qobject_cast<QLabel*>(object))
             return new TAccessibleLabel(card);
     return nullptr;
@@ -70,3 +72,5 @@ void NameForAssistiveTechnology(const std::vector<std::pair<QLabel*, QLineEdit*>
     QObject::connect(&traffic, &TTraffic::Ticked, map, describe);
     QObject::connect(&traffic, &TTraffic::Replaced, map, describe);
 }
+
+}  // namespace Mivel

@@ -6,6 +6,9 @@
 class QLabel;
 class QLineEdit;
 class QWidget;
+
+namespace Mivel {
+
 class TTraffic;
 
 // Gives assistive technology names for what the window shows: each panel
@@ -15,3 +18,5 @@ class TTraffic;
 // takes its place.
 void NameForAssistiveTechnology(const std::vector<std::pair<QLabel*, QLineEdit*>>& captions, QLineEdit* direction,
                                 const TTraffic& traffic, QWidget* map);
+
+}  // namespace Mivel

@@ -1,12 +1,14 @@
-#include "Keyboard.h"
+#include "app/keys/Keyboard.h"
 
-#include "Application.h"
+#include "app/Application.h"
 
 #include <QKeySequence>
 #include <QShortcut>
 #include <QWidget>
 
 #include <initializer_list>
+
+namespace Mivel {
 
 namespace {
 
@@ -39,3 +41,5 @@ TWindowKeys::TWindowKeys(QWidget* window) : QObject(window)
     AddKeys(this, window, {QKeySequence::Open}, &TWindowKeys::OpenLineFile);
     AddKeys(this, window, {Qt::CTRL | Qt::SHIFT | Qt::Key_O}, &TWindowKeys::OpenCityLine);
 }
+
+}  // namespace Mivel

@@ -4,6 +4,8 @@
 
 class QWidget;
 
+namespace Mivel {
+
 // The main window's keys, working wherever the focus is in the window (an
 // edit box keeps the letters typed into it). Each key is a signal, which the
 // window ties to what the key does.
@@ -29,3 +31,5 @@ signals:
     void OpenLineFile();     // Ctrl+O
     void OpenCityLine();     // Ctrl+Shift+O
 };
+
+}  // namespace Mivel

@@ -1,6 +1,8 @@
-#include "PlaybackSpeed.h"
+#include "app/keys/PlaybackSpeed.h"
 
 #include <iterator>
+
+namespace Mivel {
 
 bool TPlaybackSpeed::Set(int ticksPerEvent)
 {
@@ -32,3 +34,5 @@ void TPlaybackSpeed::SetStep(std::size_t step)
     Step = step;
     emit Changed();
 }
+
+}  // namespace Mivel

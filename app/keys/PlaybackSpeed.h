@@ -4,6 +4,8 @@
 
 #include <cstddef>
 
+namespace Mivel {
+
 // The speeds the animation runs at, in ticks per timer event.
 inline constexpr int SpeedSteps[] = {1, 2, 4, 8, 16, 32, 64};
 
@@ -28,3 +30,5 @@ private:
 
     std::size_t Step = 0;
 };
+
+}  // namespace Mivel

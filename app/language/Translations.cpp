@@ -1,10 +1,12 @@
-#include "Translations.h"
+#include "app/language/Translations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QString>
 #include <QTranslator>
+
+namespace Mivel {
 
 namespace {
 
@@ -26,3 +28,5 @@ void InstallTranslations()
     Install(QStringLiteral("mivel"), QStringLiteral(":/i18n"));
     Install(QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
+
+}  // namespace Mivel

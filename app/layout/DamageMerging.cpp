@@ -1,6 +1,8 @@
-#include "DamageMerging.h"
+#include "app/layout/DamageMerging.h"
 
 #include <QRect>
+
+namespace Mivel {
 
 namespace {
 
@@ -54,3 +56,5 @@ QRegion MergeDamage(const std::vector<QRegion>& damage)
         rectangles.insert(rectangles.end(), part.begin(), part.end());
     return MergeDamage(rectangles);
 }
+
+}  // namespace Mivel

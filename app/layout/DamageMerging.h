@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace Mivel {
+
 // The region to repaint for a timer event's damaged rectangles. Neighbours
 // are merged into their bounding rectangle wherever the pixels this adds
 // cost less than painting and sending one more rectangle: a repaint pays
@@ -13,3 +15,5 @@
 QRegion MergeDamage(const std::vector<QRect>& damage);
 // The same for damage given as regions, each with its rectangles.
 QRegion MergeDamage(const std::vector<QRegion>& damage);
+
+}  // namespace Mivel

@@ -1,4 +1,4 @@
-#include "FillLayout.h"
+#include "app/layout/FillLayout.h"
 
 #include <QEvent>
 #include <QResizeEvent>
@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+
+namespace Mivel {
 
 TFillLayout::TFillLayout(QScrollArea* scroller, QWidget* client, QWidget* map, const std::vector<QWidget*>& column)
     : QObject(scroller),
@@ -92,3 +94,5 @@ void TFillLayout::Arrange(QSize viewport)
             OnScaleChanged();
     }
 }
+
+}  // namespace Mivel

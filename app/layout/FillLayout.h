@@ -11,6 +11,8 @@
 class QScrollArea;
 class QWidget;
 
+namespace Mivel {
+
 // Lays the main window out for its size. At the base size and below every
 // control stands at its base place and the window scrolls when smaller.
 // Larger, the map grows to fill the space left of the panel, keeping its
@@ -63,3 +65,5 @@ private:
     QSize MapBaseSize;  // as shown at the base size
     double Scale = 1;
 };
+
+}  // namespace Mivel

@@ -1,6 +1,8 @@
-#include "MapView.h"
+#include "app/layout/MapView.h"
 
 #include <cmath>
+
+namespace Mivel {
 
 QPoint TMapView::MapPointAt(QPoint boxPoint) const
 {
@@ -18,3 +20,5 @@ TRect TMapView::BoxToFrame(const QRect& r) const
 {
     return ScaledOutward(Bounds(r.x(), r.y(), r.width(), r.height()), DevicePixelRatio);
 }
+
+}  // namespace Mivel

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "Rect.h"
+#include "display/Rect.h"
 
 #include <QPoint>
 #include <QRect>
+
+namespace Mivel {
 
 // How the map is shown: map pixels to the paint box's own pixels (the
 // window's scale), and those to the screen's device pixels, in which the
@@ -21,3 +23,5 @@ struct TMapView {
     // The frame pixels that paint-box pixels `r` show, rounded outwards.
     TRect BoxToFrame(const QRect& r) const;
 };
+
+}  // namespace Mivel

@@ -1,6 +1,8 @@
-#include "ScreenPlacement.h"
+#include "app/layout/ScreenPlacement.h"
 
 #include <algorithm>
+
+namespace Mivel {
 
 QPoint PlaceOnScreen(const QRect& window, const QRect& room)
 {
@@ -10,3 +12,5 @@ QPoint PlaceOnScreen(const QRect& window, const QRect& room)
     const int y = std::max(room.top(), std::min(window.top(), room.bottom() + 1 - window.height()));
     return {x, y};
 }
+
+}  // namespace Mivel

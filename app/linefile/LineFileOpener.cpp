@@ -1,6 +1,6 @@
-#include "LineFileOpener.h"
+#include "app/linefile/LineFileOpener.h"
 
-#include "LineFileMessages.h"
+#include "linefile/LineFileMessages.h"
 
 #include <QDropEvent>
 #include <QFileDialog>
@@ -10,6 +10,8 @@
 #include <QStandardPaths>
 #include <QStringList>
 #include <QUrl>
+
+namespace Mivel {
 
 namespace {
 
@@ -102,3 +104,5 @@ bool TLineFileOpener::eventFilter(QObject* watched, QEvent* event)
     }
     return false;
 }
+
+}  // namespace Mivel

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LineFileReader.h"
+#include "linefile/LineFileReader.h"
 
 #include <QObject>
 #include <QString>
@@ -9,6 +9,8 @@
 #include <functional>
 
 class QWidget;
+
+namespace Mivel {
 
 // Opens line files for the main window: from a file dialog, or dropped on the
 // window. A good file is handed on; a bad one is told in a message box that
@@ -40,3 +42,5 @@ private:
     QWidget* const Window;
     QString Folder;  // where the dialog opens: the last file's folder
 };
+
+}  // namespace Mivel

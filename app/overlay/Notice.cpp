@@ -1,7 +1,9 @@
-#include "Notice.h"
+#include "app/overlay/Notice.h"
 
 #include <QEvent>
 #include <QMetaObject>
+
+namespace Mivel {
 
 TNotice* TNotice::Post(QWidget* map, const QString& text)
 {
@@ -54,3 +56,5 @@ void TNotice::Place()
     }
     move(place.topLeft());
 }
+
+}  // namespace Mivel

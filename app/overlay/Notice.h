@@ -1,8 +1,10 @@
 #pragma once
 
-#include "OverlayLabel.h"
+#include "app/overlay/OverlayLabel.h"
 
 #include <QTimer>
+
+namespace Mivel {
 
 // A short message over the bottom of the map that goes away by itself.
 // It keeps clear of the other labels standing over the map, and keeps its
@@ -30,3 +32,5 @@ private:
     QWidget* const Map;
     QTimer HideTimer;
 };
+
+}  // namespace Mivel

@@ -1,6 +1,8 @@
-#include "OverlayLabel.h"
+#include "app/overlay/OverlayLabel.h"
 
 #include <QMoveEvent>
+
+namespace Mivel {
 
 void TOverlayLabel::hideEvent(QHideEvent* event)
 {
@@ -29,3 +31,5 @@ void TOverlayLabel::Uncover(const QRect& area)
             under->update(area.translated(-under->pos()).adjusted(-2, -2, 2, 2));
     }
 }
+
+}  // namespace Mivel

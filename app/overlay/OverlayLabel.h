@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+namespace Mivel {
+
 // A label that stands over the map. When it hides or moves, the map under
 // the place it leaves is painted again, a little wider all round: at a
 // fractional device pixel ratio the label's edge pixels reach past the
@@ -17,3 +19,5 @@ protected:
 private:
     void Uncover(const QRect& area);
 };
+
+}  // namespace Mivel

@@ -1,11 +1,11 @@
-#include "Screenshots.h"
+#include "app/screenshots/Screenshots.h"
 
-#include "Application.h"
-#include "Notice.h"
-#include "Traffic.h"
-#include "Unit1.h"
+#include "app/Application.h"
+#include "app/overlay/Notice.h"
+#include "app/Unit1.h"
+#include "traffic/Traffic.h"
 
-#include "PngFile.h"
+#include "display/PngFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,6 +17,8 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+
+namespace Mivel {
 
 namespace {
 
@@ -91,3 +93,5 @@ int RunThenScreenshot(TForm1& form, double seconds, const QString& path)
     std::fprintf(stderr, "mivel: %s\n", qPrintable(late));
     return 3;
 }
+
+}  // namespace Mivel

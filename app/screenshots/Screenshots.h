@@ -5,6 +5,9 @@
 #include <QString>
 
 class QWidget;
+
+namespace Mivel {
+
 class TTraffic;
 class TForm1;
 
@@ -27,3 +30,5 @@ void TakeScreenshot(TTraffic& traffic, QWidget* map, QString folder = {});
 // 1 when it cannot be, and 3 when the window was closed first, each with a
 // line on stderr.
 int RunThenScreenshot(TForm1& form, double seconds, const QString& path);
+
+}  // namespace Mivel

@@ -1,4 +1,4 @@
-#include "WindowSight.h"
+#include "app/sight/WindowSight.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -11,6 +11,8 @@
 
 #include <cstdint>
 #include <cstdlib>
+
+namespace Mivel {
 
 TWindowSight::TWindowSight(QWidget& window) : QObject(&window), Window(&window)
 {
@@ -91,3 +93,5 @@ void TWindowSight::Update()
     if (!Out && Window->isVisible() && OnBackInSight)
         OnBackInSight();
 }
+
+}  // namespace Mivel

@@ -9,6 +9,8 @@
 class QWidget;
 class QWindow;
 
+namespace Mivel {
+
 // Whether anybody can see a window. Once it has been on screen, it is out of
 // sight while it is minimised, while the window system shows none of it, or
 // while other windows wholly cover it (as an X server without compositing
@@ -38,3 +40,5 @@ private:
     bool Covered = false;
     bool Out = false;
 };
+
+}  // namespace Mivel

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+namespace Mivel {
+
 // What makes the bell heard: a sound started without waiting for it.
 class TBellPlayer {
 public:
@@ -16,3 +18,5 @@ public:
     // while the player is destroyed.
     std::function<void()> OnFinished;
 };
+
+}  // namespace Mivel

@@ -1,4 +1,4 @@
-#include "CanberraBell.h"
+#include "app/sound/CanberraBell.h"
 
 #include "Version.h"
 
@@ -7,6 +7,8 @@
 #include <sched.h>
 
 #include <cstdint>
+
+namespace Mivel {
 
 namespace {
 
@@ -98,3 +100,5 @@ void TCanberraBell::Run()
     if (bell)
         ca_proplist_destroy(bell);
 }
+
+}  // namespace Mivel

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "BellPlayer.h"
+#include "app/sound/BellPlayer.h"
 
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+
+namespace Mivel {
 
 // The sound theme's "bell" event, played by the desktop's sound server
 // through libcanberra, which follows the server's event-sound volume.
@@ -32,3 +34,5 @@ private:
     bool Stopping = false;
     std::thread Worker;  // last: it starts at once and uses the members above
 };
+
+}  // namespace Mivel

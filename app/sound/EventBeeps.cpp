@@ -1,4 +1,6 @@
-#include "EventBeeps.h"
+#include "app/sound/EventBeeps.h"
+
+namespace Mivel {
 
 void TEventBeeps::StartEvent(int ticks)
 {
@@ -14,3 +16,5 @@ void TEventBeeps::Beep()
     if (Sound)
         Sound();
 }
+
+}  // namespace Mivel

@@ -3,6 +3,8 @@
 #include <functional>
 #include <utility>
 
+namespace Mivel {
+
 // The beeps of one timer event. At real time every beep sounds; when an
 // event runs several ticks only its first beep does, so that fast-forward
 // does not turn the beeps into a buzz.
@@ -18,3 +20,5 @@ private:
     bool OnePerEvent = false;
     bool Sounded = false;
 };
+
+}  // namespace Mivel

@@ -1,6 +1,8 @@
-#include "SystemSound.h"
+#include "app/sound/SystemSound.h"
 
 #include <utility>
+
+namespace Mivel {
 
 void TSystemSound::SetPlayer(std::unique_ptr<TBellPlayer> player)
 {
@@ -33,3 +35,5 @@ void TSystemSound::SetMuted(bool muted)
     if (OnMutedChanged)
         OnMutedChanged();
 }
+
+}  // namespace Mivel

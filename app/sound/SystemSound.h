@@ -1,10 +1,12 @@
 #pragma once
 
-#include "BellPlayer.h"
+#include "app/sound/BellPlayer.h"
 
 #include <atomic>
 #include <functional>
 #include <memory>
+
+namespace Mivel {
 
 // The beep as it is heard: the player's bell, one at a time, a beep that
 // comes while one sounds being dropped, so that beeps never queue up; the
@@ -29,3 +31,5 @@ private:
     std::atomic<bool> Playing = false;
     std::unique_ptr<TBellPlayer> Player;
 };
+
+}  // namespace Mivel

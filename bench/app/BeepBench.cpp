@@ -3,8 +3,8 @@
 // a sound server the player refuses at once and the first case is skipped;
 // the second then measures the refusal and the fallback.
 
-#include "CanberraBell.h"
-#include "SystemSound.h"
+#include "app/sound/CanberraBell.h"
+#include "app/sound/SystemSound.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +14,8 @@
 #include <memory>
 #include <thread>
 #include <vector>
+
+namespace Mivel {
 
 namespace {
 
@@ -83,5 +85,7 @@ void BM_BeepWhileABellSounds(benchmark::State& state)
 BENCHMARK(BM_BeepWhileABellSounds)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+}  // namespace Mivel
 
 BENCHMARK_MAIN();

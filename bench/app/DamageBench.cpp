@@ -2,12 +2,12 @@
 // repaint: one tick's 38 at x1, and 64 ticks' at the fastest speed; and one
 // tick's 1,980 of the largest line file, at scale 1 and at 0.3.
 
-#include "DamageMerging.h"
+#include "app/layout/DamageMerging.h"
 
-#include "LargeLineFile.h"
+#include "bench/support/LargeLineFile.h"
 
-#include "MapFrame.h"
-#include "Simulation.h"
+#include "display/MapFrame.h"
+#include "sim/Simulation.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -15,6 +15,8 @@
 #include <benchmark/benchmark.h>
 
 #include <vector>
+
+namespace Mivel {
 
 namespace {
 
@@ -75,6 +77,10 @@ void BM_MergeLineFileDamage(benchmark::State& state)
 BENCHMARK(BM_MergeLineFileDamage)->Arg(100)->Arg(30)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+}  // namespace Mivel
+
+using namespace Mivel;
 
 int main(int argc, char** argv)
 {

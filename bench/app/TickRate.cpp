@@ -4,13 +4,13 @@
 // (default 10 seconds, at ×1, on the city line). --warmup runs that many
 // ticks first, unshown, so that a line file's trains have all left.
 
-#include "Application.h"
-#include "LineFileMessages.h"
-#include "LineFileReader.h"
-#include "PaintBox.h"
-#include "Traffic.h"
-#include "Unit1.h"
-#include "Unit2.h"
+#include "app/Application.h"
+#include "app/PaintBox.h"
+#include "app/Unit1.h"
+#include "app/Unit2.h"
+#include "linefile/LineFileMessages.h"
+#include "linefile/LineFileReader.h"
+#include "traffic/Traffic.h"
 
 #include <QTimer>
 
@@ -26,6 +26,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace Mivel {
 
 namespace {
 
@@ -63,6 +65,10 @@ double Percentile(std::vector<double> values, double p)
 }
 
 }  // namespace
+
+}  // namespace Mivel
+
+using namespace Mivel;
 
 int main(int argc, char** argv)
 {

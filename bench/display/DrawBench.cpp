@@ -3,8 +3,8 @@
 // design scale and at the scales of larger windows and denser screens; and
 // what a change of scale costs.
 
-#include "MapFrame.h"
-#include "Simulation.h"
+#include "display/MapFrame.h"
+#include "sim/Simulation.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -16,6 +16,8 @@
 #include <map>
 #include <string>
 #include <utility>
+
+namespace Mivel {
 
 namespace {
 
@@ -120,6 +122,10 @@ private:
 };
 
 }  // namespace
+
+}  // namespace Mivel
+
+using namespace Mivel;
 
 int main(int argc, char** argv)
 {

@@ -4,12 +4,14 @@
 // screen. Also what drawing the lines on the map costs at load, and a change
 // of scale.
 
-#include "LargeLineFile.h"
-#include "LineMap.h"
+#include "bench/support/LargeLineFile.h"
+#include "display/LineMap.h"
 
 #include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
+
+namespace Mivel {
 
 namespace {
 
@@ -85,6 +87,10 @@ void BM_LineFileScaleChange(benchmark::State& state)
 BENCHMARK(BM_LineFileScaleChange)->Arg(30)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+}  // namespace Mivel
+
+using namespace Mivel;
 
 int main(int argc, char** argv)
 {

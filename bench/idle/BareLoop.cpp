@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QWidget>
 
+namespace Mivel {
+
 namespace {
 
 // The main window's place and size, so that both windows cost the X server alike.
@@ -54,6 +56,10 @@ private:
 };
 
 }  // namespace
+
+}  // namespace Mivel
+
+using namespace Mivel;
 
 int main(int argc, char** argv)
 {

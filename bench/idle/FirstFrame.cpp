@@ -14,6 +14,8 @@
 
 #include <cstdio>
 
+namespace Mivel {
+
 namespace {
 
 constexpr int PatienceMs = 10000;
@@ -24,6 +26,10 @@ QRgb PixelAt(QScreen& screen, int x, int y)
 }
 
 }  // namespace
+
+}  // namespace Mivel
+
+using namespace Mivel;
 
 int main(int argc, char** argv)
 {

@@ -1,10 +1,10 @@
 // Runs a million ticks headless with drawing, as the window does, and reports
 // the time per tick and the resident memory after warm-up and at the end.
 
-#include "MapFrame.h"
-#include "MapLoader.h"
-#include "MapLocation.h"
-#include "Simulation.h"
+#include "display/MapFrame.h"
+#include "display/MapLoader.h"
+#include "display/MapLocation.h"
+#include "sim/Simulation.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -15,6 +15,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+
+namespace Mivel {
 
 namespace {
 
@@ -38,6 +40,10 @@ bool positionsFinite(const TSimulation& sim)
 }
 
 }  // namespace
+
+}  // namespace Mivel
+
+using namespace Mivel;
 
 int main(int argc, char** argv)
 {

@@ -1,8 +1,10 @@
 // Cost of the simulation steps of one tick with all 19 trains running.
 
-#include "Simulation.h"
+#include "sim/Simulation.h"
 
 #include <benchmark/benchmark.h>
+
+namespace Mivel {
 
 namespace {
 
@@ -24,5 +26,7 @@ void BM_TickWith19Trains(benchmark::State& state)
 BENCHMARK(BM_TickWith19Trains);
 
 }  // namespace
+
+}  // namespace Mivel
 
 BENCHMARK_MAIN();

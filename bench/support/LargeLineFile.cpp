@@ -1,10 +1,12 @@
-#include "LargeLineFile.h"
+#include "bench/support/LargeLineFile.h"
 
-#include "LineMap.h"
+#include "display/LineMap.h"
 
 #include <QPainter>
 
 #include <string>
+
+namespace Mivel {
 
 TLineFile LargeLineFile()
 {
@@ -54,3 +56,5 @@ TLargeLineFileRun::TLargeLineFileRun(double scale)
     SetLineFileFrameScale(Frame, Sim, scale);
     DrawLineFileRames(Frame, Sim, TScreen{});
 }
+
+}  // namespace Mivel

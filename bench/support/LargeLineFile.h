@@ -1,10 +1,12 @@
 #pragma once
 
-#include "LineFile.h"
-#include "LineFileFrame.h"
-#include "LineFileSimulation.h"
+#include "display/LineFileFrame.h"
+#include "line/LineFile.h"
+#include "sim/LineFileSimulation.h"
 
 #include <QImage>
+
+namespace Mivel {
 
 // The largest case line files are measured on: 10 lines of 99 trains over a
 // 4,000 x 3,000 map, half of them loops, with stations and dwell.
@@ -21,3 +23,5 @@ struct TLargeLineFileRun {
     TLineFileFrame Frame;
     explicit TLargeLineFileRun(double scale);
 };
+
+}  // namespace Mivel

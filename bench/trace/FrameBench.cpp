@@ -1,11 +1,11 @@
 // What one frame of mivel-trace's --frames and --video costs, part by part,
 // on the program's own map with all 19 trains running.
 
-#include "MapLoader.h"
-#include "MapLocation.h"
-#include "PngEncoder.h"
-#include "TraceLine.h"
-#include "TraceOptions.h"
+#include "display/MapLoader.h"
+#include "display/MapLocation.h"
+#include "tools/trace/PngEncoder.h"
+#include "tools/trace/TraceLine.h"
+#include "tools/trace/TraceOptions.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -15,6 +15,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+
+namespace Mivel {
 
 namespace {
 
@@ -83,6 +85,10 @@ void BM_FrameCopy(benchmark::State& state)
 BENCHMARK(BM_FrameCopy)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+}  // namespace Mivel
+
+using namespace Mivel;
 
 int main(int argc, char** argv)
 {

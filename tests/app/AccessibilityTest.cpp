@@ -1,7 +1,7 @@
-#include "TestMap.h"
-#include "Unit1.h"
+#include "app/Unit1.h"
+#include "tests/app/TestMap.h"
 
-#include "PaintBox.h"
+#include "app/PaintBox.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -9,6 +9,8 @@
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+namespace Mivel {
 
 namespace {
 
@@ -82,3 +84,5 @@ TEST_F(Accessibility, TheMapIsAGraphicThatSaysHowManyTrainsRun)
 }
 
 }  // namespace
+
+}  // namespace Mivel

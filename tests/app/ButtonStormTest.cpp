@@ -1,7 +1,7 @@
-#include "TestMap.h"
-#include "Unit1.h"
+#include "app/Unit1.h"
+#include "tests/app/TestMap.h"
 
-#include "PaintBox.h"
+#include "app/PaintBox.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <random>
+
+namespace Mivel {
 
 namespace {
 
@@ -82,3 +84,5 @@ TEST(ButtonStorm, QuittingWithATickAndARepaintQueuedTouchesNoReleasedBitmap)
 }
 
 }  // namespace
+
+}  // namespace Mivel

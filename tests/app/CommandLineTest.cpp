@@ -1,9 +1,11 @@
-#include "CommandLine.h"
+#include "app/CommandLine.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
+
+namespace Mivel {
 
 namespace {
 
@@ -143,3 +145,5 @@ TEST(CommandLine, HelpAndVersionNeedNoDisplayAndBadOptionsOpenNoWindow)
 }
 
 }  // namespace
+
+}  // namespace Mivel

@@ -1,13 +1,15 @@
-#include "DamageMerging.h"
+#include "app/layout/DamageMerging.h"
 
-#include "MapFrame.h"
-#include "Simulation.h"
+#include "display/MapFrame.h"
+#include "sim/Simulation.h"
 
 #include <QImage>
 
 #include <gtest/gtest.h>
 
 #include <vector>
+
+namespace Mivel {
 
 namespace {
 
@@ -92,3 +94,5 @@ TEST(DamageMerging, TheRealTicksRectanglesAtAnyScaleAreAllRepaintedInFewerRectan
 }
 
 }  // namespace
+
+}  // namespace Mivel

@@ -1,9 +1,9 @@
-#include "Application.h"
-#include "MapFiles.h"
-#include "TestMap.h"
-#include "Unit1.h"
+#include "app/Application.h"
+#include "app/Unit1.h"
+#include "tests/app/TestMap.h"
+#include "tests/support/MapFiles.h"
 
-#include "PaintBox.h"
+#include "app/PaintBox.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -20,6 +20,8 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+namespace Mivel {
 
 namespace {
 
@@ -273,3 +275,5 @@ TEST(ErrorBox, FailuresWhileItIsOpenAreCountedInItNotShownInBoxesOfTheirOwn)
 }
 
 }  // namespace
+
+}  // namespace Mivel

@@ -1,6 +1,8 @@
-#include "Application.h"
+#include "app/Application.h"
 
 #include <gtest/gtest.h>
+
+using namespace Mivel;
 
 // Error reports go through the program's own application object, so these
 // tests run under it rather than under a plain QApplication.

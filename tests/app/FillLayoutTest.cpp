@@ -1,8 +1,8 @@
-#include "ScreenReadBack.h"
-#include "TestMap.h"
-#include "Unit1.h"
+#include "app/Unit1.h"
+#include "tests/app/ScreenReadBack.h"
+#include "tests/app/TestMap.h"
 
-#include "PaintBox.h"
+#include "app/PaintBox.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -17,6 +17,8 @@
 
 #include <cmath>
 #include <random>
+
+namespace Mivel {
 
 namespace {
 
@@ -134,3 +136,5 @@ TEST_F(FillLayout, AChangeOfDevicePixelRatioOnTheSameScreenRedrawsTheFrameForIt)
 }
 
 }  // namespace
+
+}  // namespace Mivel

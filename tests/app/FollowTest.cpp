@@ -1,13 +1,13 @@
-#include "FollowedRame.h"
-#include "Notice.h"
-#include "RameDescription.h"
-#include "RameSelection.h"
-#include "SelectionRing.h"
-#include "ScreenReadBack.h"
-#include "TestMap.h"
-#include "Unit1.h"
+#include "app/follow/FollowedTrain.h"
+#include "app/follow/TrainSelection.h"
+#include "app/overlay/Notice.h"
+#include "app/Unit1.h"
+#include "display/SelectionRing.h"
+#include "tests/app/ScreenReadBack.h"
+#include "tests/app/TestMap.h"
+#include "traffic/CityTrainDescription.h"
 
-#include "PaintBox.h"
+#include "app/PaintBox.h"
 
 #include <QAccessible>
 #include <QElapsedTimer>
@@ -24,6 +24,8 @@
 
 #include <cstdlib>
 #include <random>
+
+namespace Mivel {
 
 namespace {
 
@@ -47,7 +49,7 @@ struct Crowd {
 TEST(RameSelection, ClicksPickTheLowestThenTheNextThereAndNothingAwayFromTrains)
 {
     Crowd crowd;
-    TRameSelection selection;
+    TTrainSelection selection;
     int changes = 0;
     selection.OnChanged = [&] { ++changes; };
     const struct {
@@ -74,7 +76,7 @@ TEST(RameSelection, ClicksPickTheLowestThenTheNextThereAndNothingAwayFromTrains)
 TEST(RameSelection, NextAndPreviousGoRoundTheRunningTrains)
 {
     Crowd crowd;
-    TRameSelection selection;
+    TTrainSelection selection;
     const struct {
         bool Next;
         int Selected;
@@ -88,7 +90,7 @@ TEST(RameSelection, NextAndPreviousGoRoundTheRunningTrains)
     EXPECT_EQ(selection.Selected(), 3) << "from none, back to the last";
 
     TSimulation none;
-    TRameSelection idle;
+    TTrainSelection idle;
     idle.Next(none);
     EXPECT_EQ(idle.Selected(), 0);
 }
@@ -102,13 +104,13 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(&Form));
     }
 
-    TRameSelection& Selection() { return Form.Follow->Selection; }
+    TTrainSelection& Selection() { return Form.Follow->Selection; }
 
     // The card's lines for the followed train, as the screen should show them.
     QString ExpectedCard(int number) const
     {
         QStringList lines;
-        for (const std::string& line : RameCard(Form.Sim, number, 1))
+        for (const std::string& line : CityTrainCard(Form.Sim, number, 1))
             lines.append(QString::fromStdString(line));
         return lines.join('\n');
     }
@@ -204,7 +206,7 @@ TEST_F(Follow, TheCardFollowsTheTrainInTheFarthestCornerAndIsRewrittenOnlyWhenIt
     ASSERT_EQ(Selection().Selected(), 1);
     ASSERT_TRUE(card->isVisible());
     QStringList lines;
-    for (const std::string& line : RameCard(Form.Sim, 1, 1))
+    for (const std::string& line : CityTrainCard(Form.Sim, 1, 1))
         lines.append(QString::fromStdString(line));
     EXPECT_EQ(card->text(), lines.join('\n'));
     // Train 1 is in the bottom left quarter of the map: the card stands top right.
@@ -234,7 +236,7 @@ TEST_F(Follow, TheCardFollowsTheTrainInTheFarthestCornerAndIsRewrittenOnlyWhenIt
     // Faster, the time to the terminus shrinks at once.
     QTest::keyClick(&Form, Qt::Key_Plus);
     lines.clear();
-    for (const std::string& line : RameCard(Form.Sim, 1, 2))
+    for (const std::string& line : CityTrainCard(Form.Sim, 1, 2))
         lines.append(QString::fromStdString(line));
     EXPECT_EQ(card->text(), lines.join('\n'));
     card->removeEventFilter(&counter);
@@ -415,3 +417,5 @@ TEST(FollowWithoutTheMap, NoTrainIsUnderThePointerNorSelectedAndTheKeysSaySo)
 }
 
 }  // namespace
+
+}  // namespace Mivel

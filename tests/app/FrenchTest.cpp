@@ -1,12 +1,12 @@
-#include "FollowedRame.h"
-#include "LineFileFixtures.h"
-#include "LineFileMessages.h"
-#include "LineFileOpener.h"
-#include "MapToolTip.h"
-#include "PaintBox.h"
-#include "TestMap.h"
-#include "Traffic.h"
-#include "Unit1.h"
+#include "app/follow/FollowedTrain.h"
+#include "app/linefile/LineFileOpener.h"
+#include "app/PaintBox.h"
+#include "app/Unit1.h"
+#include "linefile/LineFileMessages.h"
+#include "tests/app/MapToolTip.h"
+#include "tests/app/TestMap.h"
+#include "tests/support/LineFileFixtures.h"
+#include "traffic/Traffic.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -20,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+
+namespace Mivel {
 
 // The French texts as text when a comparison fails. Found by argument-dependent lookup in
 // QString's own namespace, the global one.
@@ -53,7 +55,7 @@ protected:
             Form.Timer1Timer();
     }
 
-    QString ToolTipAt(QPoint at) { return ::ToolTipAt(Form, at); }
+    QString ToolTipAt(QPoint at) { return MapToolTipAt(Form, at); }
 
     TTestMap Map;
     TForm1 Form{Map.Path()};
@@ -194,3 +196,5 @@ TEST(French, TheHelpAndEveryRefusalBeforeTheWindowAreFrench)
 }
 
 }  // namespace
+
+}  // namespace Mivel

@@ -1,8 +1,10 @@
-#include "Translations.h"
+#include "app/language/Translations.h"
 
 #include <QApplication>
 
 #include <gtest/gtest.h>
+
+using namespace Mivel;
 
 // The tests run as the program would for a French user: the locale comes
 // from LANG alone, set before Qt first reads it, and the translations are

@@ -1,11 +1,11 @@
-#include "Application.h"
-#include "Controls.h"
-#include "MapFiles.h"
-#include "ScreenReadBack.h"
-#include "TestMap.h"
-#include "Unit1.h"
+#include "app/Application.h"
+#include "app/Controls.h"
+#include "app/Unit1.h"
+#include "tests/app/ScreenReadBack.h"
+#include "tests/app/TestMap.h"
+#include "tests/support/MapFiles.h"
 
-#include "PaintBox.h"
+#include "app/PaintBox.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -20,6 +20,8 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+namespace Mivel {
 
 namespace {
 
@@ -136,3 +138,5 @@ TEST_F(GuardedHandlers, OtherFailuresHaveNoDetail)
 }
 
 }  // namespace
+
+}  // namespace Mivel

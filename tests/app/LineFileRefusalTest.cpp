@@ -1,6 +1,6 @@
-#include "LineFileFixtures.h"
-#include "LineFileMessages.h"
-#include "LineFileReader.h"
+#include "linefile/LineFileMessages.h"
+#include "linefile/LineFileReader.h"
+#include "tests/support/LineFileFixtures.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +15,8 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace Mivel {
 
 namespace {
 
@@ -345,3 +347,5 @@ TEST(LineFileMessage, TellsTheFilesTextAsItIs)
 }
 
 }  // namespace
+
+}  // namespace Mivel

@@ -1,16 +1,16 @@
-#include "FrameFixture.h"
-#include "LineFileFixtures.h"
-#include "LineFileOpener.h"
-#include "LineFileReadouts.h"
-#include "LineFileSimulation.h"
-#include "ScreenReadBack.h"
-#include "SelectionRing.h"
-#include "TestMap.h"
-#include "Traffic.h"
-#include "Unit1.h"
+#include "app/linefile/LineFileOpener.h"
+#include "app/Unit1.h"
+#include "display/LineFileReadouts.h"
+#include "display/SelectionRing.h"
+#include "sim/LineFileSimulation.h"
+#include "tests/app/ScreenReadBack.h"
+#include "tests/app/TestMap.h"
+#include "tests/display/FrameFixture.h"
+#include "tests/support/LineFileFixtures.h"
+#include "traffic/Traffic.h"
 
-#include "FollowedRame.h"
-#include "PaintBox.h"
+#include "app/follow/FollowedTrain.h"
+#include "app/PaintBox.h"
 
 #include <QDropEvent>
 #include <QLabel>
@@ -27,6 +27,8 @@
 #include <gtest/gtest.h>
 
 #include <random>
+
+namespace Mivel {
 
 namespace {
 
@@ -300,3 +302,5 @@ TEST_F(LineFileWindow, TheScreenShowsTheFrameAndTheRingWhateverIsPressed)
 }
 
 }  // namespace
+
+}  // namespace Mivel

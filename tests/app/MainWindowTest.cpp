@@ -1,7 +1,7 @@
-#include "TestMap.h"
-#include "Unit1.h"
+#include "app/Unit1.h"
+#include "tests/app/TestMap.h"
 
-#include "PaintBox.h"
+#include "app/PaintBox.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -16,6 +16,8 @@
 #include <functional>
 #include <ostream>
 #include <string>
+
+namespace Mivel {
 
 namespace {
 
@@ -266,3 +268,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
+
+}  // namespace Mivel

@@ -1,7 +1,7 @@
-#include "MapToolTip.h"
+#include "tests/app/MapToolTip.h"
 
-#include "PaintBox.h"
-#include "Unit1.h"
+#include "app/PaintBox.h"
+#include "app/Unit1.h"
 
 #include <QCoreApplication>
 #include <QHelpEvent>
@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
-QString ToolTipAt(TForm1& form, QPoint at)
+namespace Mivel {
+
+QString MapToolTipAt(TForm1& form, QPoint at)
 {
     QToolTip::hideText();
     EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
@@ -18,3 +20,5 @@ QString ToolTipAt(TForm1& form, QPoint at)
     QCoreApplication::sendEvent(form.PaintBox1, &event);
     return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
+
+}  // namespace Mivel

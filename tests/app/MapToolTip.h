@@ -3,7 +3,11 @@
 #include <QPoint>
 #include <QString>
 
+namespace Mivel {
+
 class TForm1;
 
 // What the map shows when the pointer rests at `at`; empty for none.
-QString ToolTipAt(TForm1& form, QPoint at);
+QString MapToolTipAt(TForm1& form, QPoint at);
+
+}  // namespace Mivel

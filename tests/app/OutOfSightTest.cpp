@@ -1,11 +1,11 @@
-#include "ScreenReadBack.h"
-#include "Screenshots.h"
-#include "TestMap.h"
-#include "Traffic.h"
-#include "Unit1.h"
-#include "WindowSight.h"
+#include "app/screenshots/Screenshots.h"
+#include "app/sight/WindowSight.h"
+#include "app/Unit1.h"
+#include "tests/app/ScreenReadBack.h"
+#include "tests/app/TestMap.h"
+#include "traffic/Traffic.h"
 
-#include "PaintBox.h"
+#include "app/PaintBox.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -20,6 +20,8 @@
 #include <functional>
 #include <string>
 #include <utility>
+
+namespace Mivel {
 
 namespace {
 
@@ -161,3 +163,5 @@ INSTANTIATE_TEST_SUITE_P(Window, OutOfSight, testing::ValuesIn(Hidings),
                          [](const testing::TestParamInfo<THiding>& info) { return std::string(info.param.Name); });
 
 }  // namespace
+
+}  // namespace Mivel

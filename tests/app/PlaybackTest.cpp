@@ -1,7 +1,7 @@
-#include "EventBeeps.h"
-#include "TestMap.h"
-#include "Unit1.h"
-#include "WindowTitle.h"
+#include "app/sound/EventBeeps.h"
+#include "app/Unit1.h"
+#include "app/WindowTitle.h"
+#include "tests/app/TestMap.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,6 +13,8 @@
 #include <memory>
 #include <set>
 #include <string>
+
+namespace Mivel {
 
 namespace {
 
@@ -201,3 +203,5 @@ TEST_F(Keys, LeavingFullScreenReturnsToTheStateBeforeIt)
 }
 
 }  // namespace
+
+}  // namespace Mivel

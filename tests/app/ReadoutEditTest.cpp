@@ -1,7 +1,7 @@
-#include "Controls.h"
-#include "EditStyle.h"
-#include "Panel.h"
-#include "ReadoutEdit.h"
+#include "app/Controls.h"
+#include "app/EditStyle.h"
+#include "app/Panel.h"
+#include "app/ReadoutEdit.h"
 
 #include <QAccessible>
 #include <QPushButton>
@@ -11,6 +11,8 @@
 
 #include <functional>
 #include <utility>
+
+namespace Mivel {
 
 namespace {
 
@@ -156,3 +158,5 @@ TEST_F(ReadoutEdits, ReadToAssistiveTechnologyAsOrdinaryBoxes)
 }
 
 }  // namespace
+
+}  // namespace Mivel

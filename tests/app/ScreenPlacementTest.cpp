@@ -1,6 +1,8 @@
-#include "ScreenPlacement.h"
+#include "app/layout/ScreenPlacement.h"
 
 #include <gtest/gtest.h>
+
+namespace Mivel {
 
 namespace {
 
@@ -29,3 +31,5 @@ TEST(ScreenPlacement, MovesAWindowBackOnTheScreenNoFurtherThanItMust)
 }
 
 } // namespace
+
+}  // namespace Mivel

@@ -1,11 +1,13 @@
-#include "ScreenReadBack.h"
+#include "tests/app/ScreenReadBack.h"
 
-#include "PaintBox.h"
-#include "Unit1.h"
+#include "app/PaintBox.h"
+#include "app/Unit1.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
+
+namespace Mivel {
 
 void Settle(TForm1& form)
 {
@@ -28,3 +30,5 @@ QImage OnScreen(TForm1& form)
     screen.setDevicePixelRatio(1);  // compared and painted on in its own pixels
     return screen;
 }
+
+}  // namespace Mivel

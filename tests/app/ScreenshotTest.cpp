@@ -1,8 +1,8 @@
-#include "Application.h"
-#include "Notice.h"
-#include "Screenshots.h"
-#include "TestMap.h"
-#include "Unit1.h"
+#include "app/Application.h"
+#include "app/overlay/Notice.h"
+#include "app/screenshots/Screenshots.h"
+#include "app/Unit1.h"
+#include "tests/app/TestMap.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,6 +21,8 @@
 #include <string>
 #include <sys/resource.h>
 #include <vector>
+
+namespace Mivel {
 
 namespace {
 
@@ -199,3 +201,5 @@ TEST(ScreenshotAfter, TheWindowClosedFirstEndsWithStatus3AndSaysSo)
 }
 
 }  // namespace
+
+}  // namespace Mivel

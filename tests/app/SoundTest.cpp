@@ -1,8 +1,8 @@
-#include "CommandLine.h"
-#include "SystemSound.h"
-#include "TestMap.h"
-#include "Unit1.h"
-#include "WindowTitle.h"
+#include "app/CommandLine.h"
+#include "app/sound/SystemSound.h"
+#include "app/Unit1.h"
+#include "app/WindowTitle.h"
+#include "tests/app/TestMap.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -12,6 +12,8 @@
 
 #include <memory>
 #include <set>
+
+namespace Mivel {
 
 namespace {
 
@@ -178,3 +180,5 @@ TEST(Mute, ComesFromTheCommandLineTheMKeyAndShowsInTheTitle)
 }
 
 }  // namespace
+
+}  // namespace Mivel

@@ -1,9 +1,9 @@
-#include "TestMap.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "WaylandSplash.h"
+#include "app/Unit1.h"
+#include "app/Unit2.h"
+#include "app/WaylandSplash.h"
+#include "tests/app/TestMap.h"
 
-#include "Image.h"
+#include "app/Image.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -13,6 +13,8 @@
 #include <QWindow>
 
 #include <gtest/gtest.h>
+
+namespace Mivel {
 
 namespace {
 
@@ -115,3 +117,5 @@ TEST(Splash, AttachedToTheMainWindowOffWaylandStaysTheDialogItIs)
 }
 
 }  // namespace
+
+}  // namespace Mivel

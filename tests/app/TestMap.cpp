@@ -1,6 +1,8 @@
-#include "TestMap.h"
+#include "tests/app/TestMap.h"
 
-#include "MapFrame.h"
+#include "display/MapFrame.h"
+
+namespace Mivel {
 
 TTestMap::TTestMap() : Image(PaintBoxWidth, PaintBoxHeight, QImage::Format_RGB32)
 {
@@ -14,3 +16,5 @@ std::string TTestMap::Path() const
 {
     return FilePath("map.bmp").toStdString();
 }
+
+}  // namespace Mivel

@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace Mivel {
+
 // A map of the paint box's size whose neighbouring pixels all differ, saved
 // as a BMP in a folder that lives as long as this object.
 class TTestMap {
@@ -19,3 +21,5 @@ public:
 private:
     QTemporaryDir Dir;
 };
+
+}  // namespace Mivel

@@ -1,4 +1,4 @@
-#include "Timer.h"
+#include "app/Timer.h"
 
 #include <QTest>
 #include <QTimer>
@@ -8,6 +8,8 @@
 #include <functional>
 #include <ostream>
 #include <string>
+
+namespace Mivel {
 
 namespace {
 
@@ -82,3 +84,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
+
+}  // namespace Mivel

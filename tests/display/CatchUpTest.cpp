@@ -1,12 +1,14 @@
-#include "MapFrame.h"
+#include "display/MapFrame.h"
 
-#include "FrameFixture.h"
+#include "tests/display/FrameFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <random>
 #include <string>
+
+namespace Mivel {
 
 namespace {
 
@@ -96,3 +98,5 @@ INSTANTIATE_TEST_SUITE_P(PlaceRamesUnseen, LeftBehind, testing::Values(
     [](const testing::TestParamInfo<TUnseen>& info) { return std::string(info.param.What); });
 
 }  // namespace
+
+}  // namespace Mivel

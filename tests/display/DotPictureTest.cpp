@@ -1,6 +1,6 @@
-#include "DotPicture.h"
+#include "display/DotPicture.h"
 
-#include "FrameFixture.h"
+#include "tests/display/FrameFixture.h"
 
 #include <QPainter>
 
@@ -10,6 +10,8 @@
 #include <string>
 #include <tuple>
 #include <vector>
+
+namespace Mivel {
 
 namespace {
 
@@ -106,3 +108,5 @@ TEST(DotPictures, KeepOnePicturePerPlaceAndScale)
 }
 
 }  // namespace
+
+}  // namespace Mivel

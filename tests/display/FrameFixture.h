@@ -1,7 +1,7 @@
 #pragma once
 
-#include "MapFrame.h"
-#include "Simulation.h"
+#include "display/MapFrame.h"
+#include "sim/Simulation.h"
 
 #include <QImage>
 
@@ -10,6 +10,8 @@
 #include <optional>
 #include <ostream>
 #include <vector>
+
+namespace Mivel {
 
 // Shows a rectangle in failure messages as its four edges.
 inline void PrintTo(const TRect& r, std::ostream* os)
@@ -108,3 +110,5 @@ private:
                         static_cast<std::size_t>(inside.Width()) * 4);
     }
 };
+
+}  // namespace Mivel

@@ -1,11 +1,13 @@
-#include "MapFrame.h"
+#include "display/MapFrame.h"
 
-#include "FrameFixture.h"
+#include "tests/display/FrameFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 #include <vector>
+
+namespace Mivel {
 
 namespace {
 
@@ -314,3 +316,5 @@ TEST(SetFrameScale, AppliesToMapsLoadedLaterAndSurvivesRelease)
 }
 
 }  // namespace
+
+}  // namespace Mivel

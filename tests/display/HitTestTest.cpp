@@ -1,10 +1,12 @@
-#include "HitTest.h"
+#include "display/HitTest.h"
 
-#include "FrameFixture.h"
+#include "tests/display/FrameFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
+
+namespace Mivel {
 
 namespace {
 
@@ -56,3 +58,5 @@ TEST(RamesAt, FollowsATrainFromTheTickItIsLaunched)
 }
 
 }  // namespace
+
+}  // namespace Mivel

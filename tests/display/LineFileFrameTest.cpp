@@ -1,7 +1,7 @@
-#include "LineFileFrame.h"
+#include "display/LineFileFrame.h"
 
-#include "FrameFixture.h"
-#include "LineMap.h"
+#include "display/LineMap.h"
+#include "tests/display/FrameFixture.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -13,6 +13,8 @@
 #include <random>
 #include <string>
 #include <vector>
+
+namespace Mivel {
 
 namespace {
 
@@ -260,3 +262,5 @@ TEST(LineFileFrame, LeftBehindUnseenCatchesUpToTheFrameDrawnOnEveryTick)
 }
 
 }  // namespace
+
+}  // namespace Mivel

@@ -1,5 +1,5 @@
-#include "LineFileFixtures.h"
-#include "LineFileReader.h"
+#include "linefile/LineFileReader.h"
+#include "tests/support/LineFileFixtures.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,6 +15,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+namespace Mivel {
 
 namespace {
 
@@ -270,3 +272,5 @@ TEST(ReadLineFile, ReportsEveryProblemAtOnce)
 }
 
 }  // namespace
+
+}  // namespace Mivel

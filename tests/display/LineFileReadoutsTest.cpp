@@ -1,9 +1,11 @@
-#include "LineFileReadouts.h"
+#include "display/LineFileReadouts.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+namespace Mivel {
 
 namespace {
 
@@ -90,3 +92,5 @@ TEST(LineFileLengthText, RoundsTheFirstLinesLengthHalfAwayFromZero)
 }
 
 }  // namespace
+
+}  // namespace Mivel

@@ -1,12 +1,14 @@
-#include "LineMap.h"
+#include "display/LineMap.h"
 
-#include "FrameFixture.h"
-#include "StationNamePlacement.h"
+#include "display/StationNamePlacement.h"
+#include "tests/display/FrameFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+namespace Mivel {
 
 namespace {
 
@@ -156,3 +158,5 @@ INSTANTIATE_TEST_SUITE_P(StationNamePlacement, StationNames, testing::Values(
     [](const testing::TestParamInfo<TPlacementCase>& info) { return std::string(info.param.What); });
 
 }  // namespace
+
+}  // namespace Mivel

@@ -1,10 +1,12 @@
-#include "MapFrame.h"
+#include "display/MapFrame.h"
 
-#include "FrameFixture.h"
+#include "tests/display/FrameFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
+
+namespace Mivel {
 
 namespace {
 
@@ -237,3 +239,5 @@ TEST(SetMap, MakesAPaletteMapPaintableAndSharesItWithTheFrame)
 }
 
 }  // namespace
+
+}  // namespace Mivel

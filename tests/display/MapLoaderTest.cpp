@@ -1,13 +1,15 @@
-#include "MapLoader.h"
+#include "display/MapLoader.h"
 
-#include "FrameFixture.h"
-#include "MapFiles.h"
+#include "tests/display/FrameFixture.h"
+#include "tests/support/MapFiles.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <string>
+
+namespace Mivel {
 
 namespace {
 
@@ -53,3 +55,5 @@ INSTANTIATE_TEST_SUITE_P(LoadMapBitmap, UnusualMapFile, testing::ValuesIn(Unusua
                          [](const testing::TestParamInfo<TUnusualMap>& info) { return std::string(info.param.Name); });
 
 }  // namespace
+
+}  // namespace Mivel

@@ -1,4 +1,4 @@
-#include "MapLocation.h"
+#include "display/MapLocation.h"
 
 #include <QTemporaryDir>
 
@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+namespace Mivel {
 
 namespace {
 
@@ -53,3 +55,5 @@ TEST_F(MapSearch, FallsBackOnTheConfiguredDataFolderThenOnThePlainName)
 }
 
 }  // namespace
+
+}  // namespace Mivel

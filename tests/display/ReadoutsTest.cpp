@@ -1,6 +1,6 @@
-#include "Readouts.h"
+#include "display/Readouts.h"
 
-#include "FrameFixture.h"
+#include "tests/display/FrameFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,8 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+
+namespace Mivel {
 
 namespace {
 
@@ -186,3 +188,5 @@ TEST(FormReadouts, ReadASegmentOutsideTheTableAsVertical)
 }
 
 }  // namespace
+
+}  // namespace Mivel

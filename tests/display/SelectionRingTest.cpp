@@ -1,4 +1,4 @@
-#include "SelectionRing.h"
+#include "display/SelectionRing.h"
 
 #include <QImage>
 #include <QPainter>
@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+namespace Mivel {
 
 namespace {
 
@@ -49,3 +51,5 @@ INSTANTIATE_TEST_SUITE_P(SelectionRing, SelectionRingAtScale, testing::Values(1.
                          });
 
 }  // namespace
+
+}  // namespace Mivel

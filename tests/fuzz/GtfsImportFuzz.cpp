@@ -17,6 +17,8 @@
 #include <string>
 #include <string_view>
 
+namespace Mivel {
+
 namespace {
 
 using TFiles = std::map<std::string, std::string, std::less<>>;
@@ -48,7 +50,7 @@ void Check(bool holds)
 }
 
 // What the line-file reader would refuse.
-void CheckLineFile(const Mivel::TFeedImport& import)
+void CheckLineFile(const TFeedImport& import)
 {
     const TLineFile& file = *import.File;
     Check(import.Problems.Empty());
@@ -82,6 +84,8 @@ void CheckLineFile(const Mivel::TFeedImport& import)
 
 }  // namespace
 
+}  // namespace Mivel
+
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     return 0;
@@ -95,24 +99,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (bytes.starts_with("PK"))
         source = Mivel::TZipFeed::OpenBytes(data, size, openProblems);
     else
-        source = std::make_unique<Mivel::TMemoryFeed>(SplitFiles(bytes));
+        source = std::make_unique<Mivel::TMemoryFeed>(Mivel::SplitFiles(bytes));
     for (const Mivel::TFeedProblem& problem : openProblems.Kept())
-        Check(!Mivel::FeedProblemMessage(problem).isEmpty());
+        Mivel::Check(!Mivel::FeedProblemMessage(problem).isEmpty());
     if (!source)
         return 0;
 
     Mivel::TImportOptions options;
     Mivel::TFeedProblems listProblems;
     const Mivel::TRouteList list = Mivel::ListRoutes(*source, options, listProblems);
-    Check(listProblems.Empty() || list.Routes.empty());
+    Mivel::Check(listProblems.Empty() || list.Routes.empty());
 
     const Mivel::TFeedImport import = Mivel::ImportFeed(*source, options);
-    Check(import.File.has_value() == import.Problems.Empty());
+    Mivel::Check(import.File.has_value() == import.Problems.Empty());
     if (import.File)
-        CheckLineFile(import);
+        Mivel::CheckLineFile(import);
     for (const Mivel::TFeedProblem& problem : import.Problems.Kept())
-        Check(!Mivel::FeedProblemMessage(problem).isEmpty());
+        Mivel::Check(!Mivel::FeedProblemMessage(problem).isEmpty());
     for (const Mivel::TImportNote& note : import.Notes)
-        Check(!Mivel::ImportNoteMessage(note).isEmpty());
+        Mivel::Check(!Mivel::ImportNoteMessage(note).isEmpty());
     return 0;
 }

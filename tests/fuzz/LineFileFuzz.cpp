@@ -3,8 +3,8 @@
 // as a message. libFuzzer drives it, and so does a plain main that replays
 // files through it.
 
-#include "LineFileMessages.h"
-#include "LineFileReader.h"
+#include "linefile/LineFileMessages.h"
+#include "linefile/LineFileReader.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -16,6 +16,8 @@
 #include <cstdlib>
 #include <string>
 
+namespace Mivel {
+
 namespace {
 
 // A picture as large as the examples' maps; only its header is read unless
@@ -26,6 +28,10 @@ QGuiApplication* Application = nullptr;
 QTemporaryDir* Folder = nullptr;
 
 }  // namespace
+
+}  // namespace Mivel
+
+using namespace Mivel;
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {

@@ -1,6 +1,6 @@
 // mivel-import-gtfs as a user runs it: what it writes, prints and ends with.
 
-#include "display/LineFileReader.h"
+#include "linefile/LineFileReader.h"
 #include "tests/gtfs/TestFeed.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 // Line files written and read back by the reader the programs use.
 
-#include "display/LineFileReader.h"
+#include "linefile/LineFileReader.h"
 #include "gtfs/FeedImport.h"
 #include "gtfs/FolderFeed.h"
 #include "linefile/LineFileWriter.h"

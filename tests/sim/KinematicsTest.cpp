@@ -1,9 +1,11 @@
-#include "SimFixture.h"
+#include "tests/sim/SimFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
+
+namespace Mivel {
 
 namespace {
 
@@ -111,3 +113,5 @@ TEST(Kinematics, TrainsStayWithinTheLineForHundredsOfRoundTrips)
 }
 
 }  // namespace
+
+}  // namespace Mivel

@@ -1,6 +1,8 @@
-#include "SimFixture.h"
+#include "tests/sim/SimFixture.h"
 
 #include <gtest/gtest.h>
+
+namespace Mivel {
 
 namespace {
 
@@ -45,3 +47,5 @@ TEST(Launch, TrainKStartsAtTick90KAndNoMoreThan19EverRun)
 }
 
 }  // namespace
+
+}  // namespace Mivel

@@ -1,5 +1,5 @@
-#include "LineFileSimulation.h"
-#include "LineTrainProgress.h"
+#include "sim/LineFileSimulation.h"
+#include "sim/LineTrainProgress.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,8 @@
 #include <ostream>
 #include <string>
 #include <vector>
+
+namespace Mivel {
 
 namespace {
 
@@ -248,3 +250,5 @@ TEST(LinePath, PlacesAndSegmentsFollowTheVertices)
 }
 
 }  // namespace
+
+}  // namespace Mivel

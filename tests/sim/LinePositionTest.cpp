@@ -1,13 +1,15 @@
-#include "LinePosition.h"
+#include "sim/LinePosition.h"
 
-#include "Kinematics.h"
-#include "Numeric.h"
-#include "SimFixture.h"
+#include "sim/Kinematics.h"
+#include "sim/Numeric.h"
+#include "tests/sim/SimFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 #include <vector>
+
+namespace Mivel {
 
 namespace {
 
@@ -226,3 +228,5 @@ TEST(LocateRame, UnderRandomSensPressesTheVerdictMatchesTheBeepsAndDistancesStay
 }
 
 }  // namespace
+
+}  // namespace Mivel

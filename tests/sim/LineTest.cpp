@@ -1,8 +1,10 @@
-#include "Line.h"
+#include "line/Line.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+namespace Mivel {
 
 namespace {
 
@@ -69,3 +71,5 @@ TEST(LineGeometry, TheFarTerminusIsOnlyAnEndPoint)
 }
 
 }  // namespace
+
+}  // namespace Mivel

@@ -1,6 +1,8 @@
-#include "SimFixture.h"
+#include "tests/sim/SimFixture.h"
 
 #include <gtest/gtest.h>
+
+namespace Mivel {
 
 namespace {
 
@@ -100,3 +102,5 @@ TEST(Reversal, NearTheFarTerminusItRunsOnPastTheEndBeepingEveryTick)
 }
 
 }  // namespace
+
+}  // namespace Mivel

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "Simulation.h"
+#include "sim/Simulation.h"
 
 #include <cstdint>
+
+namespace Mivel {
 
 // A simulation as the window creates it, counting beeps per tick.
 struct SimFixture {
@@ -29,3 +31,5 @@ struct SimFixture {
 
     const TRame& rame(int i) const { return sim.Rames[i]; }
 };
+
+}  // namespace Mivel

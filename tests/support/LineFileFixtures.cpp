@@ -1,7 +1,9 @@
-#include "LineFileFixtures.h"
+#include "tests/support/LineFileFixtures.h"
 
 #include <QFile>
 #include <QImage>
+
+namespace Mivel {
 
 std::string WriteTestFile(const QString& dir, const QString& name, const QByteArray& bytes)
 {
@@ -29,3 +31,5 @@ std::string FileOfLines(const std::string& lines)
 {
     return R"({"mivel": 1, "name": "Test", "size": [100, 80], "lines": [)" + lines + "]}";
 }
+
+}  // namespace Mivel

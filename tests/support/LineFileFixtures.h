@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace Mivel {
+
 // Writes `bytes` to `dir`/`name` and gives its path.
 std::string WriteTestFile(const QString& dir, const QString& name, const QByteArray& bytes);
 
@@ -24,3 +26,5 @@ std::string FileOfLines(const std::string& lines);
 
 // Two vertices well inside the 100 x 80 map, as the fields of a line.
 inline const std::string TwoVertices = R"("vertices": [[10, 10], [90, 70]])";
+
+}  // namespace Mivel

@@ -1,4 +1,4 @@
-#include "MapFiles.h"
+#include "tests/support/MapFiles.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -8,6 +8,8 @@
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace Mivel {
 
 namespace {
 
@@ -191,3 +193,5 @@ void PrintTo(const TUnusualMap& map, std::ostream* out)
 {
     *out << map.Name;
 }
+
+}  // namespace Mivel

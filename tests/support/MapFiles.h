@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace Mivel {
+
 // A map file the program must refuse with a clear message.
 struct TBadMap {
     const char* Name;
@@ -51,3 +53,5 @@ const std::vector<TUnusualMap>& UnusualMaps();
 // Name the cases in test listings.
 void PrintTo(const TBadMap& map, std::ostream* out);
 void PrintTo(const TUnusualMap& map, std::ostream* out);
+
+}  // namespace Mivel

@@ -1,9 +1,9 @@
 // The example line files as the build lays them out, each beside the map
 // drawn for it, read by the program's own reader.
 
-#include "ExampleMaps.h"
-#include "LineFileReader.h"
-#include "MapPalette.h"
+#include "linefile/LineFileReader.h"
+#include "tools/mapgen/ExampleMaps.h"
+#include "tools/mapgen/MapPalette.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <string>
 #include <vector>
+
+namespace Mivel {
 
 namespace {
 
@@ -83,3 +85,5 @@ TEST(ShippedExamples, EachHasATownOfItsOwn)
 }
 
 }  // namespace
+
+}  // namespace Mivel

@@ -1,8 +1,8 @@
 // The numbered frames' writer, with an encoder that fails where a test
 // wants it to.
 
-#include "FrameSequenceWriter.h"
-#include "PngEncoder.h"
+#include "tools/trace/FrameSequenceWriter.h"
+#include "tools/trace/PngEncoder.h"
 
 #include <QColor>
 #include <QDir>
@@ -15,6 +15,8 @@
 #include <cstring>
 #include <new>
 #include <string>
+
+namespace Mivel {
 
 namespace {
 
@@ -47,3 +49,5 @@ TEST(FrameSequenceWriter, AnEncoderRunningOutOfMemoryNamesItsFrameAndEndsTheRun)
 }
 
 }  // namespace
+
+}  // namespace Mivel

@@ -1,8 +1,8 @@
 // The pictures drawn at build time: the map the trains run over and the
 // splash picture, checked in the files as the program will read them.
 
-#include "Line.h"
-#include "MapPalette.h"
+#include "line/Line.h"
+#include "tools/mapgen/MapPalette.h"
 
 #include <QImage>
 
@@ -13,6 +13,8 @@
 #include <fstream>
 #include <iterator>
 #include <vector>
+
+namespace Mivel {
 
 namespace {
 
@@ -82,3 +84,5 @@ TEST(GeneratedMap, ShowsTheLineWhereTheTrainsRun)
 }
 
 }  // namespace
+
+}  // namespace Mivel

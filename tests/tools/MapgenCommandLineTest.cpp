@@ -10,6 +10,8 @@
 
 #include <ostream>
 
+namespace Mivel {
+
 namespace {
 
 struct TMapgenRun {
@@ -66,3 +68,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<TBadCommand>& info) { return std::string(info.param.Name); });
 
 }  // namespace
+
+}  // namespace Mivel

@@ -1,5 +1,5 @@
-#include "TraceOptions.h"
-#include "TraceRun.h"
+#include "tests/tools/TraceRun.h"
+#include "tools/trace/TraceOptions.h"
 
 #include <QColor>
 #include <QFile>
@@ -10,6 +10,8 @@
 
 #include <string>
 #include <vector>
+
+namespace Mivel {
 
 namespace {
 
@@ -110,3 +112,5 @@ TEST_F(TraceFrameRun, RefusesAMapItCannotLoadInOneLine)
 }
 
 }  // namespace
+
+}  // namespace Mivel

@@ -1,6 +1,6 @@
 // The frames written as numbered PNG files, on the program's own map.
 
-#include "TraceRun.h"
+#include "tests/tools/TraceRun.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+
+namespace Mivel {
 
 namespace {
 
@@ -98,3 +100,5 @@ TEST_F(TraceFrames, AFolderHoldingFramesIsRefusedUnlessForceReplacesThem)
 }
 
 }  // namespace
+
+}  // namespace Mivel

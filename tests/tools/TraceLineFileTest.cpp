@@ -1,9 +1,9 @@
-#include "LineFileFixtures.h"
-#include "LineFileFrame.h"
-#include "LineFileReader.h"
-#include "LineMap.h"
-#include "TraceOptions.h"
-#include "TraceRun.h"
+#include "display/LineFileFrame.h"
+#include "display/LineMap.h"
+#include "linefile/LineFileReader.h"
+#include "tests/support/LineFileFixtures.h"
+#include "tests/tools/TraceRun.h"
+#include "tools/trace/TraceOptions.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +15,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+namespace Mivel {
 
 namespace {
 
@@ -282,3 +284,5 @@ TEST(TraceLineOptions, TakeATrainByNumberOrByCodeAndNumberWhereverTheLineFileIsN
 }
 
 }  // namespace
+
+}  // namespace Mivel

@@ -1,6 +1,8 @@
-#include "TraceOptions.h"
+#include "tools/trace/TraceOptions.h"
 
 #include <gtest/gtest.h>
+
+namespace Mivel {
 
 namespace {
 
@@ -73,3 +75,5 @@ INSTANTIATE_TEST_SUITE_P(TraceOptions, TraceOptionsErrors, testing::Values(
     });
 
 }  // namespace
+
+}  // namespace Mivel

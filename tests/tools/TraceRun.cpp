@@ -1,4 +1,4 @@
-#include "TraceRun.h"
+#include "tests/tools/TraceRun.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -7,6 +7,8 @@
 #include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
+
+namespace Mivel {
 
 namespace {
 
@@ -54,3 +56,5 @@ std::vector<std::string> Lines(const std::string& text)
         result.push_back(line);
     return result;
 }
+
+}  // namespace Mivel

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace Mivel {
+
 // What a run of the trace tool printed.
 struct TraceRun {
     int status = -1;
@@ -18,3 +20,5 @@ std::vector<std::string> Lines(const std::string& text);
 
 // `text` as one word for the shell, whatever it holds.
 std::string ShellQuoted(const std::string& text);
+
+}  // namespace Mivel

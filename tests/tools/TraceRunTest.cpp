@@ -1,10 +1,12 @@
-#include "TraceRun.h"
+#include "tests/tools/TraceRun.h"
 
 #include <gtest/gtest.h>
 
 #include <regex>
 #include <string>
 #include <vector>
+
+namespace Mivel {
 
 namespace {
 
@@ -78,3 +80,5 @@ TEST(TraceRun, HelpNamesEveryOptionAsAWordOfItsOwn)
 }
 
 }  // namespace
+
+}  // namespace Mivel

@@ -1,9 +1,11 @@
-#include "TraceOptions.h"
+#include "tools/trace/TraceOptions.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+namespace Mivel {
 
 namespace {
 
@@ -88,3 +90,5 @@ TEST(TraceVideoOptions, ForceGoesWithFramesOnly)
 }
 
 }  // namespace
+
+}  // namespace Mivel

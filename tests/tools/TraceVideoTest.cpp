@@ -1,7 +1,7 @@
 // The frames encoded by ffmpeg into a video, checked with ffprobe and
 // against the frames drawn as PNG.
 
-#include "TraceRun.h"
+#include "tests/tools/TraceRun.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +18,8 @@
 #include <optional>
 #include <sstream>
 #include <string>
+
+namespace Mivel {
 
 namespace {
 
@@ -215,3 +217,5 @@ TEST_F(TraceVideo, AnOutputThatCannotBeWrittenIsNamedBeforeTheRun)
 }
 
 }  // namespace
+
+}  // namespace Mivel

@@ -116,7 +116,7 @@ int main(int argc, char** argv)
     {
         // Reading needs no screen: a refusal is told without one.
         QCoreApplication application(argc, argv);
-        InstallTranslations();
+        Mivel::InstallTranslations();
         const Mivel::TImportCommandLine commandLine = Mivel::ParseImportCommandLine(QCoreApplication::arguments());
         if (commandLine.ExitCode) {
             std::fputs(qPrintable(commandLine.Output), stdout);
@@ -133,6 +133,6 @@ int main(int argc, char** argv)
     // screen gives; no window is ever shown.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    InstallTranslations();
+    Mivel::InstallTranslations();
     return Mivel::Write(command, *import);
 }

@@ -1,12 +1,14 @@
-#include "CityMap.h"
+#include "tools/mapgen/CityMap.h"
 
-#include "CityPlan.h"
-#include "Line.h"
-#include "MetroLine.h"
-#include "Random.h"
-#include "TownMap.h"
+#include "line/Line.h"
+#include "tools/mapgen/CityPlan.h"
+#include "tools/mapgen/MetroLine.h"
+#include "tools/mapgen/Random.h"
+#include "tools/mapgen/TownMap.h"
 
 #include <QPainter>
+
+namespace Mivel {
 
 QImage DrawCityMap(const TLine& line)
 {
@@ -19,3 +21,5 @@ QImage DrawCityMap(const TLine& line)
     DrawMetroLine(painter, line);
     return image;
 }
+
+}  // namespace Mivel

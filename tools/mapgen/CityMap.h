@@ -2,6 +2,8 @@
 
 #include <QImage>
 
+namespace Mivel {
+
 struct TLine;
 
 inline constexpr int MapWidth = 694;
@@ -9,3 +11,5 @@ inline constexpr int MapHeight = 579;
 
 // The whole map, the same pixels on every call.
 QImage DrawCityMap(const TLine& line);
+
+}  // namespace Mivel

@@ -1,8 +1,10 @@
-#include "CityPlan.h"
+#include "tools/mapgen/CityPlan.h"
 
-#include "Line.h"
-#include "PlanShapes.h"
-#include "Random.h"
+#include "line/Line.h"
+#include "tools/mapgen/PlanShapes.h"
+#include "tools/mapgen/Random.h"
+
+namespace Mivel {
 
 TCityPlan MakeCityPlan(const QRectF& bounds, const TLine& line, TRandom& random)
 {
@@ -44,3 +46,5 @@ TCityPlan MakeCityPlan(const QRectF& bounds, const TLine& line, TRandom& random)
                   Blob({690, 120}, {40, 55}, 0.22, random), Blob({30, 580}, {60, 30}, 0.22, random)};
     return plan;
 }
+
+}  // namespace Mivel

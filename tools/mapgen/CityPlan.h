@@ -5,6 +5,8 @@
 #include <QPolygonF>
 #include <QRectF>
 
+namespace Mivel {
+
 class TRandom;
 struct TLine;
 
@@ -33,3 +35,5 @@ struct TCityPlan {
 // The city the program's own line runs through, a town centre at each of
 // its stations.
 TCityPlan MakeCityPlan(const QRectF& bounds, const TLine& line, TRandom& random);
+
+}  // namespace Mivel

@@ -1,9 +1,9 @@
-#include "Districts.h"
+#include "tools/mapgen/Districts.h"
 
-#include "CityPlan.h"
-#include "MapPalette.h"
-#include "PlanShapes.h"
-#include "Random.h"
+#include "tools/mapgen/CityPlan.h"
+#include "tools/mapgen/MapPalette.h"
+#include "tools/mapgen/PlanShapes.h"
+#include "tools/mapgen/Random.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -13,6 +13,8 @@
 #include <array>
 #include <cmath>
 #include <vector>
+
+namespace Mivel {
 
 namespace {
 
@@ -239,3 +241,5 @@ void DrawDistricts(QPainter& painter, const TCityPlan& plan, TRandom& random)
     painter.setBrush(QColor(MapPalette::Plaza));
     painter.drawEllipse(plan.Centre, 7.0, 6.0);
 }
+
+}  // namespace Mivel

@@ -1,11 +1,13 @@
-#include "ExampleMaps.h"
+#include "tools/mapgen/ExampleMaps.h"
 
-#include "CityPlan.h"
-#include "ExamplePlans.h"
-#include "Random.h"
-#include "TownMap.h"
+#include "tools/mapgen/CityPlan.h"
+#include "tools/mapgen/ExamplePlans.h"
+#include "tools/mapgen/Random.h"
+#include "tools/mapgen/TownMap.h"
 
 #include <cstdint>
+
+namespace Mivel {
 
 namespace {
 
@@ -33,3 +35,5 @@ QImage DrawExampleMap(std::string_view name)
     }
     return {};
 }
+
+}  // namespace Mivel

@@ -5,6 +5,8 @@
 #include <array>
 #include <string_view>
 
+namespace Mivel {
+
 inline constexpr int ExampleMapWidth = 900;
 inline constexpr int ExampleMapHeight = 650;
 
@@ -15,3 +17,5 @@ inline constexpr std::array<std::string_view, 3> ExampleNames{"long-line", "loop
 // The map of the example `name`, with no line on it, the same pixels on
 // every call; a null image for a name not in ExampleNames.
 QImage DrawExampleMap(std::string_view name);
+
+}  // namespace Mivel

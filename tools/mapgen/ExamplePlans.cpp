@@ -1,8 +1,10 @@
-#include "ExamplePlans.h"
+#include "tools/mapgen/ExamplePlans.h"
 
-#include "CityPlan.h"
-#include "PlanShapes.h"
-#include "Random.h"
+#include "tools/mapgen/CityPlan.h"
+#include "tools/mapgen/PlanShapes.h"
+#include "tools/mapgen/Random.h"
+
+namespace Mivel {
 
 TCityPlan MakeLongLinePlan(const QRectF& bounds, TRandom& random)
 {
@@ -94,3 +96,5 @@ TCityPlan MakeCrossingPlan(const QRectF& bounds, TRandom& random)
                   Blob({60, 620}, {90, 40}, 0.22, random), Blob({860, 640}, {80, 40}, 0.22, random)};
     return plan;
 }
+
+}  // namespace Mivel

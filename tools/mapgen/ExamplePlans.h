@@ -1,6 +1,9 @@
 #pragma once
 
 class QRectF;
+
+namespace Mivel {
+
 class TRandom;
 struct TCityPlan;
 
@@ -18,3 +21,5 @@ TCityPlan MakeLoopPlan(const QRectF& bounds, TRandom& random);
 
 // A town on a river's northern bank, two lines crossing at its main square.
 TCityPlan MakeCrossingPlan(const QRectF& bounds, TRandom& random);
+
+}  // namespace Mivel

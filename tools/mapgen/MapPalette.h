@@ -2,6 +2,8 @@
 
 #include <QRgb>
 
+namespace Mivel {
+
 // Muted ground colours, so that the red line and the black-and-white trains
 // stand out over every part of the map.
 namespace MapPalette {
@@ -34,3 +36,5 @@ inline constexpr QRgb StationBuilding = qRgb(196, 186, 200);
 inline constexpr QRgb MetroLine = qRgb(208, 32, 46);
 
 }  // namespace MapPalette
+
+}  // namespace Mivel

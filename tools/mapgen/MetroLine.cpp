@@ -1,10 +1,12 @@
-#include "MetroLine.h"
+#include "tools/mapgen/MetroLine.h"
 
-#include "Line.h"
-#include "MapPalette.h"
+#include "line/Line.h"
+#include "tools/mapgen/MapPalette.h"
 
 #include <QPainter>
 #include <QPolygonF>
+
+namespace Mivel {
 
 void DrawMetroLine(QPainter& painter, const TLine& line)
 {
@@ -25,3 +27,5 @@ void DrawMetroLine(QPainter& painter, const TLine& line)
     for (const QPointF& station : route)
         painter.drawEllipse(station, 5.0, 5.0);
 }
+
+}  // namespace Mivel

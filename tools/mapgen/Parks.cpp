@@ -1,10 +1,12 @@
-#include "Parks.h"
+#include "tools/mapgen/Parks.h"
 
-#include "CityPlan.h"
-#include "MapPalette.h"
-#include "SmoothPath.h"
+#include "tools/mapgen/CityPlan.h"
+#include "tools/mapgen/MapPalette.h"
+#include "tools/mapgen/SmoothPath.h"
 
 #include <QPainter>
+
+namespace Mivel {
 
 void DrawParks(QPainter& painter, const TCityPlan& plan)
 {
@@ -23,3 +25,5 @@ void DrawParks(QPainter& painter, const TCityPlan& plan)
     for (const QPolygonF& pond : plan.Ponds)
         painter.drawPath(SmoothPath(pond, true));
 }
+
+}  // namespace Mivel

@@ -1,8 +1,10 @@
-#include "PlanShapes.h"
+#include "tools/mapgen/PlanShapes.h"
 
-#include "Random.h"
+#include "tools/mapgen/Random.h"
 
 #include <cmath>
+
+namespace Mivel {
 
 namespace {
 
@@ -61,3 +63,5 @@ QPolygonF RingRoad(QPointF centre, QPointF radii, TRandom& random)
         points << OnEllipse(centre, radii * random.Uniform(0.96, 1.04), angle);
     return points;
 }
+
+}  // namespace Mivel

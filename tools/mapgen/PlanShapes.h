@@ -7,6 +7,8 @@
 #include <initializer_list>
 #include <numbers>
 
+namespace Mivel {
+
 class TRandom;
 
 inline constexpr double Degree = std::numbers::pi / 180.0;
@@ -31,3 +33,5 @@ QList<QPolygonF> Avenues(QPointF centre, QPointF oldTownRadii, std::initializer_
 // A closed ring road round the ellipse, its points a little nearer or
 // further.
 QPolygonF RingRoad(QPointF centre, QPointF radii, TRandom& random);
+
+}  // namespace Mivel

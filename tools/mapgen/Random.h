@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace Mivel {
+
 // Fixed-seed generator (splitmix64). The map has to come out byte for byte the
 // same on every build, so values are scaled to ranges here: the standard
 // distributions may differ between library versions.
@@ -27,3 +29,5 @@ private:
 
     std::uint64_t State = 0;
 };
+
+}  // namespace Mivel

@@ -1,10 +1,12 @@
-#include "Roads.h"
+#include "tools/mapgen/Roads.h"
 
-#include "CityPlan.h"
-#include "MapPalette.h"
-#include "SmoothPath.h"
+#include "tools/mapgen/CityPlan.h"
+#include "tools/mapgen/MapPalette.h"
+#include "tools/mapgen/SmoothPath.h"
 
 #include <QPainter>
+
+namespace Mivel {
 
 namespace {
 
@@ -42,3 +44,5 @@ void DrawRoads(QPainter& painter, const TCityPlan& plan)
     DrawRoad(painter, SmoothPath(plan.Boulevards, false), MapPalette::RoadCasing, MapPalette::Boulevard, 4.0);
     DrawRoad(painter, SmoothPath(plan.RingRoad, true), MapPalette::MotorwayCasing, MapPalette::Motorway, 4.4);
 }
+
+}  // namespace Mivel

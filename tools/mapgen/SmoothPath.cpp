@@ -1,6 +1,8 @@
-#include "SmoothPath.h"
+#include "tools/mapgen/SmoothPath.h"
 
 #include <algorithm>
+
+namespace Mivel {
 
 QPainterPath SmoothPath(const QPolygonF& points, bool closed)
 {
@@ -30,3 +32,5 @@ QPainterPath SmoothPath(const QPolygonF& points, bool closed)
         path.closeSubpath();
     return path;
 }
+
+}  // namespace Mivel

@@ -1,13 +1,15 @@
-#include "TownMap.h"
+#include "tools/mapgen/TownMap.h"
 
-#include "CityPlan.h"
-#include "Districts.h"
-#include "MapPalette.h"
-#include "Parks.h"
-#include "Roads.h"
-#include "Water.h"
+#include "tools/mapgen/CityPlan.h"
+#include "tools/mapgen/Districts.h"
+#include "tools/mapgen/MapPalette.h"
+#include "tools/mapgen/Parks.h"
+#include "tools/mapgen/Roads.h"
+#include "tools/mapgen/Water.h"
 
 #include <QPainter>
+
+namespace Mivel {
 
 QImage DrawTownMap(const TCityPlan& plan, TRandom& random)
 {
@@ -23,3 +25,5 @@ QImage DrawTownMap(const TCityPlan& plan, TRandom& random)
     DrawRoads(painter, plan);
     return image;
 }
+
+}  // namespace Mivel

@@ -2,6 +2,8 @@
 
 #include <QImage>
 
+namespace Mivel {
+
 struct TCityPlan;
 class TRandom;
 
@@ -9,3 +11,5 @@ class TRandom;
 // street fabric, then the parks, the water and the roads over it. `random`
 // is the one the plan was made with, carried on.
 QImage DrawTownMap(const TCityPlan& plan, TRandom& random);
+
+}  // namespace Mivel

@@ -1,10 +1,12 @@
-#include "Water.h"
+#include "tools/mapgen/Water.h"
 
-#include "CityPlan.h"
-#include "MapPalette.h"
-#include "SmoothPath.h"
+#include "tools/mapgen/CityPlan.h"
+#include "tools/mapgen/MapPalette.h"
+#include "tools/mapgen/SmoothPath.h"
 
 #include <QPainter>
+
+namespace Mivel {
 
 namespace {
 
@@ -35,3 +37,5 @@ void DrawWater(QPainter& painter, const TCityPlan& plan)
         painter.drawPath(shore);
     }
 }
+
+}  // namespace Mivel

@@ -1,9 +1,9 @@
 // Draws the city map the animation runs over and saves it as a Windows BMP,
 // or the map of an example line file, as PNG.
 
-#include "CityMap.h"
-#include "ExampleMaps.h"
-#include "Line.h"
+#include "line/Line.h"
+#include "tools/mapgen/CityMap.h"
+#include "tools/mapgen/ExampleMaps.h"
 
 #include <QSaveFile>
 #include <QString>
@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+
+namespace Mivel {
 
 namespace {
 
@@ -38,6 +40,10 @@ int Save(const QImage& image, const char* path, const char* format)
 }
 
 }  // namespace
+
+}  // namespace Mivel
+
+using namespace Mivel;
 
 int main(int argc, char* argv[])
 {

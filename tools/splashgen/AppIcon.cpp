@@ -1,10 +1,12 @@
-#include "AppIcon.h"
+#include "tools/splashgen/AppIcon.h"
 
-#include "Livery.h"
+#include "tools/splashgen/Livery.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+
+namespace Mivel {
 
 namespace {
 
@@ -84,3 +86,5 @@ QImage DrawAppIcon()
     painter.drawEllipse(QPointF(44.5, 42.5), 2.2, 1.8);
     return image;
 }
+
+}  // namespace Mivel

@@ -2,6 +2,8 @@
 
 #include <QRgb>
 
+namespace Mivel {
+
 // The colours of the cars, shared by the splash picture and the icon so the
 // two show the same train.
 namespace Livery {
@@ -18,3 +20,5 @@ inline constexpr QRgb Running = qRgb(58, 64, 74);  // bogies, tyres, gangway
 inline constexpr QRgb Lamp = qRgb(255, 245, 200);
 
 }  // namespace Livery
+
+}  // namespace Mivel

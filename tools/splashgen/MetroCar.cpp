@@ -1,12 +1,14 @@
-#include "MetroCar.h"
+#include "tools/splashgen/MetroCar.h"
 
-#include "Livery.h"
+#include "tools/splashgen/Livery.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
 #include <utility>
+
+namespace Mivel {
 
 namespace {
 
@@ -128,3 +130,5 @@ void DrawCarSide(QPainter& painter)
     painter.drawEllipse(QPointF(L - 5, H - 11), 2.6, 2.0);
     painter.restore();
 }
+
+}  // namespace Mivel

@@ -1,12 +1,14 @@
-#include "Splash.h"
+#include "tools/splashgen/Splash.h"
 
-#include "MetroCar.h"
+#include "tools/splashgen/MetroCar.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
 #include <array>
+
+namespace Mivel {
 
 namespace {
 
@@ -171,3 +173,5 @@ QImage DrawSplash()
     DrawForeground(painter);
     return image;
 }
+
+}  // namespace Mivel

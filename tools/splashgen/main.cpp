@@ -1,10 +1,12 @@
 // Draws the splash picture of the light-metro car, and optionally the
 // application icon, from code, so no binary picture is kept in the sources.
 
-#include "AppIcon.h"
-#include "Splash.h"
+#include "tools/splashgen/AppIcon.h"
+#include "tools/splashgen/Splash.h"
 
 #include <cstdio>
+
+using namespace Mivel;
 
 int main(int argc, char* argv[])
 {

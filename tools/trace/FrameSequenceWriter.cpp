@@ -1,4 +1,4 @@
-#include "FrameSequenceWriter.h"
+#include "tools/trace/FrameSequenceWriter.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -11,6 +11,8 @@
 #include <string_view>
 #include <system_error>
 #include <unistd.h>
+
+namespace Mivel {
 
 namespace {
 
@@ -207,3 +209,5 @@ void TFrameSequenceWriter::EncodeFrames()
         Encoded.notify_all();
     }
 }
+
+}  // namespace Mivel

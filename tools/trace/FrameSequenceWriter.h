@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PngEncoder.h"
+#include "tools/trace/PngEncoder.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -15,6 +15,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+namespace Mivel {
 
 // Writes frames as DIR/frame-000001.png, frame-000002.png... Worker threads,
 // one per core, encode them; the caller's thread writes each file, in order,
@@ -70,3 +72,5 @@ private:
     bool Stopping = false;
     std::vector<std::thread> Encoders;
 };
+
+}  // namespace Mivel

@@ -1,4 +1,4 @@
-#include "PngEncoder.h"
+#include "tools/trace/PngEncoder.h"
 
 #include <QtEndian>
 
@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstring>
 #include <new>
+
+namespace Mivel {
 
 namespace {
 
@@ -79,3 +81,5 @@ QByteArray TPngEncoder::Encode(const QImage& image)
     AppendChunk(file, "IEND", nullptr, 0);
     return file;
 }
+
+}  // namespace Mivel

@@ -7,6 +7,8 @@
 
 struct libdeflate_compressor;
 
+namespace Mivel {
+
 // Encodes frames as 8-bit RGB PNG files, favouring speed over size: no
 // filtering and the fastest level of libdeflate. On these frames that takes
 // a seventh of the time of Qt's writer at its default settings, and makes a
@@ -26,3 +28,5 @@ private:
     libdeflate_compressor* Compressor;
     std::vector<unsigned char> Rows;  // the scanlines as PNG stores them, kept between calls
 };
+
+}  // namespace Mivel

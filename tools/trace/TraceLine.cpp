@@ -1,6 +1,8 @@
-#include "TraceLine.h"
+#include "tools/trace/TraceLine.h"
 
-#include "TraceTicks.h"
+#include "tools/trace/TraceTicks.h"
+
+namespace Mivel {
 
 TTraceLine::TTraceLine(const TTraceOptions& options, const QImage& map)
     : Options(options)
@@ -28,3 +30,5 @@ bool TTraceLine::Run(const std::function<bool(std::uint64_t tick)>& afterTick)
         },
         afterTick);
 }
+
+}  // namespace Mivel

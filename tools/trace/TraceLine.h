@@ -1,13 +1,15 @@
 #pragma once
 
-#include "MapFrame.h"
-#include "Simulation.h"
-#include "TraceOptions.h"
+#include "display/MapFrame.h"
+#include "sim/Simulation.h"
+#include "tools/trace/TraceOptions.h"
 
 #include <QImage>
 
 #include <cstdint>
 #include <functional>
+
+namespace Mivel {
 
 // The line run headless from its start as the window runs it: "Sens"
 // pressed where the options ask, every tick drawn when there is a map.
@@ -34,3 +36,5 @@ private:
     long long BeepCount = 0;
     bool Drawing;
 };
+
+}  // namespace Mivel

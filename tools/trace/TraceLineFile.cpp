@@ -1,8 +1,10 @@
-#include "TraceLineFile.h"
+#include "tools/trace/TraceLineFile.h"
 
-#include "TraceTicks.h"
+#include "tools/trace/TraceTicks.h"
 
 #include <algorithm>
+
+namespace Mivel {
 
 TTraceLineFile::TTraceLineFile(const TTraceOptions& options, const TLineFile& file, const QImage& map)
     : Options(options)
@@ -40,3 +42,5 @@ TLineTrainFind FindLineTrain(const TLineFile& file, const TLineTrainChoice& choi
     return {TLineTrainIndex{static_cast<std::size_t>(line - file.Lines.begin()), static_cast<int>(choice.Number)},
             {}};
 }
+
+}  // namespace Mivel

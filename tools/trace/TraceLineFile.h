@@ -1,9 +1,9 @@
 #pragma once
 
-#include "LineFile.h"
-#include "LineFileFrame.h"
-#include "LineFileSimulation.h"
-#include "TraceOptions.h"
+#include "display/LineFileFrame.h"
+#include "line/LineFile.h"
+#include "sim/LineFileSimulation.h"
+#include "tools/trace/TraceOptions.h"
 
 #include <QImage>
 
@@ -11,6 +11,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+
+namespace Mivel {
 
 // A line file run headless from its start as the window will run it: "Sens"
 // pressed where the options ask, every tick drawn when there is a map. A GIF
@@ -49,3 +51,5 @@ struct TLineTrainFind {
     std::string Error;
 };
 TLineTrainFind FindLineTrain(const TLineFile& file, const TLineTrainChoice& choice);
+
+}  // namespace Mivel

@@ -1,6 +1,6 @@
-#include "TraceOptions.h"
+#include "tools/trace/TraceOptions.h"
 
-#include "Simulation.h"
+#include "sim/Simulation.h"
 
 #include <algorithm>
 #include <cctype>
@@ -8,6 +8,8 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+
+namespace Mivel {
 
 namespace {
 
@@ -273,3 +275,5 @@ TTraceParse ParseTraceOptions(const std::vector<std::string>& args)
     }
     return result;
 }
+
+}  // namespace Mivel

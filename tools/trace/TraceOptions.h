@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace Mivel {
+
 // What --video encodes into, told by the file name's extension.
 enum class TVideoFormat { Mp4, WebM, Gif };
 
@@ -46,3 +48,5 @@ TTraceParse ParseTraceOptions(const std::vector<std::string>& args);
 
 // What --help prints.
 std::string TraceUsage();
+
+}  // namespace Mivel

@@ -1,10 +1,12 @@
-#include "TracePrint.h"
+#include "tools/trace/TracePrint.h"
 
-#include "LineFileReadouts.h"
-#include "Readouts.h"
+#include "display/LineFileReadouts.h"
+#include "display/Readouts.h"
 
 #include <charconv>
 #include <cstdio>
+
+namespace Mivel {
 
 namespace {
 
@@ -105,3 +107,5 @@ void PrintLineFileReadouts(const TLineFileSimulation& sim)
 {
     PrintPanel(LineFileLengthText(sim), IntToText(LineFileTickInterval), FormLineFileReadouts(sim));
 }
+
+}  // namespace Mivel

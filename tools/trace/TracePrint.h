@@ -1,12 +1,14 @@
 #pragma once
 
-#include "LineFileSimulation.h"
-#include "Simulation.h"
-#include "TraceLineFile.h"
+#include "sim/LineFileSimulation.h"
+#include "sim/Simulation.h"
+#include "tools/trace/TraceLineFile.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
+
+namespace Mivel {
 
 // CSV rows gathered in a buffer and written to stdout in large pieces.
 class TCsvWriter {
@@ -38,3 +40,5 @@ void PrintLineFileRows(TCsvWriter& out, const TLineFileSimulation& sim, std::uin
 // The panel's texts, one "EditN=text" line each.
 void PrintReadouts(const TSimulation& sim);
 void PrintLineFileReadouts(const TLineFileSimulation& sim);
+
+}  // namespace Mivel

@@ -1,7 +1,9 @@
-#include "TraceTicks.h"
+#include "tools/trace/TraceTicks.h"
 
 #include <algorithm>
 #include <vector>
+
+namespace Mivel {
 
 bool RunTraceTicks(const TTraceOptions& options, const std::function<void()>& pressSens,
                    const std::function<void()>& tick, const std::function<bool(std::uint64_t tick)>& afterTick)
@@ -18,3 +20,5 @@ bool RunTraceTicks(const TTraceOptions& options, const std::function<void()>& pr
     }
     return true;
 }
+
+}  // namespace Mivel

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "TraceOptions.h"
+#include "tools/trace/TraceOptions.h"
 
 #include <cstdint>
 #include <functional>
+
+namespace Mivel {
 
 // The options' ticks as the window runs them: "Sens" pressed just before each
 // tick the options name, as often as named, then the tick. Calls `afterTick`
@@ -11,3 +13,5 @@
 // it returns false.
 bool RunTraceTicks(const TTraceOptions& options, const std::function<void()>& pressSens,
                    const std::function<void()>& tick, const std::function<bool(std::uint64_t tick)>& afterTick);
+
+}  // namespace Mivel

@@ -1,4 +1,4 @@
-#include "VideoEncoder.h"
+#include "tools/trace/VideoEncoder.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -10,6 +10,8 @@
 #include <unistd.h>
 #include <sys/stat.h>
 #include <system_error>
+
+namespace Mivel {
 
 namespace {
 
@@ -171,3 +173,5 @@ bool TVideoEncoder::FfmpegFailed()
         how += ": " + said;
     return Fail(how);
 }
+
+}  // namespace Mivel

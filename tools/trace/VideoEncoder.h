@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TraceOptions.h"
+#include "tools/trace/TraceOptions.h"
 
 #include <QImage>
 #include <QProcess>
@@ -10,6 +10,8 @@
 #include <QTemporaryFile>
 
 #include <string>
+
+namespace Mivel {
 
 // Encodes frames into a video with ffmpeg, which reads them as raw pixels on
 // its standard input: no picture files on the way. The video is written
@@ -51,3 +53,5 @@ private:
     int Pass = 0;
     std::string ErrorMessage;
 };
+
+}  // namespace Mivel

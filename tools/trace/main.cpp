@@ -4,19 +4,19 @@
 // may save the last frame as the window would show it, or the frames as a
 // video or as numbered pictures.
 
-#include "FrameSequenceWriter.h"
-#include "LineFileMessages.h"
-#include "LineFileReader.h"
-#include "LineMap.h"
-#include "MapLoader.h"
-#include "MapLocation.h"
-#include "PngFile.h"
-#include "TraceLine.h"
-#include "TraceLineFile.h"
-#include "TraceOptions.h"
-#include "TracePrint.h"
-#include "Translations.h"
-#include "VideoEncoder.h"
+#include "app/language/Translations.h"
+#include "display/LineMap.h"
+#include "display/MapLoader.h"
+#include "display/MapLocation.h"
+#include "display/PngFile.h"
+#include "linefile/LineFileMessages.h"
+#include "linefile/LineFileReader.h"
+#include "tools/trace/FrameSequenceWriter.h"
+#include "tools/trace/TraceLine.h"
+#include "tools/trace/TraceLineFile.h"
+#include "tools/trace/TraceOptions.h"
+#include "tools/trace/TracePrint.h"
+#include "tools/trace/VideoEncoder.h"
 #include "Version.h"
 
 #include <QCoreApplication>
@@ -32,6 +32,8 @@
 #include <string>
 #include <system_error>
 #include <vector>
+
+namespace Mivel {
 
 namespace {
 
@@ -114,6 +116,10 @@ int RunAndWrite(const TTraceOptions& options, const TFrameOutputs& outputs, cons
 }
 
 }  // namespace
+
+}  // namespace Mivel
+
+using namespace Mivel;
 
 int main(int argc, char** argv)
 {

@@ -1,0 +1,198 @@
+#include "app/follow/FollowedTrain.h"
+
+#include "app/keys/PlaybackSpeed.h"
+#include "app/layout/MapView.h"
+#include "app/overlay/Notice.h"
+#include "app/overlay/OverlayLabel.h"
+#include "app/PaintBox.h"
+#include "display/SelectionRing.h"
+#include "traffic/Traffic.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStringList>
+
+namespace Mivel {
+
+namespace {
+
+constexpr int CardMargin = 8;
+
+// Made after the map, so that it stands over it.
+QLabel* MakeCard(QWidget* map)
+{
+    auto* card = new TOverlayLabel(map->parentWidget());
+    card->setObjectName(QStringLiteral("CityTrainCard"));
+    card->setAccessibleName(TFollowedTrain::tr("Selected train"));
+    // Opaque, so that rewriting it repaints the card alone, not the map.
+    card->setAutoFillBackground(true);
+    QPalette look = card->palette();
+    look.setColor(QPalette::Window, Qt::white);
+    look.setColor(QPalette::WindowText, Qt::black);
+    card->setPalette(look);
+    card->setFrameStyle(QFrame::Box | QFrame::Plain);
+    card->setMargin(4);
+    card->setTextFormat(Qt::PlainText);
+    card->hide();
+    return card;
+}
+
+}  // namespace
+
+TFollowedTrain::TFollowedTrain(TTraffic& traffic, const TMapView& view, TPaintBox* map, const TPlaybackSpeed& speed)
+    : QObject(map), Card(MakeCard(map)), Traffic(traffic), View(view), Speed(speed), Map(map)
+{
+    Selection.OnChanged = [this] { Selected(); };
+    Map->OnPaintOver = [this](QPaintEvent* event) { PaintRing(event); };
+    Map->installEventFilter(this);
+    connect(&traffic, &TTraffic::Ticked, this, &TFollowedTrain::Refresh);
+    // The times to the next stop change with the speed.
+    connect(&speed, &TPlaybackSpeed::Changed, this, &TFollowedTrain::Refresh);
+    // Another map and trains: the train followed is gone.
+    connect(&traffic, &TTraffic::Replaced, this, [this] {
+        RingShown = {};
+        Selection.Clear();
+        Refresh();
+    });
+}
+
+bool TFollowedTrain::eventFilter(QObject* watched, QEvent* event)
+{
+    // The events of the form's own life only: the map's are still sent while
+    // the form is destroyed, when nothing of it may be touched.
+    const QEvent::Type type = event->type();
+    // The second press of two quick clicks comes as a double click: it is a
+    // press like the first.
+    const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+    if (watched != Map || (!press && type != QEvent::Move && type != QEvent::Resize))
+        return false;
+    if (press && !Traffic.Model().Frame().isNull()) {
+        const auto* click = static_cast<QMouseEvent*>(event);
+        if (click->button() == Qt::LeftButton) {
+            const QPoint at = View.MapPointAt(click->position().toPoint());
+            Selection.ClickAmong(Traffic.Model().TrainsAt(at.x(), at.y()));
+            return true;
+        }
+    }
+    if (type == QEvent::Move || type == QEvent::Resize)
+        PlaceCard();
+    return false;
+}
+
+void TFollowedTrain::SelectNext()
+{
+    if (MapToFollowOn())
+        Selection.Next(Traffic.Model().RunningTrains());
+}
+
+void TFollowedTrain::SelectPrevious()
+{
+    if (MapToFollowOn())
+        Selection.Previous(Traffic.Model().RunningTrains());
+}
+
+bool TFollowedTrain::MapToFollowOn()
+{
+    if (!Traffic.Model().Frame().isNull())
+        return true;
+    TNotice::Post(Map, tr("No train can be followed without the map."));
+    return false;
+}
+
+void TFollowedTrain::Selected()
+{
+    Refresh();
+    if (const int number = Selection.Selected())
+        TNotice::Post(Map, tr("%1 selected").arg(Traffic.Model().Train(number).Name));
+}
+
+void TFollowedTrain::Refresh()
+{
+    // Nothing is drawn of the trains without a map, so nothing marks them.
+    const TTrafficModel& model = Traffic.Model();
+    const int number = model.Frame().isNull() ? 0 : Selection.Selected();
+    const TTrainView train = number ? model.Train(number) : TTrainView{};
+    const TRect ring = number ? SelectionRingBox(train.Dot) : TRect{};
+    if (ring != RingShown) {
+        ShowOnMap(RingShown);
+        ShowOnMap(ring);
+        RingShown = ring;
+    }
+
+    if (!number) {
+        Card->hide();
+        return;
+    }
+    const QString text = model.Card(number, Speed.TicksPerEvent()).join(QLatin1Char('\n'));
+    if (Card->text() != text) {
+        Card->setText(text);
+        Card->adjustSize();
+        AnnounceCard({number, train.Segment, train.Dir, train.HeadsFor});
+    }
+    PlaceCard();
+    Card->show();
+}
+
+// The card changes every tick: told each time, a screen reader would hear
+// nothing else.
+void TFollowedTrain::AnnounceCard(const TGist& gist)
+{
+    if (gist == AnnouncedGist && SinceAnnounced.isValid() && SinceAnnounced.elapsed() < AnnounceEvery)
+        return;
+    QAccessibleTextUpdateEvent changed(Card, 0, AnnouncedText, Card->text());
+    Announce(&changed);
+    AnnouncedText = Card->text();
+    AnnouncedGist = gist;
+    SinceAnnounced.start();
+}
+
+void TFollowedTrain::ShowOnMap(const TRect& mapArea)
+{
+    if (!mapArea.IsEmpty())
+        Map->update(View.FrameToBox(ScaledOutward(mapArea, View.FrameScale())));
+}
+
+void TFollowedTrain::PaintRing(QPaintEvent*)
+{
+    if (RingShown.IsEmpty())
+        return;
+    // The ring is drawn on a copy of the frame's pixels under it, in frame
+    // pixels, and that patch is copied to the screen pixel for pixel as the
+    // frame is: the screen shows exactly the frame with the ring on it.
+    const QImage& frame = Traffic.Model().Frame();
+    const double scale = View.FrameScale();
+    const TRect dot = Traffic.Model().Train(Selection.Selected()).Dot;
+    const TRect box = IntersectRect(ScaledOutward(SelectionRingBox(dot), scale), Bounds(0, 0, frame.width(), frame.height()));
+    if (box.IsEmpty())
+        return;
+    QImage patch = frame.copy(box.Left, box.Top, box.Width(), box.Height());
+    QPainter onPatch(&patch);
+    onPatch.translate(-box.Left, -box.Top);
+    DrawSelectionRing(onPatch, dot, scale);
+    onPatch.end();
+    const double ratio = View.DevicePixelRatio;
+    QPainter(Map)
+        .drawImage(QRectF(box.Left / ratio, box.Top / ratio, box.Width() / ratio, box.Height() / ratio), patch);
+}
+
+void TFollowedTrain::PlaceCard()
+{
+    const int number = Selection.Selected();
+    if (!number)
+        return;
+    // The corner farthest from the train, so that the card never hides it;
+    // told in map pixels, which stay true while the map's scale changes.
+    const QRect map = Map->geometry();
+    const QSize mapSize = Traffic.Model().MapSize();
+    const TRect dot = Traffic.Model().Train(number).Dot;
+    const double x = (dot.Left + dot.Right) / 2.0;
+    const double y = (dot.Top + dot.Bottom) / 2.0;
+    const int left = x < mapSize.width() / 2.0 ? map.right() - CardMargin - Card->width() + 1 : map.left() + CardMargin;
+    const int top = y < mapSize.height() / 2.0 ? map.bottom() - CardMargin - Card->height() + 1 : map.top() + CardMargin;
+    if (Card->pos() != QPoint(left, top))
+        Card->move(left, top);
+}
+
+}  // namespace Mivel

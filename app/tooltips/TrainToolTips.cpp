@@ -1,0 +1,38 @@
+#include "app/tooltips/TrainToolTips.h"
+
+#include "app/layout/MapView.h"
+#include "traffic/Traffic.h"
+
+#include <QHelpEvent>
+#include <QStringList>
+#include <QToolTip>
+
+namespace Mivel {
+
+TTrainToolTips::TTrainToolTips(const TTraffic& traffic, const TMapView& view, QWidget* map)
+    : QObject(map), Traffic(traffic), View(view), Map(map)
+{
+    Map->installEventFilter(this);
+}
+
+bool TTrainToolTips::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != Map || event->type() != QEvent::ToolTip)
+        return false;
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QPoint at = View.MapPointAt(help->pos());
+    const TTrafficModel& model = Traffic.Model();
+    QStringList lines;
+    // Without a map no train is drawn, so none is under the pointer.
+    if (!model.Frame().isNull()) {
+        for (const int number : model.TrainsAt(at.x(), at.y()))
+            lines.append(model.Summary(number));
+    }
+    if (lines.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(help->globalPos(), lines.join(QLatin1Char('\n')), Map);
+    return true;
+}
+
+}  // namespace Mivel

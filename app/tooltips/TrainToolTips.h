@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QObject>
+
+class QWidget;
+
+namespace Mivel {
+
+class TTraffic;
+struct TMapView;
+
+// Over the map, a tooltip names every train whose dot or label is under
+// the pointer; elsewhere on the map none shows.
+class TTrainToolTips : public QObject {
+public:
+    TTrainToolTips(const TTraffic& traffic, const TMapView& view, QWidget* map);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    const TTraffic& Traffic;
+    const TMapView& View;
+    QWidget* const Map;  // kept apart: events still come while the form is destroyed
+};
+
+}  // namespace Mivel

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "linefile/LineFileReader.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Mivel {
+
+// A number as JSON would write it, as short as it reads back exactly:
+// "120", "0.005", "1e+300".
+std::string NumberText(double value);
+
+// The JSON type of a value: "null", "boolean", "number", "string", "array"
+// or "object".
+std::string JsonTypeName(const QJsonValue& value);
+
+// The path of an object's field, "lines[0]" + "trains" -> "lines[0].trains",
+// and of an array's item, "lines" + 0 -> "lines[0]".
+std::string FieldPath(const std::string& object, const char* key);
+std::string ItemPath(const std::string& array, qsizetype index);
+
+// Where the problems of a document are collected.
+class TProblemList {
+public:
+    void Add(TLineFileProblemKind kind, std::string field, std::vector<std::string> values = {});
+    bool Empty() const { return Problems.empty(); }
+    std::vector<TLineFileProblem> Take() { return std::move(Problems); }
+
+private:
+    std::vector<TLineFileProblem> Problems;
+};
+
+// An array's item as an object, or nothing and a problem when it is not one.
+std::optional<QJsonObject> ObjectItem(const QJsonValue& value, const std::string& path, TProblemList& problems);
+
+// A pair of numbers, [x, y] or [width, height], or nothing and a problem.
+// `expected` names the pair ("point" or "size") when it is not an array.
+std::optional<std::pair<double, double>> NumberPair(const QJsonValue& value, const std::string& path,
+                                                    const char* expected, TProblemList& problems);
+
+enum class TPresence { Required, Optional };
+
+// The fields of one JSON object at a path of the document. Each reader gives
+// the field's value, or nothing when it is absent or of the wrong type; a
+// wrong type, and a required field's absence, are added to the problems.
+// Fields no reader asks for are ignored.
+class TJsonFields {
+public:
+    TJsonFields(QJsonObject object, std::string path, TProblemList& problems);
+
+    bool Has(const char* key) const { return Object.contains(QLatin1String(key)); }
+    QJsonValue Value(const char* key) const { return Object.value(QLatin1String(key)); }
+    std::string Path(const char* key) const { return FieldPath(ObjectPath, key); }
+
+    std::optional<std::string> String(const char* key, TPresence presence);
+    std::optional<double> Number(const char* key, TPresence presence);
+    std::optional<bool> Boolean(const char* key);
+    std::optional<QJsonArray> Array(const char* key, TPresence presence);
+
+private:
+    std::optional<QJsonValue> Typed(const char* key, QJsonValue::Type type, TPresence presence);
+
+    QJsonObject Object;
+    std::string ObjectPath;
+    TProblemList& Problems;
+};
+
+}  // namespace Mivel

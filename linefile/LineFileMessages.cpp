@@ -1,0 +1,162 @@
+#include "linefile/LineFileMessages.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+namespace Mivel {
+
+namespace {
+
+using Kind = TLineFileProblemKind;
+
+// What a JSON type is called in a sentence, by the reader's names for them.
+struct TTypePhrase {
+    const char* Type;
+    const char* Phrase;
+};
+
+constexpr TTypePhrase TypePhrases[] = {
+    {"null", QT_TRANSLATE_NOOP("LineFileMessages", "null")},
+    {"boolean", QT_TRANSLATE_NOOP("LineFileMessages", "true or false")},
+    {"number", QT_TRANSLATE_NOOP("LineFileMessages", "a number")},
+    {"string", QT_TRANSLATE_NOOP("LineFileMessages", "a string")},
+    {"array", QT_TRANSLATE_NOOP("LineFileMessages", "an array")},
+    {"object", QT_TRANSLATE_NOOP("LineFileMessages", "an object")},
+    {"point", QT_TRANSLATE_NOOP("LineFileMessages", "a point [x, y]")},
+    {"size", QT_TRANSLATE_NOOP("LineFileMessages", "a size [width, height]")},
+};
+
+QString Translated(const char* text)
+{
+    return QCoreApplication::translate("LineFileMessages", text);
+}
+
+QString TypePhrase(const QString& type)
+{
+    for (const TTypePhrase& phrase : TypePhrases)
+        if (type == QLatin1String(phrase.Type))
+            return Translated(phrase.Phrase);
+    return type;
+}
+
+// The sentence, in English; %1, %2 ... stand for the problem's values, in
+// the order the reader gives them, but for the types in Missing and
+// WrongType, which stand for their phrases, and for NoSuchVertex's vertex
+// count, which stands for the last vertex's index.
+const char* SentenceText(const TLineFileProblem& problem)
+{
+    switch (problem.Kind) {
+    case Kind::CannotRead:
+        return QT_TRANSLATE_NOOP("LineFileMessages", "cannot be read: %1.");
+    case Kind::TooLarge:
+        return QT_TRANSLATE_NOOP("LineFileMessages", "too large for a line file; it must be at most %1 bytes.");
+    case Kind::NotJson:
+        return QT_TRANSLATE_NOOP("LineFileMessages", "not valid JSON (%1); a line file is a JSON object in UTF-8.");
+    case Kind::NotAnObject:
+        return QT_TRANSLATE_NOOP("LineFileMessages", "not a JSON object; a line file is one object, { ... }.");
+    case Kind::WrongVersion:
+        return QT_TRANSLATE_NOOP("LineFileMessages", "version %1 is not known; this program reads version %2.");
+    case Kind::Missing:
+        return QT_TRANSLATE_NOOP("LineFileMessages", "missing; it must be %1.");
+    case Kind::WrongType:
+        return QT_TRANSLATE_NOOP("LineFileMessages", "%2 is given; it must be %1.");
+    case Kind::WrongLength:
+        return QT_TRANSLATE_NOOP("LineFileMessages", "the array's length is %1; it must be %2.");
+    case Kind::OutOfRange:
+        return QT_TRANSLATE_NOOP("LineFileMessages", "%1 is out of range; it must be a number from %2 to %3.");
+    case Kind::OutOfWholeRange:
+        return QT_TRANSLATE_NOOP("LineFileMessages", "%1 is out of range; it must be a whole number from %2 to %3.");
+    case Kind::OutOfPositiveRange:
+        return QT_TRANSLATE_NOOP("LineFileMessages", "%1 is out of range; it must be above 0 and at most %2.");
+    case Kind::TooFewVertices:
+        return QT_TRANSLATE_NOOP("LineFileMessages", "too few vertices (%1); this line needs at least %2.");
+    case Kind::RepeatedVertex:
+        return QT_TRANSLATE_NOOP("LineFileMessages", "vertex %1 is the same point as vertex %2, next to it on the "
+                                                     "path; consecutive vertices must differ.");
+    case Kind::TooShort:
+        return QT_TRANSLATE_NOOP("LineFileMessages", "the path is %1 pixels long; it must be at least 1 pixel long.");
+    case Kind::OutsideMap:
+        return QT_TRANSLATE_NOOP("LineFileMessages",
+                                 "(%1, %2) is outside the map; x must be from 0 to %3 and y from 0 to %4.");
+    case Kind::NoSuchVertex:
+        if (problem.Values.size() > 1 && problem.Values[1] == "0")
+            return QT_TRANSLATE_NOOP("LineFileMessages", "there is no vertex %1; this line has no vertices.");
+        return QT_TRANSLATE_NOOP("LineFileMessages",
+                                 "there is no vertex %1; this line's vertices are numbered from 0 to %2.");
+    case Kind::RepeatedStation:
+        return QT_TRANSLATE_NOOP("LineFileMessages",
+                                 "vertex %1 already has a station, %2; a vertex holds one station at most.");
+    case Kind::RepeatedCode:
+        return QT_TRANSLATE_NOOP("LineFileMessages",
+                                 "the code \"%1\" is already that of %2; each line's code must be its own.");
+    case Kind::BadCode:
+        return QT_TRANSLATE_NOOP("LineFileMessages",
+                                 "\"%1\" is not a code; a code is one to three letters, A to Z or a to z.");
+    case Kind::UnknownColour:
+        return QT_TRANSLATE_NOOP("LineFileMessages",
+                                 "\"%1\" is not a colour; give a colour's name, such as \"red\", or #rrggbb.");
+    case Kind::MapCannotRead:
+        return QT_TRANSLATE_NOOP("LineFileMessages", "the picture \"%1\" cannot be read: %2.");
+    case Kind::MapNotPicture:
+        return QT_TRANSLATE_NOOP("LineFileMessages",
+                                 "\"%1\" is not a picture that can be read (%2); give a PNG, JPEG or BMP picture.");
+    case Kind::MapTooLarge:
+        return QT_TRANSLATE_NOOP("LineFileMessages",
+                                 "the picture \"%1\" is %2 x %3 pixels; a map may be at most %4 pixels a side.");
+    case Kind::MapAndSize:
+        return QT_TRANSLATE_NOOP("LineFileMessages", "both \"map\" and \"size\" are given; give one of them: a "
+                                                     "picture, or the size of a plain background.");
+    case Kind::NeitherMapNorSize:
+        return QT_TRANSLATE_NOOP("LineFileMessages", "neither \"map\" nor \"size\" is given; give one of them: a "
+                                                     "picture, or the size of a plain background.");
+    case Kind::TooManyLines:
+        return QT_TRANSLATE_NOOP("LineFileMessages", "%1 lines are too many; a file may hold at most %2.");
+    case Kind::NoLines:
+        return QT_TRANSLATE_NOOP("LineFileMessages", "no lines are given; a file needs at least one.");
+    }
+    return "";
+}
+
+QStringList Arguments(const TLineFileProblem& problem)
+{
+    QStringList arguments;
+    for (const std::string& value : problem.Values)
+        arguments.append(QString::fromStdString(value));
+    if (problem.Kind == Kind::Missing || problem.Kind == Kind::WrongType)
+        for (QString& argument : arguments)
+            argument = TypePhrase(argument);
+    if (problem.Kind == Kind::NoSuchVertex && arguments.size() > 1)
+        arguments[1] = QString::number(arguments[1].toLongLong() - 1);
+    return arguments;
+}
+
+// Puts the arguments in for %1 to %9 in one pass, so that one that holds a
+// "%2" of its own stays as it is.
+QString Filled(const QString& text, const QStringList& arguments)
+{
+    QString filled;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool placeholder = text[i] == u'%' && i + 1 < text.size() && text[i + 1] >= u'1' && text[i + 1] <= u'9';
+        if (placeholder) {
+            filled += arguments.value(text[i + 1].unicode() - u'1');
+            ++i;
+        } else {
+            filled += text[i];
+        }
+    }
+    return filled;
+}
+
+}  // namespace
+
+QString LineFileMessage(const TLineFileProblem& problem, const QString& path)
+{
+    QString place = path;
+    if (problem.Line > 0)
+        place += QStringLiteral(":%1:%2").arg(problem.Line).arg(problem.Column);
+    else if (!problem.Field.empty())
+        place += QStringLiteral(": ") + QString::fromStdString(problem.Field);
+    return place + QStringLiteral(": ") + Filled(Translated(SentenceText(problem)), Arguments(problem));
+}
+
+}  // namespace Mivel

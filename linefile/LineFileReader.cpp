@@ -1,0 +1,164 @@
+#include "linefile/LineFileReader.h"
+
+#include "linefile/JsonFields.h"
+#include "linefile/LineFileLines.h"
+#include "linefile/LineFileMap.h"
+#include "linefile/RegularFile.h"
+
+#include <QJsonDocument>
+
+#include <cmath>
+#include <cstdint>
+#include <memory>
+
+namespace Mivel {
+
+namespace {
+
+constexpr int Version = 1;
+// Far beyond any line file, small enough to read into memory at once.
+constexpr std::int64_t MaxFileBytes = std::int64_t{16} << 20;
+// One code letter each, when none is given.
+constexpr qsizetype MaxLines = 26;
+
+TLineFileLoad Refused(TLineFileProblemKind kind, std::vector<std::string> values = {}, std::string field = {})
+{
+    TLineFileLoad load;
+    load.Problems.push_back({kind, std::move(field), 0, 0, std::move(values)});
+    return load;
+}
+
+// The line and column, from 1, of the byte at `offset` of UTF-8 text,
+// counting characters, not bytes; a byte order mark takes no column.
+TLineFileLoad SyntaxError(const QByteArray& text, const QJsonParseError& error)
+{
+    const QByteArray before = text.left(error.offset);
+    const qsizetype lineStart = before.lastIndexOf('\n') + 1;
+    qsizetype from = lineStart;
+    if (lineStart == 0 && before.startsWith("\xEF\xBB\xBF"))
+        from = 3;
+    int column = 1;
+    for (qsizetype i = from; i < before.size(); ++i)
+        if ((static_cast<unsigned char>(before[i]) & 0xC0) != 0x80)
+            ++column;
+    TLineFileLoad load = Refused(TLineFileProblemKind::NotJson, {error.errorString().toStdString()});
+    load.Problems.front().Line = static_cast<int>(before.count('\n')) + 1;
+    load.Problems.front().Column = column;
+    return load;
+}
+
+// The map: a picture, not yet decoded, or a plain background of a size.
+struct TMapSource {
+    std::unique_ptr<TMapPicture> Picture;
+    QSize Size;  // invalid when unknown
+};
+
+// Nothing known when "map" and "size" are both given, neither, or wrong.
+TMapSource ReadMap(TJsonFields& fields, const std::string& lineFilePath, std::string& mapPath, TProblemList& problems)
+{
+    const bool hasMap = fields.Has("map");
+    const bool hasSize = fields.Has("size");
+    if (hasMap == hasSize) {
+        problems.Add(hasMap ? TLineFileProblemKind::MapAndSize : TLineFileProblemKind::NeitherMapNorSize, {});
+        return {};
+    }
+    if (hasMap) {
+        const std::optional<std::string> map = fields.String("map", TPresence::Required);
+        if (!map)
+            return {};
+        mapPath = ResolveMapPath(lineFilePath, *map);
+        std::unique_ptr<TMapPicture> picture = TMapPicture::Open(mapPath, problems);
+        const QSize size = picture ? picture->Size() : QSize();
+        return {std::move(picture), size};
+    }
+    const auto size = NumberPair(fields.Value("size"), "size", "size", problems);
+    if (!size)
+        return {};
+    bool fits = true;
+    for (const auto& [index, side] : {std::pair(0, size->first), std::pair(1, size->second)}) {
+        if (!(side >= 1 && side <= MaxMapSide && std::trunc(side) == side)) {
+            problems.Add(TLineFileProblemKind::OutOfWholeRange, ItemPath("size", index),
+                         {NumberText(side), "1", std::to_string(MaxMapSide)});
+            fits = false;
+        }
+    }
+    if (!fits)
+        return {};
+    return {nullptr, QSize(static_cast<int>(size->first), static_cast<int>(size->second))};
+}
+
+std::vector<TFileLine> ReadLines(TJsonFields& fields, std::optional<QSize> mapSize, TProblemList& problems)
+{
+    std::vector<TFileLine> lines;
+    const std::optional<QJsonArray> array = fields.Array("lines", TPresence::Required);
+    if (!array)
+        return lines;
+    if (array->isEmpty())
+        problems.Add(TLineFileProblemKind::NoLines, "lines");
+    if (array->size() > MaxLines)
+        problems.Add(TLineFileProblemKind::TooManyLines, "lines",
+                     {std::to_string(array->size()), std::to_string(MaxLines)});
+    std::vector<std::string> paths;
+    for (qsizetype i = 0; i < array->size(); ++i) {
+        const std::string path = ItemPath("lines", i);
+        if (const std::optional<QJsonObject> object = ObjectItem(array->at(i), path, problems)) {
+            lines.push_back(ReadFileLine(*object, path, mapSize, problems));
+            paths.push_back(path);
+        }
+    }
+    AssignLineCodes(lines, paths, problems);
+    return lines;
+}
+
+TLineFileLoad ReadDocument(const QJsonObject& document, const std::string& path)
+{
+    TProblemList problems;
+    TJsonFields fields(document, {}, problems);
+    const std::optional<double> version = fields.Number("mivel", TPresence::Required);
+    // Another version's fields may mean anything: nothing more is checked.
+    if (version && *version != Version)
+        return Refused(TLineFileProblemKind::WrongVersion, {NumberText(*version), std::to_string(Version)},
+                       fields.Path("mivel"));
+
+    TLineFile file;
+    file.Name = fields.String("name", TPresence::Required).value_or(std::string());
+    TMapSource map = ReadMap(fields, path, file.MapPath, problems);
+    const std::optional<QSize> mapSize = map.Size.isValid() ? std::optional(map.Size) : std::nullopt;
+    file.Lines = ReadLines(fields, mapSize, problems);
+
+    // The picture is decoded last, for a file found sound.
+    std::optional<QImage> image;
+    if (problems.Empty())
+        image = map.Picture ? map.Picture->Decode(problems) : PlainMap(map.Size);
+    TLineFileLoad load;
+    if (!problems.Empty()) {
+        load.Problems = problems.Take();
+        return load;
+    }
+    file.MapWidth = image->width();
+    file.MapHeight = image->height();
+    load.File = std::move(file);
+    load.Map = std::move(*image);
+    return load;
+}
+
+}  // namespace
+
+TLineFileLoad ReadLineFile(const std::string& path)
+{
+    const TRegularFile file(path);
+    if (!file.IsOpen())
+        return Refused(TLineFileProblemKind::CannotRead, {file.Error()});
+    if (file.Size() > MaxFileBytes)
+        return Refused(TLineFileProblemKind::TooLarge, {std::to_string(MaxFileBytes)});
+    const QByteArray text = file.ReadAll();
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+    if (error.error != QJsonParseError::NoError)
+        return SyntaxError(text, error);
+    if (!document.isObject())
+        return Refused(TLineFileProblemKind::NotAnObject);
+    return ReadDocument(document.object(), path);
+}
+
+}  // namespace Mivel

@@ -1,0 +1,78 @@
+#include "app/Unit1.h"
+#include "display/HitTest.h"
+#include "tests/app/MapToolTip.h"
+#include "tests/app/TestMap.h"
+#include "traffic/CityTrainDescription.h"
+
+#include "app/PaintBox.h"
+
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace Mivel {
+
+namespace {
+
+class RameToolTips : public ::testing::Test {
+protected:
+    RameToolTips()
+    {
+        Form.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&Form));
+        Form.Button3->click();  // the test drives the ticks
+    }
+
+    QString ToolTipAt(QPoint at) { return MapToolTipAt(Form, at); }
+
+    // A map point that two or more trains' dots or labels cover, if any.
+    std::optional<QPoint> SharedPoint() const
+    {
+        const TMapFrame& frame = Form.Frame;
+        for (int i = 1; i <= RameCount; ++i)
+            for (int j = i + 1; j <= RameCount; ++j)
+                for (const TRect& a : {frame.DotRect[i], frame.LabelRect[i]})
+                    for (const TRect& b : {frame.DotRect[j], frame.LabelRect[j]}) {
+                        const TRect both = IntersectRect(a, b);
+                        if (Form.Sim.Rames[i].Active && Form.Sim.Rames[j].Active && !both.IsEmpty())
+                            return QPoint(both.Left, both.Top);
+                    }
+        return std::nullopt;
+    }
+
+    TTestMap Map;
+    TForm1 Form{Map.Path()};
+};
+
+TEST_F(RameToolTips, NameTheTrainsUnderThePointerAndNothingElsewhere)
+{
+    for (int i = 0; i < 500; ++i)
+        Form.Timer1Timer();
+    const TRect dot = Form.Frame.DotRect[1];
+    const TRect label = Form.Frame.LabelRect[1];
+    const QString one = QString::fromStdString(CityTrainSummary(Form.Sim, 1));
+    EXPECT_TRUE(one.startsWith(QStringLiteral("Rame1 · segment "))) << one.toStdString();
+    EXPECT_EQ(ToolTipAt({dot.Left + 2, dot.Top + 2}), one);
+    EXPECT_EQ(ToolTipAt({label.Left + 30, label.Top + 7}), one);
+    EXPECT_EQ(ToolTipAt({5, 5}), QString());
+
+    // Trains bunch up at the start terminus and their labels overlap.
+    std::optional<QPoint> shared;
+    for (int tick = 0; tick < 4000 && !shared; ++tick) {
+        Form.Timer1Timer();
+        shared = SharedPoint();
+    }
+    ASSERT_TRUE(shared.has_value());
+    QStringList lines;
+    for (const int number : RamesAt(Form.Frame, Form.Sim, shared->x(), shared->y()))
+        lines.append(QString::fromStdString(CityTrainSummary(Form.Sim, number)));
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(ToolTipAt(*shared), lines.join('\n'));
+}
+
+}  // namespace
+
+}  // namespace Mivel

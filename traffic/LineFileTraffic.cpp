@@ -1,0 +1,161 @@
+#include "traffic/LineFileTraffic.h"
+
+#include "display/HitTest.h"
+#include "display/LineFileReadouts.h"
+#include "display/LineMap.h"
+#include "sim/LineTrainProgress.h"
+#include "traffic/LineTrainDescription.h"
+#include "traffic/TrainTexts.h"
+
+#include <QCoreApplication>
+
+namespace Mivel {
+
+TLineFileTraffic::TLineFileTraffic(TLineFile file, const QImage& map)
+    : File(std::move(file)), Sim(StartLineFileSimulation(File)), Drawn(StartLineFileFrame(File, DrawLinesOnMap(map, File)))
+{
+}
+
+void TLineFileTraffic::Tick(const TScreen& screen)
+{
+    AdvanceLineFileTick(Sim);
+    DrawLineFileRames(Drawn, Sim, screen);
+}
+
+void TLineFileTraffic::TickUnseen()
+{
+    AdvanceLineFileTick(Sim);
+    PlaceLineFileRamesUnseen(Drawn, Sim);
+}
+
+void TLineFileTraffic::CatchUp()
+{
+    CatchUpLineFileFrame(Drawn, Sim);
+}
+
+void TLineFileTraffic::Reverse()
+{
+    ReverseLineFileTrains(Sim);
+}
+
+void TLineFileTraffic::SetFrameScale(double scale)
+{
+    SetLineFileFrameScale(Drawn, Sim, scale);
+}
+
+QSize TLineFileTraffic::MapSize() const
+{
+    return {File.MapWidth, File.MapHeight};
+}
+
+std::pair<std::size_t, std::size_t> TLineFileTraffic::Locate(int number) const
+{
+    auto index = static_cast<std::size_t>(number) - 1;
+    std::size_t line = 0;
+    while (index >= Sim.Lines[line].Trains.size()) {
+        index -= Sim.Lines[line].Trains.size();
+        ++line;
+    }
+    return {line, index};
+}
+
+std::vector<int> TLineFileTraffic::RunningTrains() const
+{
+    std::vector<int> running;
+    int first = 1;
+    for (const TLineService& line : Sim.Lines) {
+        for (int i = 0; i < line.Launched; ++i)
+            running.push_back(first + i);
+        first += static_cast<int>(line.Trains.size());
+    }
+    return running;
+}
+
+std::vector<int> TLineFileTraffic::TrainsAt(int x, int y) const
+{
+    std::vector<int> hits;
+    int first = 1;
+    for (std::size_t line = 0; line < Sim.Lines.size(); ++line) {
+        const std::vector<TLineFileTrainRects>& rects = Drawn.Lines[line].Rects;
+        for (int i = 0; i < Sim.Lines[line].Launched; ++i) {
+            const TLineFileTrainRects& drawn = rects[static_cast<std::size_t>(i)];
+            if (Covers(drawn.Dot, x, y) || Covers(drawn.Label, x, y))
+                hits.push_back(first + i);
+        }
+        first += static_cast<int>(rects.size());
+    }
+    return hits;
+}
+
+QString TLineFileTraffic::NameOf(std::size_t line, std::size_t index) const
+{
+    return QString::fromStdString(TrainName(Sim, Sim.Lines[line], static_cast<int>(index) + 1));
+}
+
+TTrainView TLineFileTraffic::Train(int number) const
+{
+    const auto [line, index] = Locate(number);
+    const TLineService& service = Sim.Lines[line];
+    const TLineTrain& train = service.Trains[index];
+    const TMapPoint point = TrainPoint(service, train);
+    const TLineTrainProgress progress = LocateLineTrain(service, train);
+    TTrainView view;
+    view.Name = NameOf(line, index);
+    view.Line = QString::fromStdString(File.Lines[line].Name);
+    view.X = point.X;
+    view.Y = point.Y;
+    view.Dir = train.Dir;
+    view.Segment = TrainSegment(service, train);
+    view.Colour = QColor::fromRgb(File.Lines[line].Colour);
+    view.Dot = Drawn.Lines[line].Rects[index].Dot;
+    view.HeadsFor = progress.HeadsSomewhere ? QString::number(progress.NextVertex) : QString();
+    return view;
+}
+
+QString TLineFileTraffic::Summary(int number) const
+{
+    const auto [line, index] = Locate(number);
+    const TLineService& service = Sim.Lines[line];
+    return LineTrainSummary(File.Lines[line], service, NameOf(line, index), service.Trains[index]);
+}
+
+QStringList TLineFileTraffic::Card(int number, int speed) const
+{
+    const auto [line, index] = Locate(number);
+    const TLineService& service = Sim.Lines[line];
+    return LineTrainCard(File.Lines[line], service, NameOf(line, index), service.Trains[index], speed);
+}
+
+TReadouts TLineFileTraffic::Readouts() const
+{
+    return FormLineFileReadouts(Sim);
+}
+
+std::string TLineFileTraffic::Distance() const
+{
+    return LineFileLengthText(Sim);
+}
+
+int TLineFileTraffic::TickInterval() const
+{
+    return LineFileTickInterval;
+}
+
+QString TLineFileTraffic::Name() const
+{
+    return QString::fromStdString(File.Name);
+}
+
+QString TLineFileTraffic::MapDescription() const
+{
+    QStringList lines;
+    for (const TFileLine& line : File.Lines)
+        lines.append(QString::fromStdString(line.Name));
+    const QString map = File.Lines.size() == 1
+        ? QCoreApplication::translate("MapDescription", "Map of %1 with the line %2.").arg(Name(), lines.front())
+        : QCoreApplication::translate("MapDescription", "Map of %1 with the lines %2.")
+              .arg(Name(), lines.join(QStringLiteral(", ")));
+    return map + QLatin1Char(' ') + TTrainTexts::Running(static_cast<int>(RunningTrains().size()));
+}
+
+}  // namespace Mivel
