@@ -11,15 +11,16 @@ MIVEL_BUILD_PACKAGES=(
     fonts-dejavu-core fonts-comic-neue
 )
 # What the tests, the benchmarks and the checks of the desktop data, of the
-# line files' schema and of their MIME type need too: among them a sound
-# server to play the beeps to, a Wayland compositor, and Qt's own
-# translations, which the French run's dialogs read.
+# line files' schema, of their MIME type and of the code's names need too:
+# among them a sound server to play the beeps to, a Wayland compositor, and
+# Qt's own translations, which the French run's dialogs read.
 MIVEL_TEST_PACKAGES=(
     libgtest-dev libbenchmark-dev
     xvfb xauth x11-utils xdotool openbox imagemagick ffmpeg
     pulseaudio pulseaudio-utils libcanberra-pulse sound-theme-freedesktop
     weston qt6-wayland qt6-translations-l10n
     desktop-file-utils appstream python3-jsonschema shared-mime-info libglib2.0-bin
+    clang-tidy
 )
 MIVEL_PACKAGES=("${MIVEL_BUILD_PACKAGES[@]}" "${MIVEL_TEST_PACKAGES[@]}")
 

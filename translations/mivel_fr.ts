@@ -756,12 +756,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
 <context>
     <name>Mivel::TFollowedTrain</name>
     <message>
-        <location filename="../app/follow/FollowedTrain.cpp" line="+28"/>
-        <source>Selected train</source>
-        <translation>Rame sélectionnée</translation>
-    </message>
-    <message>
-        <location line="+73"/>
+        <location filename="../app/follow/FollowedTrain.cpp" line="+82"/>
         <source>No train can be followed without the map.</source>
         <translation>Sans la carte, aucune rame ne peut être suivie.</translation>
     </message>
@@ -818,6 +813,14 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
         <location line="+5"/>
         <source>Open a line file</source>
         <translation>Ouvrir un fichier de ligne</translation>
+    </message>
+</context>
+<context>
+    <name>Mivel::TTrainCard</name>
+    <message>
+        <location filename="../app/follow/TrainCard.cpp" line="+7"/>
+        <source>Selected train</source>
+        <translation>Rame sélectionnée</translation>
     </message>
 </context>
 <context>

@@ -33,9 +33,9 @@ namespace Mivel {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using TClock = std::chrono::steady_clock;
 
-double Milliseconds(Clock::duration d)
+double Milliseconds(TClock::duration d)
 {
     return std::chrono::duration<double, std::milli>(d).count();
 }
@@ -74,7 +74,7 @@ using namespace Mivel;
 
 int main(int argc, char** argv)
 {
-    const Clock::time_point launched = Clock::now();
+    const TClock::time_point launched = TClock::now();
     std::vector<char*> numbers;
     QString lineFile;
     long warmup = 0;
@@ -118,34 +118,34 @@ int main(int argc, char** argv)
     }
     for (long i = 0; i < warmup; ++i)
         model.Tick(TScreen{});
-    std::vector<Clock::time_point> ticks;
+    std::vector<TClock::time_point> ticks;
     ticks.reserve(static_cast<std::size_t>(seconds * 200) + 16);
     const auto tick = form.Timer1.OnTimer;
     form.Timer1.OnTimer = [&] {
         tick();
-        ticks.push_back(Clock::now());
+        ticks.push_back(TClock::now());
     };
-    std::optional<Clock::time_point> firstFrame;
+    std::optional<TClock::time_point> firstFrame;
     const auto paint = form.PaintBox1->OnPaint;
     form.PaintBox1->OnPaint = [&](QPaintEvent* event) {
         paint(event);
         if (!firstFrame)
-            firstFrame = Clock::now();
+            firstFrame = TClock::now();
     };
     form.show();
     TForm2 splash;
     splash.show();
 
     double cpuAtStart = 0;
-    Clock::time_point start;
+    TClock::time_point start;
     QTimer::singleShot(0, [&] {
         cpuAtStart = CpuSeconds();
-        start = Clock::now();
+        start = TClock::now();
         ticks.clear();
         QTimer::singleShot(static_cast<int>(seconds * 1000), &application, &QApplication::quit);
     });
     application.exec();
-    const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+    const double wall = std::chrono::duration<double>(TClock::now() - start).count();
     const double cpu = CpuSeconds() - cpuAtStart;
 
     std::vector<double> intervals;
