@@ -27,6 +27,7 @@ class TFillLayout;
 class TFollowedTrain;
 class TPaintBox;
 class TLineFileOpener;
+class TTimeDistanceChart;
 class TTraffic;
 class TWindowKeys;
 class TWindowSight;
@@ -97,6 +98,11 @@ private:
     void FitFrameToView();
     // Everything that follows from another map and trains.
     void TrafficReplaced();
+    // Lays the map out at a scale that leaves room on the screen for the
+    // column and the chart when shown, and sizes the window to `wanted`:
+    // at least the base size, and no more than the screen unless the base
+    // size is.
+    void FitWindowToMap(QSize wanted);
     void ConnectKeys(TWindowKeys* keys);
 
     const std::string MapPath;
@@ -104,6 +110,7 @@ private:
     TFillLayout* Layout = nullptr;
     TEventBeeps Beeps;
     TLineFileOpener* Opener = nullptr;
+    TTimeDistanceChart* Chart = nullptr;
     std::vector<QRect> Damage;  // this event's rectangles, not yet marked for painting
     bool ScreenBehind = false;  // ticks ran while nobody saw the window
 };

@@ -36,6 +36,19 @@
     </message>
 </context>
 <context>
+    <name>ChartLine</name>
+    <message>
+        <location filename="../traffic/ChartRecorder.cpp" line="+22"/>
+        <source>Start terminus</source>
+        <translation>Terminus de départ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Far terminus</source>
+        <translation>Terminus d’arrivée</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <location filename="../app/CommandLine.cpp" line="+52"/>
@@ -346,6 +359,59 @@
         <location line="+1"/>
         <source>Map of %1 with the lines %2.</source>
         <translation>Carte «&#xa0;%1&#xa0;» avec les lignes %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Mivel::TTimeDistanceChart</name>
+    <message>
+        <location filename="../app/chart/TimeDistanceChart.cpp" line="+47"/>
+        <source>Time–distance chart</source>
+        <translation>Graphique espace-temps</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Line shown</source>
+        <translation>Ligne affichée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The line the chart shows</source>
+        <translation>La ligne que montre le graphique</translation>
+    </message>
+    <message>
+        <location line="+152"/>
+        <source>The metro line</source>
+        <translation>La ligne de métro</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 s</source>
+        <translation>%1&#xa0;s</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 min</source>
+        <translation>%1&#xa0;min</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 h %2 min</source>
+        <translation>%1&#xa0;h %2&#xa0;min</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 over the last %2 of running time. %3</source>
+        <translation>%1, sur les dernières %2 de circulation. %3</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Each train&apos;s distance along the line against the running time, now at the right. G shows or hides the chart; the mouse wheel over it shows more or less time.</source>
+        <translation>La distance de chaque rame le long de la ligne selon le temps de circulation, l’instant présent à droite. G affiche ou masque le graphique&#xa0;; la molette de la souris sur lui montre plus ou moins de temps.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 at %2, %3 along the line</source>
+        <translation>%1 à %2, à %3 le long de la ligne</translation>
     </message>
 </context>
 <context>

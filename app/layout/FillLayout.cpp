@@ -38,6 +38,18 @@ bool TFillLayout::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
+void TFillLayout::SetBelow(QWidget* widget, int height)
+{
+    Below = widget;
+    BelowHeight = height;
+}
+
+int TFillLayout::BelowBand() const
+{
+    // The gap is the window's own margin under the controls.
+    return Below && !Below->isHidden() ? BelowHeight + DesignSize.height() - ControlsExtent.height() : 0;
+}
+
 void TFillLayout::SetMap(QSize size, double scale)
 {
     MapSize = size;
@@ -50,13 +62,13 @@ void TFillLayout::SetMap(QSize size, double scale)
 QSize TFillLayout::BaseSize() const
 {
     const int mapBottom = MapDesignPlace.y() + MapBaseSize.height() + DesignSize.height() - ControlsExtent.height();
-    return {DesignSize.width() + ColumnOffset(), std::max(DesignSize.height(), mapBottom)};
+    return {DesignSize.width() + ColumnOffset(), std::max(DesignSize.height(), mapBottom) + BelowBand()};
 }
 
 double TFillLayout::FitScale(QSize size, QSize room) const
 {
     // What the window holds beside the map at the design size.
-    const QSize around = DesignSize - MapDesignSize;
+    const QSize around = DesignSize - MapDesignSize + QSize(0, BelowBand());
     return std::min({1.0, double(room.width() - around.width()) / size.width(),
                      double(room.height() - around.height()) / size.height()});
 }
@@ -69,7 +81,8 @@ void TFillLayout::Arrange(QSize viewport)
     QSize mapSize = MapBaseSize;
     QPoint columnShift(ColumnOffset(), 0);
     QSize client(ControlsExtent.width() + ColumnOffset(), base.height() - DesignSize.height() + ControlsExtent.height());
-    if (viewport.width() >= base.width() && viewport.height() >= base.height()) {
+    const bool larger = viewport.width() >= base.width() && viewport.height() >= base.height();
+    if (larger) {
         // The room the map had at the base size, grown by what the window grew.
         const QSize room = MapBaseSize + (viewport - base);
         const double grown = std::min(double(room.width()) / MapBaseSize.width(),
@@ -88,6 +101,13 @@ void TFillLayout::Arrange(QSize viewport)
     for (const auto& [widget, place] : Column)
         widget->move(place + columnShift);
     Map->setGeometry(QRect(mapPlace, mapSize));
+    if (BelowBand() > 0) {
+        // At the base size the client ends where the controls do; grown, it
+        // is the whole window, which keeps the design's margins round them.
+        const QSize margins = larger ? DesignSize - ControlsExtent : QSize(0, 0);
+        Below->setGeometry(MapDesignPlace.x(), client.height() - margins.height() - BelowHeight,
+                           client.width() - margins.width() - MapDesignPlace.x(), BelowHeight);
+    }
     if (scale != Scale) {
         Scale = scale;
         if (OnScaleChanged)

@@ -12,6 +12,7 @@
 #include "linefile/LineFileMessages.h"
 #include "linefile/LineFileReader.h"
 #include "tools/trace/FrameSequenceWriter.h"
+#include "tools/trace/TraceChart.h"
 #include "tools/trace/TraceLine.h"
 #include "tools/trace/TraceLineFile.h"
 #include "tools/trace/TraceOptions.h"
@@ -25,6 +26,7 @@
 #include <QLocale>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -140,6 +142,7 @@ int main(int argc, char** argv)
     // found in it, before anything is written.
     std::optional<TLineFileLoad> lineFile;
     std::optional<TLineTrainIndex> lineTrain;
+    int chartLine = 0;
     if (!options.LinePath.empty()) {
         lineFile = ReadLineFile(options.LinePath);
         if (!lineFile->File) {
@@ -155,6 +158,14 @@ int main(int argc, char** argv)
             if (!found.Train)
                 return Refuse(found.Error);
             lineTrain = found.Train;
+        }
+        if (!options.ChartLine.empty()) {
+            const std::vector<TFileLine>& lines = lineFile->File->Lines;
+            const auto line = std::find_if(lines.begin(), lines.end(),
+                                           [&](const TFileLine& l) { return l.Code == options.ChartLine; });
+            if (line == lines.end())
+                return Refuse("--chart-line " + options.ChartLine + ": the line file has no line " + options.ChartLine);
+            chartLine = static_cast<int>(line - lines.begin());
         }
     }
 
@@ -191,31 +202,46 @@ int main(int argc, char** argv)
         if (!frames->Open(options.Force))
             return Fail(frames->Error());
     }
+    std::optional<TTraceChart> chart;
+    if (!options.ChartPath.empty()) {
+        chart.emplace(options);
+        if (!chart->Open())
+            return Fail(chart->Error());
+    }
     const TFrameOutputs outputs{frameFile, video, frames};
 
-    if (drawing) {
+    if (drawing || chart) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QGuiApplication>(argc, argv);
     }
+    // The chart names the city line's termini in the user's language.
+    if (chart)
+        InstallTranslations();
 
     if (lineFile) {
         const TLineFile& file = *lineFile->File;
         // The stations' names need the application's fonts.
         if (drawing)
             map = DrawLinesOnMap(lineFile->Map, file);
-        return RunAndWrite<TTraceLineFile>(
+        const int status = RunAndWrite<TTraceLineFile>(
             options, outputs, [&] { return std::make_unique<TTraceLineFile>(options, file, map); },
             "tick,line,train,seg,dir,x,y\n",
             [&](TCsvWriter& out, const TTraceLineFile& run, std::uint64_t tick) {
                 PrintLineFileRows(out, run.Sim(), tick, lineTrain);
             },
             [](const TTraceLineFile& run) { PrintLineFileReadouts(run.Sim()); });
+        if (status != 0 || !chart)
+            return status;
+        return chart->RunLineFile(file, lineFile->Map, chartLine) ? 0 : Fail(chart->Error());
     }
-    return RunAndWrite<TTraceLine>(
+    const int status = RunAndWrite<TTraceLine>(
         options, outputs, [&] { return std::make_unique<TTraceLine>(options, map); }, "tick,beeps,train,seg,dir,x,y\n",
         [&](TCsvWriter& out, const TTraceLine& run, std::uint64_t tick) {
             PrintRows(out, run.Sim(), tick, run.Beeps(), options.Train);
         },
         [](const TTraceLine& run) { PrintReadouts(run.Sim()); });
+    if (status != 0 || !chart)
+        return status;
+    return chart->RunCityLine() ? 0 : Fail(chart->Error());
 }

@@ -1,0 +1,59 @@
+#include "display/chart/ChartImage.h"
+
+#include <QPainter>
+
+#include <cstring>
+
+namespace Mivel {
+
+std::int64_t TChartImage::LastColumn(const TChartScene& scene, std::uint64_t tick) const
+{
+    return scene.Samples.Column(tick + 1) - 1;
+}
+
+void TChartImage::Redraw(QSize size, double scale, double ticksPerSecond, const TChartScene& scene,
+                         std::uint64_t latestTick)
+{
+    Layout = ChartLayout(size, scale);
+    Layout.Length = scene.Line.Length > 0 ? scene.Line.Length : 1;
+    Layout.TicksPerColumn = scene.Samples.TicksPerColumn();
+    Layout.TicksPerSecond = ticksPerSecond;
+    Layout.OriginColumn = LastColumn(scene, latestTick) - (Layout.Plot.width() - 1);
+    if (Picture.size() != size)
+        Picture = QImage(size, QImage::Format_RGB32);
+    QPainter painter(&Picture);
+    DrawChart(painter, Layout, scene);
+}
+
+QRect TChartImage::Advance(const TChartScene& scene, std::uint64_t latestTick)
+{
+    const std::int64_t shown = Layout.OriginColumn + Layout.Plot.width() - 1;
+    const std::int64_t columns = LastColumn(scene, latestTick) - shown;
+    if (columns <= 0 || Picture.isNull())
+        return {};
+    const QRect band = Layout.Band();
+    Layout.OriginColumn += columns;
+    const int fresh = columns >= Layout.Plot.width() ? band.width() : static_cast<int>(columns);
+    Scroll(fresh);
+    // The column shown last before comes again: the traces run from it into
+    // the new ones.
+    const int fromX = Layout.Plot.left() + Layout.Plot.width() - fresh - 1;
+    QPainter painter(&Picture);
+    DrawChartBand(painter, Layout, scene, fromX, Layout.Size.width());
+    return band;
+}
+
+void TChartImage::Scroll(int columns)
+{
+    const QRect band = Layout.Band();
+    const int kept = band.width() - columns;
+    if (kept <= 0)
+        return;
+    const int bytes = Picture.depth() / 8;
+    for (int y = band.top(); y <= band.bottom(); ++y) {
+        uchar* row = Picture.scanLine(y) + band.left() * bytes;
+        std::memmove(row, row + columns * bytes, static_cast<std::size_t>(kept) * bytes);
+    }
+}
+
+}  // namespace Mivel
