@@ -98,6 +98,7 @@ void TTimeDistanceChart::Restart()
     Samples = std::make_unique<TChartRecorder>(model);
     Line = 0;
     NextForget = 0;
+    Described = {};
     Chooser->clear();
     Names.clear();
     for (int index = 0; index < model.LineCount(); ++index) {
@@ -154,13 +155,20 @@ void TTimeDistanceChart::Ticked()
     if (Stale) {
         Redraw();
     } else {
-        const QRect changed =
+        const TChartImage::TChange change =
             Picture.Advance({Samples->Line(Line), Samples->Samples(Line), FollowedHere()}, Traffic.Model().Ticks());
-        if (!changed.isEmpty()) {
-            const double ratio = Picture.Geometry().Scale;
-            update(QRectF(changed.x() / ratio, changed.y() / ratio, changed.width() / ratio, changed.height() / ratio)
-                       .toAlignedRect());
-        }
+        const double ratio = Picture.Geometry().Scale;
+        const auto onScreen = [ratio](const QRect& r) {
+            return QRectF(r.x() / ratio, r.y() / ratio, r.width() / ratio, r.height() / ratio).toAlignedRect();
+        };
+        // Where a column is a pixel of the widget, the screen's copy
+        // scrolls as the picture did, and only the new columns are painted.
+        if (change.Scrolled > 0 && ratio == 1 && change.Scrolled < change.Band.width())
+            scroll(-change.Scrolled, 0, change.Band);
+        else if (change.Scrolled > 0)
+            update(onScreen(change.Band));
+        if (!change.Drawn.isEmpty())
+            update(onScreen(change.Drawn));
     }
     Describe();
 }
@@ -193,14 +201,18 @@ void TTimeDistanceChart::ShowLine(int index)
 
 void TTimeDistanceChart::Describe()
 {
-    const TTrafficModel& model = Traffic.Model();
     const int first = Samples->TrainNumber(Line, 0);
     const int last = first + Samples->Line(Line).Trains;
-    const std::vector<int> running = model.RunningTrains();
-    const auto here = std::count_if(running.begin(), running.end(), [&](int n) { return n >= first && n < last; });
+    const std::vector<int> running = Traffic.Model().RunningTrains();
+    const auto here = static_cast<int>(
+        std::count_if(running.begin(), running.end(), [&](int n) { return n >= first && n < last; }));
+    const double seconds = SpanSeconds();
+    // Told again only when it changes: it is asked after every tick.
+    if (here == Described.Running && seconds == Described.Seconds && Line == Described.Line)
+        return;
+    Described = {here, seconds, Line};
     const QString& lineName = Names[Line];
     const QString name = lineName.isEmpty() ? tr("The metro line") : lineName;
-    const double seconds = SpanSeconds();
     QString span;
     if (seconds < 120)
         span = tr("%1 s").arg(QLocale().toString(seconds, 'g', 4));
@@ -208,10 +220,8 @@ void TTimeDistanceChart::Describe()
         span = tr("%1 min").arg(QLocale().toString(seconds / 60, 'g', 4));
     else
         span = tr("%1 h %2 min").arg(static_cast<int>(seconds / 3600)).arg(std::lround(std::fmod(seconds, 3600) / 60));
-    const QString description = tr("%1 over the last %2 of running time. %3")
-                                    .arg(name, span, TTrainTexts::Running(static_cast<int>(here)));
-    if (accessibleDescription() != description)
-        setAccessibleDescription(description);
+    setAccessibleDescription(
+        tr("%1 over the last %2 of running time. %3").arg(name, span, TTrainTexts::Running(here)));
 }
 
 bool TTimeDistanceChart::event(QEvent* event)

@@ -86,6 +86,12 @@ private:
     bool Suspended = false;
     bool Stale = true;       // the picture waits to be drawn afresh once shown
     std::uint64_t NextForget = 0;
+    // What the description last told.
+    struct TDescribed {
+        int Running = -1;
+        double Seconds = 0;
+        int Line = -1;
+    } Described;
 };
 
 }  // namespace Mivel

@@ -1,7 +1,5 @@
 #include "display/chart/ChartImage.h"
 
-#include <QPainter>
-
 #include <cstring>
 
 namespace Mivel {
@@ -21,11 +19,10 @@ void TChartImage::Redraw(QSize size, double scale, double ticksPerSecond, const 
     Layout.OriginColumn = LastColumn(scene, latestTick) - (Layout.Plot.width() - 1);
     if (Picture.size() != size)
         Picture = QImage(size, QImage::Format_RGB32);
-    QPainter painter(&Picture);
-    DrawChart(painter, Layout, scene);
+    DrawChart(Picture, Layout, scene);
 }
 
-QRect TChartImage::Advance(const TChartScene& scene, std::uint64_t latestTick)
+TChartImage::TChange TChartImage::Advance(const TChartScene& scene, std::uint64_t latestTick)
 {
     const std::int64_t shown = Layout.OriginColumn + Layout.Plot.width() - 1;
     const std::int64_t columns = LastColumn(scene, latestTick) - shown;
@@ -35,12 +32,12 @@ QRect TChartImage::Advance(const TChartScene& scene, std::uint64_t latestTick)
     Layout.OriginColumn += columns;
     const int fresh = columns >= Layout.Plot.width() ? band.width() : static_cast<int>(columns);
     Scroll(fresh);
-    // The column shown last before comes again: the traces run from it into
-    // the new ones.
-    const int fromX = Layout.Plot.left() + Layout.Plot.width() - fresh - 1;
-    QPainter painter(&Picture);
-    DrawChartBand(painter, Layout, scene, fromX, Layout.Size.width());
-    return band;
+    // The columns shown last before come again, as far as a trace drawn
+    // through them reaches: the traces run from them into the new ones.
+    const int fromX = Layout.Plot.left() + Layout.Plot.width() - fresh - 1
+                      - static_cast<int>(ChartTraceReach(Layout.Scale));
+    DrawChartBand(Picture, Layout, scene, fromX, Layout.Size.width());
+    return {fresh, band, QRect(fromX, band.top(), Layout.Size.width() - fromX, band.height()).intersected(band)};
 }
 
 void TChartImage::Scroll(int columns)

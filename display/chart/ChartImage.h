@@ -18,9 +18,16 @@ public:
     // Draws everything afresh in an image of `size` at `scale`, up to
     // `latestTick`, with the scene's column width.
     void Redraw(QSize size, double scale, double ticksPerSecond, const TChartScene& scene, std::uint64_t latestTick);
+    // What an advance changed: the band that moves with time scrolled left
+    // by `Scrolled` columns, then the columns `Drawn` drawn afresh.
+    struct TChange {
+        int Scrolled = 0;
+        QRect Band;
+        QRect Drawn;
+    };
     // Brings the image up to `latestTick`: scrolls by the columns completed
-    // since and draws them. Gives the area that changed, empty when none.
-    QRect Advance(const TChartScene& scene, std::uint64_t latestTick);
+    // since and draws them. Nothing changes while no column is completed.
+    TChange Advance(const TChartScene& scene, std::uint64_t latestTick);
 
     const QImage& Image() const { return Picture; }
     const TChartGeometry& Geometry() const { return Layout; }

@@ -1,5 +1,6 @@
 #include "display/chart/ChartPainter.h"
 
+#include "display/chart/TracePixels.h"
 #include "display/SelectionRing.h"
 
 #include <QFontMetricsF>
@@ -41,7 +42,7 @@ double TimeStep(const TChartGeometry& geometry)
 
 void DrawTimes(QPainter& painter, const TChartGeometry& geometry, int fromX, int toX)
 {
-    const QFont font = ChartFont(geometry.Scale);
+    const QFont& font = ChartFont(geometry.Scale);
     const QFontMetricsF metrics(font);
     const double step = TimeStep(geometry) * geometry.TicksPerSecond;
     const QRect& plot = geometry.Plot;
@@ -52,15 +53,18 @@ void DrawTimes(QPainter& painter, const TChartGeometry& geometry, int fromX, int
     const double reach = metrics.horizontalAdvance(QStringLiteral("00:00:00")) + gap;
     const double first = std::max(0.0, std::ceil(geometry.TickAt(fromX - reach) / step));
     painter.setFont(font);
+    painter.setPen(TextColour);
     for (double k = first;; ++k) {
         const double x = std::floor(geometry.X(k * step));
         if (x >= toX)
             break;
-        painter.fillRect(QRectF(x, plot.top(), line, plot.height()), GridColour);
-        painter.fillRect(QRectF(x, plot.bottom() + 1, line, gap), StationColour);
-        painter.setPen(TextColour);
-        painter.drawText(QPointF(x + gap, plot.bottom() + 1 + gap / 2 + metrics.ascent()),
-                         ChartTimeText(k * step / geometry.TicksPerSecond));
+        if (x >= fromX) {
+            painter.fillRect(QRectF(x, plot.top(), line, plot.height()), GridColour);
+            painter.fillRect(QRectF(x, plot.bottom() + 1, line, gap), StationColour);
+        }
+        const QString text = ChartTimeText(k * step / geometry.TicksPerSecond);
+        if (x + gap + metrics.horizontalAdvance(text) >= fromX)
+            painter.drawText(QPointF(x + gap, plot.bottom() + 1 + gap / 2 + metrics.ascent()), text);
     }
 }
 
@@ -75,52 +79,109 @@ void DrawStations(QPainter& painter, const TChartGeometry& geometry, const TChar
     }
 }
 
-// One piece of a trace: a path, or a dot for a piece of one point.
-void DrawPiece(QPainter& painter, const QPolygonF& piece)
+// Where a trace may show in columns `fromX` to `toX`: from the last of its
+// points left of them, as far as a wide pen reaches, to the first right of
+// them. Calls `piece` with each piece's points there, in order.
+template <typename TPiece>
+void ForEachPiece(const TChartGeometry& geometry, const std::deque<TChartPoint>& points, int fromX, int toX,
+                  const TPiece& piece)
 {
-    if (piece.size() == 1) {
-        painter.drawPoint(piece.front());
-        return;
-    }
-    QPainterPath path(piece.front());
-    for (qsizetype i = 1; i < piece.size(); ++i)
-        path.lineTo(piece[i]);
-    painter.drawPath(path);
-}
-
-void DrawTrace(QPainter& painter, const TChartGeometry& geometry, const std::deque<TChartPoint>& points, int fromX,
-               int toX)
-{
-    // From the last point left of the columns, the first whose trace may
-    // reach into them, to the first point right of them; a wide pen's end
-    // reaches into them from further.
-    const double reach = FollowedWidth * geometry.Scale;
-    const double fromTick = geometry.TickAt(fromX - reach);
-    auto at = std::lower_bound(points.begin(), points.end(), fromTick,
+    const double reach = ChartTraceReach(geometry.Scale);
+    auto at = std::lower_bound(points.begin(), points.end(), geometry.TickAt(fromX - reach),
                                [](const TChartPoint& point, double tick) { return point.Tick < tick; });
     if (at != points.begin())
         --at;
-    QPolygonF piece;
+    QPolygonF places;
     for (; at != points.end(); ++at) {
-        if (!at->Joined && !piece.isEmpty()) {
-            DrawPiece(painter, piece);
-            piece.clear();
+        if (!at->Joined && !places.isEmpty()) {
+            piece(places);
+            places.clear();
         }
-        piece.append(QPointF(geometry.X(static_cast<double>(at->Tick)), geometry.Y(at->Along)));
-        if (piece.back().x() > toX + reach)
+        places.append(QPointF(geometry.X(static_cast<double>(at->Tick)), geometry.Y(at->Along)));
+        if (places.back().x() > toX + reach)
             break;
     }
-    if (!piece.isEmpty())
-        DrawPiece(painter, piece);
+    if (!places.isEmpty())
+        piece(places);
+}
+
+// A trace as vectors: a path for each piece, a dot for a piece of one point.
+void DrawTraceVectors(QPainter& painter, const TChartGeometry& geometry, const std::deque<TChartPoint>& points)
+{
+    ForEachPiece(geometry, points, geometry.Plot.left(), geometry.Size.width(), [&](const QPolygonF& piece) {
+        if (piece.size() == 1) {
+            const double radius = painter.pen().widthF() / 2;
+            painter.save();
+            painter.setBrush(painter.pen().color());
+            painter.setPen(Qt::NoPen);
+            painter.drawEllipse(piece.front(), radius, radius);
+            painter.restore();
+            return;
+        }
+        QPainterPath path(piece.front());
+        for (qsizetype i = 1; i < piece.size(); ++i)
+            path.lineTo(piece[i]);
+        painter.drawPath(path);
+    });
+}
+
+// A trace's segments in columns `columns`, for their pixels.
+void AddTracePixels(TTracePixels& pixels, const TChartGeometry& geometry, const std::deque<TChartPoint>& points,
+                    const QRect& columns)
+{
+    ForEachPiece(geometry, points, columns.left(), columns.right() + 1, [&](const QPolygonF& piece) {
+        if (piece.size() == 1)
+            pixels.AddDot(piece.front());
+        for (qsizetype i = 1; i < piece.size(); ++i)
+            pixels.AddSegment(piece[i - 1], piece[i]);
+    });
+}
+
+// The columns of the band drawn afresh but for the traces; gives them,
+// within the band.
+QRect DrawBandBackground(QPainter& painter, const TChartGeometry& geometry, const TChartLine& line, int fromX, int toX)
+{
+    const QRect columns = QRect(fromX, 0, toX - fromX, geometry.Size.height()).intersected(geometry.Band());
+    if (columns.isEmpty())
+        return columns;
+    painter.save();
+    painter.setClipRect(columns);
+    painter.fillRect(columns, Background);
+    DrawTimes(painter, geometry, columns.left(), columns.right() + 1);
+    DrawStations(painter, geometry, line, columns.left(), columns.right() + 1);
+    painter.restore();
+    return columns;
+}
+
+// The traces stop at the plot's edges, time's now at the right.
+QRect TraceArea(const TChartGeometry& geometry, const QRect& columns)
+{
+    return columns.intersected(QRect(geometry.Plot.left(), 0, geometry.Plot.width(), geometry.Size.height()));
+}
+
+bool HasFollowed(const TChartScene& scene)
+{
+    return scene.Followed >= 0 && scene.Followed < scene.Samples.Trains();
 }
 
 }  // namespace
 
-QFont ChartFont(double scale)
+double ChartTraceReach(double scale)
 {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(static_cast<int>(std::lround(11 * scale)));
+    return std::ceil(FollowedWidth * scale / 2) + 1;
+}
+
+const QFont& ChartFont(double scale)
+{
+    // Made once a scale: the chart draws a few columns at a time.
+    static double madeFor = 0;
+    static QFont font;
+    if (scale != madeFor) {
+        font = QFont(QStringLiteral("DejaVu Sans"));
+        font.setStyleHint(QFont::SansSerif);
+        font.setPixelSize(static_cast<int>(std::lround(11 * scale)));
+        madeFor = scale;
+    }
     return font;
 }
 
@@ -138,14 +199,37 @@ QString ChartTimeText(double seconds)
 void DrawChart(QPainter& painter, const TChartGeometry& geometry, const TChartScene& scene)
 {
     DrawChartNames(painter, geometry, scene.Line);
-    DrawChartBand(painter, geometry, scene, geometry.Plot.left(), geometry.Size.width());
+    const QRect columns = DrawBandBackground(painter, geometry, scene.Line, geometry.Plot.left(), geometry.Size.width());
+    painter.save();
+    painter.setClipRect(TraceArea(geometry, columns));
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(scene.Line.Colour, TraceWidth * geometry.Scale, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    for (int train = 0; train < scene.Samples.Trains(); ++train)
+        if (train != scene.Followed)
+            DrawTraceVectors(painter, geometry, scene.Samples.Points(train));
+    if (HasFollowed(scene)) {
+        painter.setPen(
+            QPen(SelectionRingColour(), FollowedWidth * geometry.Scale, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        DrawTraceVectors(painter, geometry, scene.Samples.Points(scene.Followed));
+    }
+    painter.restore();
+}
+
+void DrawChart(QImage& image, const TChartGeometry& geometry, const TChartScene& scene)
+{
+    {
+        QPainter painter(&image);
+        DrawChartNames(painter, geometry, scene.Line);
+    }
+    DrawChartBand(image, geometry, scene, geometry.Plot.left(), geometry.Size.width());
 }
 
 void DrawChartNames(QPainter& painter, const TChartGeometry& geometry, const TChartLine& line)
 {
     const QRect& plot = geometry.Plot;
     painter.fillRect(QRect(0, 0, plot.left(), geometry.Size.height()), Background);
-    const QFont font = ChartFont(geometry.Scale);
+    const QFont& font = ChartFont(geometry.Scale);
     const QFontMetricsF metrics(font);
     const double gap = LabelGap * geometry.Scale;
     const double room = plot.left() - 2 * gap;
@@ -166,32 +250,26 @@ void DrawChartNames(QPainter& painter, const TChartGeometry& geometry, const TCh
     }
 }
 
-void DrawChartBand(QPainter& painter, const TChartGeometry& geometry, const TChartScene& scene, int fromX, int toX)
+void DrawChartBand(QImage& image, const TChartGeometry& geometry, const TChartScene& scene, int fromX, int toX)
 {
-    const QRect columns = QRect(fromX, 0, toX - fromX, geometry.Size.height()).intersected(geometry.Band());
-    if (columns.isEmpty())
+    QRect columns;
+    {
+        QPainter painter(&image);
+        columns = DrawBandBackground(painter, geometry, scene.Line, fromX, toX);
+    }
+    const QRect area = TraceArea(geometry, columns);
+    if (area.isEmpty())
         return;
-    painter.save();
-    painter.setClipRect(columns);
-    painter.fillRect(columns, Background);
-    DrawTimes(painter, geometry, columns.left(), columns.right() + 1);
-    DrawStations(painter, geometry, scene.Line, columns.left(), columns.right() + 1);
-
-    // The traces stop at the plot's edges, time's now at the right.
-    const QRect& plot = geometry.Plot;
-    painter.setClipRect(columns.intersected(QRect(plot.left(), 0, plot.width(), geometry.Size.height())));
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(scene.Line.Colour, TraceWidth * geometry.Scale, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    TTracePixels traces(area, TraceWidth * geometry.Scale);
     for (int train = 0; train < scene.Samples.Trains(); ++train)
         if (train != scene.Followed)
-            DrawTrace(painter, geometry, scene.Samples.Points(train), columns.left(), columns.right() + 1);
-    if (scene.Followed >= 0 && scene.Followed < scene.Samples.Trains()) {
-        painter.setPen(QPen(SelectionRingColour(), FollowedWidth * geometry.Scale, Qt::SolidLine, Qt::RoundCap,
-                            Qt::RoundJoin));
-        DrawTrace(painter, geometry, scene.Samples.Points(scene.Followed), columns.left(), columns.right() + 1);
+            AddTracePixels(traces, geometry, scene.Samples.Points(train), area);
+    traces.Paint(image, scene.Line.Colour);
+    if (HasFollowed(scene)) {
+        TTracePixels followed(area, FollowedWidth * geometry.Scale);
+        AddTracePixels(followed, geometry, scene.Samples.Points(scene.Followed), area);
+        followed.Paint(image, SelectionRingColour());
     }
-    painter.restore();
 }
 
 }  // namespace Mivel

@@ -26,8 +26,7 @@ TChartGeometry WholeRunLayout(QSize size, std::uint64_t ticks, double ticksPerSe
 QImage ChartPicture(const TChartGeometry& geometry, const TChartScene& scene)
 {
     QImage picture(geometry.Size, QImage::Format_RGB32);
-    QPainter painter(&picture);
-    DrawChart(painter, geometry, scene);
+    DrawChart(picture, geometry, scene);
     return picture;
 }
 
