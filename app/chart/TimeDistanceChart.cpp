@@ -113,7 +113,9 @@ void TTimeDistanceChart::Restart()
 
 void TTimeDistanceChart::Respan()
 {
-    const double ratio = devicePixelRatioF();
+    SpannedSize = size();
+    SpannedRatio = devicePixelRatioF();
+    const double ratio = SpannedRatio;
     const QSize size(ImageWidth(), static_cast<int>(std::lround(height() * ratio)));
     const int columns = ChartLayout(size, ratio).Plot.width();
     Samples->SetTicksPerColumn(SpanSeconds() * TicksPerSecond() / columns);
@@ -150,6 +152,10 @@ void TTimeDistanceChart::TickRun()
 
 void TTimeDistanceChart::Ticked()
 {
+    // A hidden widget hears of no resize, and none hears of another
+    // screen's pixel ratio: either may have changed since.
+    if (size() != SpannedSize || devicePixelRatioF() != SpannedRatio)
+        Respan();
     if (!isVisible())
         return;
     if (Stale) {
@@ -294,6 +300,13 @@ void TTimeDistanceChart::paintEvent(QPaintEvent* event)
         const QRectF source(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio);
         painter.drawImage(QRectF(r), image, source);
     }
+}
+
+void TTimeDistanceChart::showEvent(QShowEvent*)
+{
+    // Drawn now, paused or not: what was sampled while hidden shows at once.
+    if (Stale)
+        Redraw();
 }
 
 void TTimeDistanceChart::resizeEvent(QResizeEvent*)

@@ -41,7 +41,8 @@ public:
     void ShowLine(int index);
     double SpanSeconds() const;
     const TChartRecorder& Recorder() const { return *Samples; }
-    // Where the chart's parts stand, in its image's pixels.
+    // The chart as last drawn, and where its parts stand in it.
+    const QImage& Image() const { return Picture.Image(); }
     const TChartGeometry& Geometry() const { return Picture.Geometry(); }
 
     static constexpr int DesignHeight = 220;
@@ -54,6 +55,7 @@ protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
@@ -86,6 +88,9 @@ private:
     bool Suspended = false;
     bool Stale = true;       // the picture waits to be drawn afresh once shown
     std::uint64_t NextForget = 0;
+    // What the column width was last worked out for.
+    QSize SpannedSize;
+    double SpannedRatio = 0;
     // What the description last told.
     struct TDescribed {
         int Running = -1;

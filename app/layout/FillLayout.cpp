@@ -42,6 +42,7 @@ void TFillLayout::SetBelow(QWidget* widget, int height)
 {
     Below = widget;
     BelowHeight = height;
+    Arrange(Viewport->size());
 }
 
 int TFillLayout::BelowBand() const
@@ -62,7 +63,7 @@ void TFillLayout::SetMap(QSize size, double scale)
 QSize TFillLayout::BaseSize() const
 {
     const int mapBottom = MapDesignPlace.y() + MapBaseSize.height() + DesignSize.height() - ControlsExtent.height();
-    return {DesignSize.width() + ColumnOffset(), std::max(DesignSize.height(), mapBottom) + BelowBand()};
+    return {DesignSize.width() + ColumnOffset(), std::max(DesignSize.height(), mapBottom + BelowBand())};
 }
 
 double TFillLayout::FitScale(QSize size, QSize room) const
@@ -81,8 +82,7 @@ void TFillLayout::Arrange(QSize viewport)
     QSize mapSize = MapBaseSize;
     QPoint columnShift(ColumnOffset(), 0);
     QSize client(ControlsExtent.width() + ColumnOffset(), base.height() - DesignSize.height() + ControlsExtent.height());
-    const bool larger = viewport.width() >= base.width() && viewport.height() >= base.height();
-    if (larger) {
+    if (viewport.width() >= base.width() && viewport.height() >= base.height()) {
         // The room the map had at the base size, grown by what the window grew.
         const QSize room = MapBaseSize + (viewport - base);
         const double grown = std::min(double(room.width()) / MapBaseSize.width(),
@@ -101,13 +101,11 @@ void TFillLayout::Arrange(QSize viewport)
     for (const auto& [widget, place] : Column)
         widget->move(place + columnShift);
     Map->setGeometry(QRect(mapPlace, mapSize));
-    if (BelowBand() > 0) {
-        // At the base size the client ends where the controls do; grown, it
-        // is the whole window, which keeps the design's margins round them.
-        const QSize margins = larger ? DesignSize - ControlsExtent : QSize(0, 0);
-        Below->setGeometry(MapDesignPlace.x(), client.height() - margins.height() - BelowHeight,
-                           client.width() - margins.width() - MapDesignPlace.x(), BelowHeight);
-    }
+    // Hidden, it stands where it would show under the map as it is now, so
+    // that it knows its width before it shows.
+    if (Below)
+        Below->setGeometry(mapPlace.x(), mapPlace.y() + mapSize.height() + DesignSize.height() - ControlsExtent.height(),
+                           mapSize.width(), BelowHeight);
     if (scale != Scale) {
         Scale = scale;
         if (OnScaleChanged)

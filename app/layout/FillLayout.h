@@ -22,8 +22,9 @@ namespace Mivel {
 // The base size is the design size for the city map. Another map stands at
 // the map's design place at the scale it is given, and the column beside it,
 // at the same distance as beside the city map.
-// A widget under both, the width of the window, adds its height and a gap
-// to the base size while it is shown; the map has the rest.
+// A widget under the map, as wide as the map, takes its height and a gap
+// from the map's room while it is shown: the window's base size grows by
+// them, and a window that cannot grow shows the map smaller.
 class TFillLayout : public QObject {
 public:
     // `client` is the scrolled widget holding `map` and the `column`.
@@ -34,8 +35,8 @@ public:
 
     // Lays out for a map of `size` map pixels shown at `scale` at the base size.
     void SetMap(QSize size, double scale);
-    // `widget`, `height` high, stands under the map and the column whenever
-    // it is shown; laid out again by SetMap.
+    // `widget`, `height` high, stands under the map, and takes room there
+    // whenever it is shown; laid out again by SetMap.
     void SetBelow(QWidget* widget, int height);
     // The window's client area at the base size.
     QSize BaseSize() const;
