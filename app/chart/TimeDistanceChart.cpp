@@ -106,7 +106,9 @@ void TTimeDistanceChart::Restart()
         Chooser->addItem(line.Code.isEmpty() ? line.Name : line.Code + TTrainTexts::Separator + line.Name);
         Names.append(line.Name);
     }
+    // Only a chooser that shows is a stop of the Tab key.
     Chooser->setVisible(model.LineCount() > 1);
+    Chooser->setFocusPolicy(model.LineCount() > 1 ? Qt::StrongFocus : Qt::NoFocus);
     PlaceChooser();
     Respan();
 }
