@@ -68,9 +68,9 @@ int main(int argc, char** argv)
     TForm1 form1;
     if (lineFile)
         form1.ShowLineFile(*lineFile);
-    form1.Speed.Set(commandLine.Options.Speed);
-    form1.Sound.SetPlayer(std::make_unique<TCanberraBell>());
-    form1.Sound.SetMuted(commandLine.Options.Mute);
+    form1.SetSpeed(commandLine.Options.Speed);
+    form1.SetSoundPlayer(std::make_unique<TCanberraBell>());
+    form1.SetMuted(commandLine.Options.Mute);
     form1.show();
     // The splash comes once the map's first frame is on its way to the
     // screen: building it, its picture and its title's font, would hold that

@@ -1,11 +1,14 @@
 #include "traffic/CityTraffic.h"
 
-#include "display/HitTest.h"
+#include "display/CityFrame.h"
+#include "display/MapLoader.h"
 #include "sim/LinePosition.h"
 #include "traffic/CityTrainDescription.h"
 #include "traffic/TrainTexts.h"
 
 #include <QCoreApplication>
+
+#include <utility>
 
 namespace Mivel {
 
@@ -21,21 +24,30 @@ QStringList Lines(const std::vector<std::string>& lines)
 
 }  // namespace
 
-void TCityTraffic::Tick(const TScreen& screen)
+TCityTraffic::TCityTraffic(const std::string& mapPath, std::function<void()> beep) : TTrafficModel(StartCityFrame())
 {
-    AdvanceTick(Sim);
-    DrawRames(Drawn, Sim, screen);
+    Sim.Beep = std::move(beep);
+    Sim.NRame = 1;
+    BuildLine(Sim.Line);
+    InitRames(Sim);
+    InitRects(Drawn, Sim);
+    if (mapPath.empty())
+        return;
+    const TMapLoad map = LoadMapBitmap(mapPath);
+    if (map.Error.empty())
+        SetMap(Drawn, map.Image);
+    else
+        MissingMap = map.Error;
 }
 
-void TCityTraffic::TickUnseen()
+void TCityTraffic::Move()
 {
     AdvanceTick(Sim);
-    PlaceRamesUnseen(Drawn, Sim);
 }
 
-void TCityTraffic::CatchUp()
+void TCityTraffic::MarkTrains(std::vector<TTrainMark>& marks) const
 {
-    CatchUpFrame(Drawn, Sim);
+    MarkCityTrains(Sim, marks);
 }
 
 void TCityTraffic::Reverse()
@@ -43,19 +55,15 @@ void TCityTraffic::Reverse()
     ReverseRames(Sim);
 }
 
-const QImage& TCityTraffic::Frame() const
-{
-    return Drawn.FrameBitmap;
-}
-
-void TCityTraffic::SetFrameScale(double scale)
-{
-    Mivel::SetFrameScale(Drawn, Sim, scale);
-}
-
 QSize TCityTraffic::MapSize() const
 {
     return {PaintBoxWidth, PaintBoxHeight};
+}
+
+int TCityTraffic::TrainCount() const
+{
+    // The table's last entry never leaves.
+    return RameCount - 1;
 }
 
 std::vector<int> TCityTraffic::RunningTrains() const
@@ -63,12 +71,7 @@ std::vector<int> TCityTraffic::RunningTrains() const
     return RunningRames(Sim);
 }
 
-std::vector<int> TCityTraffic::TrainsAt(int x, int y) const
-{
-    return RamesAt(Drawn, Sim, x, y);
-}
-
-TTrainView TCityTraffic::Train(int number) const
+TTrainView TCityTraffic::DescribeTrain(int number) const
 {
     const TRame& rame = Sim.Rames[number];
     const TLinePosition where = LocateRame(Sim.Line, rame);
@@ -79,13 +82,13 @@ TTrainView TCityTraffic::Train(int number) const
     train.Dir = rame.Dir;
     train.Segment = rame.Seg;
     train.Colour = Qt::white;
-    train.Dot = Drawn.DotRect[number];
+    train.Dot = Drawn.DotRect[static_cast<std::size_t>(number)];
     // The terminus it runs to, or nothing off the line.
     train.HeadsFor = !where.OnLine ? QString() : rame.Dir == 1 ? QStringLiteral("far") : QStringLiteral("start");
     return train;
 }
 
-std::optional<double> TCityTraffic::Along(int number) const
+std::optional<double> TCityTraffic::TrainAlong(int number) const
 {
     const TRame& rame = Sim.Rames[number];
     const TLinePosition where = LocateRame(Sim.Line, rame);
@@ -104,7 +107,7 @@ TLineView TCityTraffic::Line(int) const
     TLineView line;
     line.Colour = QColor::fromRgb(LineColour);
     line.Length = Sim.Line.TotalLength;
-    line.Trains = RameCount - 1;  // the table's last entry never leaves
+    line.Trains = TrainCount();
     return line;
 }
 
@@ -113,12 +116,12 @@ std::uint64_t TCityTraffic::Ticks() const
     return Sim.TickCounter;
 }
 
-QString TCityTraffic::Summary(int number) const
+QString TCityTraffic::TrainSummary(int number) const
 {
     return QString::fromStdString(CityTrainSummary(Sim, number));
 }
 
-QStringList TCityTraffic::Card(int number, int speed) const
+QStringList TCityTraffic::TrainCard(int number, int speed) const
 {
     return Lines(CityTrainCard(Sim, number, speed));
 }

@@ -26,6 +26,8 @@ namespace Mivel {
 // from the map's room while it is shown: the window's base size grows by
 // them, and a window that cannot grow shows the map smaller.
 class TFillLayout : public QObject {
+    Q_OBJECT
+
 public:
     // `client` is the scrolled widget holding `map` and the `column`.
     TFillLayout(QScrollArea* scroller, QWidget* client, QWidget* map, const std::vector<QWidget*>& column);

@@ -6,6 +6,7 @@
 // --chart shows the time–distance chart, as G does.
 
 #include "app/Application.h"
+#include "app/keys/PlaybackSpeed.h"
 #include "app/chart/TimeDistanceChart.h"
 #include "app/PaintBox.h"
 #include "app/Unit1.h"
@@ -25,6 +26,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -109,16 +111,18 @@ int main(int argc, char** argv)
             return 2;
         form.ShowLineFile(load);
     }
-    if (!form.Speed.Set(speed)) {
+    if (std::find(std::begin(SpeedSteps), std::end(SpeedSteps), speed) == std::end(SpeedSteps)) {
         std::fprintf(stderr, "mivel-tickrate: the speed must be one of 1, 2, 4, 8, 16, 32, 64\n");
         return 2;
     }
-    if (form.Traffic->Model().Frame().isNull()) {
+    form.SetSpeed(speed);
+    TTrafficModel& model = form.Traffic().Model();
+    if (model.Frame().isNull()) {
         std::fprintf(stderr, "mivel-tickrate: the map could not be loaded; nothing to measure\n");
         return 1;
     }
     for (long i = 0; i < warmup; ++i)
-        form.Traffic->Model().Tick(TScreen{});
+        model.Tick(TScreen{});
     if (chart)
         form.findChild<TTimeDistanceChart*>()->Toggle();
     std::vector<Clock::time_point> ticks;
@@ -159,7 +163,7 @@ int main(int argc, char** argv)
     std::printf("speed               x%d\n", speed);
     std::printf("chart               %s\n", chart ? "shown" : "hidden");
     std::printf("window              %d x %d, map scale %.3f\n", form.width(), form.height(),
-                form.Traffic->Model().Frame().width() / double(form.Traffic->Model().MapSize().width()));
+                model.Frame().width() / double(model.MapSize().width()));
     std::printf("events per second   %.2f\n", ticks.size() / wall);
     std::printf("ticks per second    %.2f\n", ticks.size() * speed / wall);
     std::printf("interval p50        %.3f ms\n", Percentile(intervals, 50));

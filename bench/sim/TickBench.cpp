@@ -8,7 +8,7 @@ namespace Mivel {
 
 namespace {
 
-void BM_TickWith19Trains(benchmark::State& state)
+void TickWith19Trains(benchmark::State& state)
 {
     TSimulation sim;
     long long beeps = 0;
@@ -23,7 +23,7 @@ void BM_TickWith19Trains(benchmark::State& state)
     }
     benchmark::DoNotOptimize(beeps);
 }
-BENCHMARK(BM_TickWith19Trains);
+BENCHMARK(TickWith19Trains);
 
 }  // namespace
 

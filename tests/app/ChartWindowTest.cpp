@@ -1,10 +1,10 @@
 #include "app/chart/TimeDistanceChart.h"
 #include "app/follow/FollowedTrain.h"
-#include "app/sight/WindowSight.h"
 #include "app/Unit1.h"
 #include "display/chart/ChartHitTest.h"
 #include "display/SelectionRing.h"
 #include "tests/app/TestMap.h"
+#include "tests/app/WindowAccess.h"
 #include "tests/support/LineFileFixtures.h"
 #include "traffic/ChartRecorder.h"
 #include "traffic/Traffic.h"
@@ -122,7 +122,7 @@ TEST_F(ChartWindow, GShowsTheChartUnderTheMapAndHidesItAgain)
         EXPECT_EQ(Form.size(), window + QSize(0, band));
         EXPECT_EQ(Form.PaintBox1->geometry(), map);
     } else {
-        EXPECT_LT(Form.View.WindowScale, 1);
+        EXPECT_LT(Form.View().WindowScale, 1);
         EXPECT_LE(Form.height(), room.height());
     }
 
@@ -137,7 +137,7 @@ TEST_F(ChartWindow, GShowsTheChartUnderTheMapAndHidesItAgain)
     EXPECT_TRUE(Chart().isHidden());
     EXPECT_EQ(Form.size(), window);
     EXPECT_EQ(Form.PaintBox1->geometry(), map);
-    EXPECT_EQ(Form.View.WindowScale, 1);
+    EXPECT_EQ(Form.View().WindowScale, 1);
 }
 
 TEST_F(ChartWindow, TheSpanIsAMinuteATimesTheSpeedTimesWhatTheWheelSets)
@@ -148,14 +148,14 @@ TEST_F(ChartWindow, TheSpanIsAMinuteATimesTheSpeedTimesWhatTheWheelSets)
     };
     for (const int speed : SpeedSteps) {
         SCOPED_TRACE(speed);
-        ASSERT_TRUE(Form.Speed.Set(speed));
+        ASSERT_TRUE(SpeedOf(Form).Set(speed));
         EXPECT_EQ(Chart().SpanSeconds(), 60.0 * speed);
         EXPECT_NEAR(columnsShown(), 60.0 * speed, 1e-9 * speed);
     }
-    ASSERT_TRUE(Form.Speed.Set(1));
+    ASSERT_TRUE(SpeedOf(Form).Set(1));
     Wheel(120);  // away: less time
     EXPECT_EQ(Chart().SpanSeconds(), 45);
-    ASSERT_TRUE(Form.Speed.Set(8));
+    ASSERT_TRUE(SpeedOf(Form).Set(8));
     EXPECT_EQ(Chart().SpanSeconds(), 360);
     Wheel(-120);
     Wheel(-60);  // half a notch of a fine wheel...
@@ -169,21 +169,21 @@ TEST_F(ChartWindow, TheSpanIsAMinuteATimesTheSpeedTimesWhatTheWheelSets)
 TEST_F(ChartWindow, TimeUnseenIsChartedWhenTheWindowIsSeenAgain)
 {
     PressG();
-    ASSERT_TRUE(Form.Speed.Set(4));
+    ASSERT_TRUE(SpeedOf(Form).Set(4));
     Tick(100);
     Form.showMinimized();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Form.Sight->OutOfSight(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return SightOf(Form).OutOfSight(); }, 5000));
     const QImage before = Chart().Image();
     Tick(1500);
     EXPECT_EQ(Chart().Image(), before) << "nothing is drawn unseen";
     Form.showNormal();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !Form.Sight->OutOfSight(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !SightOf(Form).OutOfSight(); }, 5000));
     QCoreApplication::processEvents();
 
     // Every column of the unseen time has its point of train 1, to now.
     const TChartSamples& samples = Chart().Recorder().Samples(0);
     const std::deque<TChartPoint>& points = samples.Points(0);
-    const std::uint64_t now = Form.Traffic->Model().Ticks();
+    const std::uint64_t now = Form.Traffic().Model().Ticks();
     ASSERT_EQ(now, 6400u);
     ASSERT_FALSE(points.empty());
     EXPECT_EQ(points.back().Tick, now);
@@ -215,7 +215,7 @@ TEST_F(ChartWindow, APointerOnATraceTellsItsTrainAndAClickFollowsIt)
     EXPECT_NE(ToolTipAt({4, Chart().height() / 2}).indexOf("G shows or hides the chart"), -1);
 
     QTest::mouseClick(&Chart(), Qt::LeftButton, {}, *onTrain3);
-    EXPECT_EQ(Form.Follow->Selection.Selected(), 3);
+    EXPECT_EQ(FollowOf(Form).Selection.Selected(), 3);
     // Its trace stands out in the ring's colour.
     bool ringColour = false;
     const QImage& image = Chart().Image();
@@ -226,7 +226,7 @@ TEST_F(ChartWindow, APointerOnATraceTellsItsTrainAndAClickFollowsIt)
 
     // Away from every trace, a click stops following, as on the map.
     QTest::mouseClick(&Chart(), Qt::LeftButton, {}, {Chart().width() - 2, 2});
-    EXPECT_EQ(Form.Follow->Selection.Selected(), 0);
+    EXPECT_EQ(FollowOf(Form).Selection.Selected(), 0);
 }
 
 TEST_F(ChartWindow, ALineFileOfSeveralLinesHasAChooserAndFollowingShowsTheTrainsLine)
@@ -247,7 +247,7 @@ TEST_F(ChartWindow, ALineFileOfSeveralLinesHasAChooserAndFollowingShowsTheTrains
     EXPECT_EQ(chooser->itemText(1), "E · Est");
     EXPECT_EQ(Chart().ShownLine(), 0);
     // Line E's trains are numbered after line N's three.
-    Form.Follow->Selection.ClickAmong({5});
+    FollowOf(Form).Selection.ClickAmong({5});
     EXPECT_EQ(Chart().ShownLine(), 1);
     EXPECT_EQ(chooser->currentIndex(), 1);
     EXPECT_TRUE(Chart().accessibleDescription().startsWith("Est over the last 60 s"));

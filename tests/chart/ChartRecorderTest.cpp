@@ -1,6 +1,4 @@
-#include "display/MapFrame.h"
 #include "linefile/LineFileReader.h"
-#include "sim/Simulation.h"
 #include "tests/support/LineFileFixtures.h"
 #include "traffic/ChartRecorder.h"
 #include "traffic/CityTraffic.h"
@@ -12,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -54,8 +53,6 @@ const TRunCase RunCases[] = {
 
 // What runs, made from a case, with what it needs kept alive.
 struct TRunning {
-    TSimulation Sim;
-    TMapFrame Frame;
     std::optional<TLineFileLoad> Load;
     std::unique_ptr<TTrafficModel> Model;
 };
@@ -64,10 +61,8 @@ std::unique_ptr<TRunning> Start(const TRunCase& run, const QTemporaryDir& dir)
 {
     auto running = std::make_unique<TRunning>();
     if (run.File.empty()) {
-        running->Sim.NRame = 1;
-        BuildLine(running->Sim.Line);
-        InitRames(running->Sim);
-        running->Model = std::make_unique<TCityTraffic>(running->Sim, running->Frame);
+        // Without a map: nothing is drawn.
+        running->Model = std::make_unique<TCityTraffic>(std::string(), std::function<void()>());
     } else {
         running->Load = ReadLineFile(WriteTestFile(dir.path(), "run.mivel.json", QByteArray::fromStdString(run.File)));
         running->Model = std::make_unique<TLineFileTraffic>(*running->Load->File, running->Load->Map);
@@ -158,12 +153,7 @@ TEST(ChartRecorder, ALoopsTraceBreaksEachTimeRound)
 
 TEST(ChartRecorder, TheCityLinesTerminiStandForItsStations)
 {
-    TSimulation sim;
-    TMapFrame frame;
-    sim.NRame = 1;
-    BuildLine(sim.Line);
-    InitRames(sim);
-    const TCityTraffic city(sim, frame);
+    const TCityTraffic city{std::string(), std::function<void()>()};
     const TChartRecorder recorder(city);
     ASSERT_EQ(recorder.LineCount(), 1);
     const TChartLine& line = recorder.Line(0);

@@ -11,20 +11,20 @@ TEST(Reversal, PressedBeforeTheFirstLaunchStartsTrainOneInbound)
     SimFixture f;
     f.runUntil(50);
     ReverseRames(f.sim);
-    EXPECT_EQ(f.rame(1).Dir, -1);
-    EXPECT_EQ(f.rame(2).Dir, 1) << "only trains 1 to NRame are flipped";
+    EXPECT_EQ(f.train(1).Dir, -1);
+    EXPECT_EQ(f.train(2).Dir, 1) << "only trains 1 to NRame are flipped";
 
     EXPECT_EQ(f.runUntil(90), 0);
-    EXPECT_EQ(f.rame(1).Y, 488.0);
+    EXPECT_EQ(f.train(1).Y, 488.0);
     EXPECT_EQ(f.runUntil(91), 0);
-    EXPECT_EQ(f.rame(1).Y, 487.0);
+    EXPECT_EQ(f.train(1).Y, 487.0);
     EXPECT_EQ(f.runUntil(92), 1);
-    EXPECT_EQ(f.rame(1).Dir, 1);
-    EXPECT_EQ(f.rame(1).Y, 488.0);
+    EXPECT_EQ(f.train(1).Dir, 1);
+    EXPECT_EQ(f.train(1).Y, 488.0);
     f.runUntil(1009);
-    EXPECT_EQ(f.rame(1).Dir, 1) << "from then on it runs outbound normally,";
+    EXPECT_EQ(f.train(1).Dir, 1) << "from then on it runs outbound normally,";
     f.runUntil(1010);
-    EXPECT_EQ(f.rame(1).Dir, -1) << "four ticks behind an unreversed train";
+    EXPECT_EQ(f.train(1).Dir, -1) << "four ticks behind an unreversed train";
 }
 
 TEST(Reversal, PressedTwiceBetweenTwoTicksChangesNothing)
@@ -39,9 +39,9 @@ TEST(Reversal, PressedTwiceBetweenTwoTicksChangesNothing)
     pressed.runUntil(3000);
     for (int i = 1; i <= RameCount; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(pressed.rame(i).Dir, plain.rame(i).Dir);
-        EXPECT_EQ(pressed.rame(i).X, plain.rame(i).X);
-        EXPECT_EQ(pressed.rame(i).Y, plain.rame(i).Y);
+        EXPECT_EQ(pressed.train(i).Dir, plain.train(i).Dir);
+        EXPECT_EQ(pressed.train(i).X, plain.train(i).X);
+        EXPECT_EQ(pressed.train(i).Y, plain.train(i).Y);
     }
 }
 
@@ -49,14 +49,14 @@ TEST(Reversal, TouchesNothingButDirectionsUntilTheNextTick)
 {
     SimFixture f;
     f.runUntil(300);
-    const TRame before = f.rame(1);
+    const TRame before = f.train(1);
     ReverseRames(f.sim);
-    EXPECT_EQ(f.rame(1).X, before.X);
-    EXPECT_EQ(f.rame(1).Y, before.Y);
-    EXPECT_EQ(f.rame(1).Seg, before.Seg);
+    EXPECT_EQ(f.train(1).X, before.X);
+    EXPECT_EQ(f.train(1).Y, before.Y);
+    EXPECT_EQ(f.train(1).Seg, before.Seg);
     f.runUntil(301);
     f.runUntil(302);
-    EXPECT_LT(f.rame(1).X, before.X) << "sent back the way it came";
+    EXPECT_LT(f.train(1).X, before.X) << "sent back the way it came";
 }
 
 TEST(Reversal, BelowVertexOneItLeavesTheLineAndBeepsEveryTick)
@@ -65,8 +65,8 @@ TEST(Reversal, BelowVertexOneItLeavesTheLineAndBeepsEveryTick)
     f.runUntil(121);  // at (82, 521), outbound, still on segment 1
     ReverseRames(f.sim);
     EXPECT_EQ(f.runUntil(122), 1);
-    EXPECT_EQ(f.rame(1).Seg, 2);
-    EXPECT_LT(f.rame(1).X, 81.5);
+    EXPECT_EQ(f.train(1).Seg, 2);
+    EXPECT_LT(f.train(1).X, 81.5);
     for (std::uint32_t t = 123; t < 180; ++t) {
         SCOPED_TRACE(t);
         EXPECT_EQ(f.runUntil(t), 1);
@@ -82,7 +82,7 @@ TEST(Reversal, AboveTheStartTerminusItShuttlesAndBeepsEveryTick)
     for (std::uint32_t t = 92; t < 100; ++t) {
         SCOPED_TRACE(t);
         EXPECT_EQ(f.runUntil(t), 1);
-        EXPECT_EQ(f.rame(1).Y, t % 2 == 0 ? 486.0 : 487.0);
+        EXPECT_EQ(f.train(1).Y, t % 2 == 0 ? 486.0 : 487.0);
     }
 }
 
@@ -92,12 +92,12 @@ TEST(Reversal, NearTheFarTerminusItRunsOnPastTheEndBeepingEveryTick)
     f.runUntil(1005);  // outbound at x 620.895, the next assignment would turn it
     ReverseRames(f.sim);
     EXPECT_EQ(f.runUntil(1006), 0) << "the far-end rule flips it outbound again";
-    EXPECT_EQ(f.rame(1).Dir, 1);
-    EXPECT_GT(f.rame(1).X, 621.5);
+    EXPECT_EQ(f.train(1).Dir, 1);
+    EXPECT_GT(f.train(1).X, 621.5);
     for (std::uint32_t t = 1007; t < 1020; ++t) {
         SCOPED_TRACE(t);
         EXPECT_EQ(f.runUntil(t), 1);
-        EXPECT_GT(f.rame(1).X, 621.5);
+        EXPECT_GT(f.train(1).X, 621.5);
     }
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "line/LineFile.h"
+#include "display/chart/ChartGeometry.h"
 #include "tools/trace/TraceOptions.h"
+#include "traffic/ChartRecorder.h"
 
-#include <QImage>
 #include <QSaveFile>
 
+#include <optional>
 #include <string>
 
 namespace Mivel {
@@ -16,27 +17,29 @@ class TTrafficModel;
 // one line, drawn as the window draws it once the run is over.
 class TTraceChart {
 public:
-    explicit TTraceChart(const TTraceOptions& options);
+    // Charts line `line` of what runs.
+    TTraceChart(const TTraceOptions& options, int line);
 
     // Opens the output, so that a name that cannot be written fails before
     // the run.
     bool Open();
-    // Runs the city line, or line `line` of `file` over `map`, from its
-    // start as the trace runs it, then writes the chart. False, with the
-    // error, when the chart cannot be written.
-    bool RunCityLine();
-    bool RunLineFile(const TLineFile& file, const QImage& map, int line);
+    // Where the trains of `model` stand after each tick of its run from
+    // the start.
+    void Observe(const TTrafficModel& model);
+    // Draws the chart of the ticks observed and writes it; false, with the
+    // error, when it cannot be written.
+    bool Write();
 
     const std::string& Error() const { return Message; }
 
 private:
-    // Runs `model` from its start through the options' ticks, "Sens"
-    // pressed where they ask, sampling line `line`; then writes the chart.
-    bool Run(TTrafficModel& model, int line);
     bool Fail(const std::string& reason);
 
     const TTraceOptions& Options;
+    const int Line;
     QSaveFile File;
+    std::optional<TChartRecorder> Recorder;  // from the first tick
+    TChartGeometry Geometry;
     std::string Message;
 };
 

@@ -1,6 +1,5 @@
 #include "tools/trace/TracePrint.h"
 
-#include "display/LineFileReadouts.h"
 #include "display/Readouts.h"
 
 #include <charconv>
@@ -98,14 +97,9 @@ void PrintLineFileRows(TCsvWriter& out, const TLineFileSimulation& sim, std::uin
     }
 }
 
-void PrintReadouts(const TSimulation& sim)
+void PrintReadouts(const TTrafficModel& model)
 {
-    PrintPanel(IntToText(sim.Line.TotalLength), IntToText(sim.Line.TickInterval), FormReadouts(sim));
-}
-
-void PrintLineFileReadouts(const TLineFileSimulation& sim)
-{
-    PrintPanel(LineFileLengthText(sim), IntToText(LineFileTickInterval), FormLineFileReadouts(sim));
+    PrintPanel(model.Distance(), IntToText(model.TickInterval()), model.Readouts());
 }
 
 }  // namespace Mivel

@@ -2,7 +2,8 @@
 
 #include "sim/LineFileSimulation.h"
 #include "sim/Simulation.h"
-#include "tools/trace/TraceLineFile.h"
+#include "tools/trace/LineTrainFind.h"
+#include "traffic/TrafficModel.h"
 
 #include <cstdint>
 #include <optional>
@@ -38,7 +39,6 @@ void PrintLineFileRows(TCsvWriter& out, const TLineFileSimulation& sim, std::uin
                        const std::optional<TLineTrainIndex>& train);
 
 // The panel's texts, one "EditN=text" line each.
-void PrintReadouts(const TSimulation& sim);
-void PrintLineFileReadouts(const TLineFileSimulation& sim);
+void PrintReadouts(const TTrafficModel& model);
 
 }  // namespace Mivel

@@ -1,31 +1,9 @@
-#include "tools/trace/TraceLineFile.h"
-
-#include "tools/trace/TraceTicks.h"
+#include "tools/trace/LineTrainFind.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace Mivel {
-
-TTraceLineFile::TTraceLineFile(const TTraceOptions& options, const TLineFile& file, const QImage& map)
-    : Options(options)
-    , Simulation(StartLineFileSimulation(file))
-    , Drawing(!map.isNull())
-{
-    if (Drawing)
-        LineFileFrame = StartLineFileFrame(file, map);
-}
-
-bool TTraceLineFile::Run(const std::function<bool(std::uint64_t tick)>& afterTick)
-{
-    return RunTraceTicks(
-        Options, [this] { ReverseLineFileTrains(Simulation); },
-        [this] {
-            AdvanceLineFileTick(Simulation);
-            if (Drawing)
-                DrawLineFileRames(LineFileFrame, Simulation, TScreen{});
-        },
-        afterTick);
-}
 
 TLineTrainFind FindLineTrain(const TLineFile& file, const TLineTrainChoice& choice)
 {
