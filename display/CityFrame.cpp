@@ -9,8 +9,8 @@ namespace Mivel {
 
 TMapFrame StartCityFrame()
 {
-    std::vector<TTrainLook> looks(RameCount + 1);
-    for (int i = 1; i <= RameCount; ++i)
+    std::vector<TTrainLook> looks(TrainTableSize + 1);
+    for (int i = 1; i <= TrainTableSize; ++i)
         looks[static_cast<std::size_t>(i)].Name = QStringLiteral("Rame") + QString::number(i);
     return StartMapFrame(std::move(looks), TFrameRules{});
 }
@@ -18,11 +18,11 @@ TMapFrame StartCityFrame()
 void MarkCityTrains(const TSimulation& sim, std::vector<TTrainMark>& marks)
 {
     marks.clear();
-    const int last = std::min<int>(sim.NRame, RameCount);
+    const int last = std::min<int>(sim.NRame, TrainTableSize);
     for (int i = 1; i <= last; ++i) {
-        const TRame& rame = sim.Rames[i];
-        if (rame.Active)
-            marks.push_back({i, static_cast<int>(Round(rame.X)), static_cast<int>(Round(rame.Y)), rame.Dir});
+        const TRame& train = sim.Rames[i];
+        if (train.Active)
+            marks.push_back({i, static_cast<int>(Round(train.X)), static_cast<int>(Round(train.Y)), train.Dir});
     }
 }
 

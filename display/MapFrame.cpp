@@ -125,7 +125,7 @@ TMapFrame StartMapFrame(std::vector<TTrainLook> looks, const TFrameRules& rules)
 
 void InitRects(TMapFrame& frame, const TSimulation& sim)
 {
-    for (int i = 1; i <= RameCount; ++i) {
+    for (int i = 1; i <= TrainTableSize; ++i) {
         const int rx = static_cast<int>(Round(sim.Rames[i].X));
         const int ry = static_cast<int>(Round(sim.Rames[i].Y));
         frame.DotRect[i] = frame.OldDotRect[i] = Bounds(rx, ry, 3, 3);

@@ -52,7 +52,7 @@ void TCityTraffic::MarkTrains(std::vector<TTrainMark>& marks) const
 
 void TCityTraffic::Reverse()
 {
-    ReverseRames(Sim);
+    ReverseCityTrains(Sim);
 }
 
 QSize TCityTraffic::MapSize() const
@@ -63,36 +63,36 @@ QSize TCityTraffic::MapSize() const
 int TCityTraffic::TrainCount() const
 {
     // The table's last entry never leaves.
-    return RameCount - 1;
+    return TrainTableSize - 1;
 }
 
 std::vector<int> TCityTraffic::RunningTrains() const
 {
-    return RunningRames(Sim);
+    return RunningCityTrains(Sim);
 }
 
 TTrainView TCityTraffic::DescribeTrain(int number) const
 {
-    const TRame& rame = Sim.Rames[number];
-    const TLinePosition where = LocateRame(Sim.Line, rame);
-    TTrainView train;
-    train.Name = QStringLiteral("Rame%1").arg(number);
-    train.X = rame.X;
-    train.Y = rame.Y;
-    train.Dir = rame.Dir;
-    train.Segment = rame.Seg;
-    train.Colour = Qt::white;
-    train.Dot = Drawn.DotRect[static_cast<std::size_t>(number)];
+    const TRame& train = Sim.Rames[number];
+    const TLinePosition where = LocateCityTrain(Sim.Line, train);
+    TTrainView view;
+    view.Name = QStringLiteral("Rame%1").arg(number);
+    view.X = train.X;
+    view.Y = train.Y;
+    view.Dir = train.Dir;
+    view.Segment = train.Seg;
+    view.Colour = Qt::white;
+    view.Dot = Drawn.DotRect[static_cast<std::size_t>(number)];
     // The terminus it runs to, or nothing off the line.
-    train.HeadsFor = !where.OnLine ? QString() : rame.Dir == 1 ? QStringLiteral("far") : QStringLiteral("start");
-    return train;
+    view.HeadsFor = !where.OnLine ? QString() : train.Dir == 1 ? QStringLiteral("far") : QStringLiteral("start");
+    return view;
 }
 
 std::optional<double> TCityTraffic::TrainAlong(int number) const
 {
-    const TRame& rame = Sim.Rames[number];
-    const TLinePosition where = LocateRame(Sim.Line, rame);
-    if (!rame.Active || !where.OnLine)
+    const TRame& train = Sim.Rames[number];
+    const TLinePosition where = LocateCityTrain(Sim.Line, train);
+    if (!train.Active || !where.OnLine)
         return std::nullopt;
     return where.FromStart;
 }

@@ -41,7 +41,7 @@ std::vector<QRect> DamageOf(int ticks)
         MarkCityTrains(sim, marks);
         DrawRames(frame, marks, screen);
     };
-    while (sim.NRame < RameCount)
+    while (sim.NRame < TrainTableSize)
         tick();
     damage.clear();
     for (int i = 0; i < ticks; ++i)

@@ -44,7 +44,7 @@ struct TRunningLine {
         QImage map(PaintBoxWidth, PaintBoxHeight, QImage::Format_RGB32);
         map.fill(QColor(230, 220, 200));
         SetMap(Frame, map);
-        while (Sim.NRame < RameCount) {
+        while (Sim.NRame < TrainTableSize) {
             AdvanceTick(Sim);
             Draw();
         }

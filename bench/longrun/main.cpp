@@ -32,7 +32,7 @@ long ResidentKiB()
 
 bool PositionsFinite(const TSimulation& sim)
 {
-    for (int i = 1; i <= RameCount; ++i) {
+    for (int i = 1; i <= TrainTableSize; ++i) {
         if (!std::isfinite(sim.Rames[i].X) || !std::isfinite(sim.Rames[i].Y))
             return false;
     }

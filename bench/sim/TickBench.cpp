@@ -15,7 +15,7 @@ void TickWith19Trains(benchmark::State& state)
     sim.Beep = [&beeps] { ++beeps; };
     BuildLine(sim.Line);
     InitRames(sim);
-    while (sim.NRame < RameCount)
+    while (sim.NRame < TrainTableSize)
         AdvanceTick(sim);
     for (auto _ : state) {
         AdvanceTick(sim);

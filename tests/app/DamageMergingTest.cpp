@@ -73,7 +73,7 @@ TEST(DamageMerging, TheRealTicksRectanglesAtAnyScaleAreAllRepaintedInFewerRectan
     SetMap(frame, map);
     std::vector<QRect> sent;
     const TScreen screen{[&](const TRect& r) { sent.emplace_back(r.Left, r.Top, r.Width(), r.Height()); }, {}};
-    while (sim.NRame < RameCount) {
+    while (sim.NRame < TrainTableSize) {
         AdvanceTick(sim);
         MarkCityTrains(sim, marks);
         DrawRames(frame, marks, screen);

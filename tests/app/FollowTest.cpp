@@ -50,7 +50,7 @@ struct Crowd {
     }
 };
 
-TEST(RameSelection, ClicksPickTheLowestThenTheNextThereAndNothingAwayFromTrains)
+TEST(TrainSelection, ClicksPickTheLowestThenTheNextThereAndNothingAwayFromTrains)
 {
     Crowd crowd;
     TTrainSelection selection;
@@ -77,7 +77,7 @@ TEST(RameSelection, ClicksPickTheLowestThenTheNextThereAndNothingAwayFromTrains)
     EXPECT_EQ(changes, 6) << "a click that keeps the selection changes nothing";
 }
 
-TEST(RameSelection, NextAndPreviousGoRoundTheRunningTrains)
+TEST(TrainSelection, NextAndPreviousGoRoundTheRunningTrains)
 {
     Crowd crowd;
     TTrainSelection selection;
@@ -86,16 +86,16 @@ TEST(RameSelection, NextAndPreviousGoRoundTheRunningTrains)
         int Selected;
     } steps[] = {{true, 1}, {true, 2}, {true, 3}, {true, 1}, {false, 3}, {false, 2}};
     for (const auto& step : steps) {
-        step.Next ? selection.Next(RunningRames(crowd.Sim)) : selection.Previous(RunningRames(crowd.Sim));
+        step.Next ? selection.Next(RunningCityTrains(crowd.Sim)) : selection.Previous(RunningCityTrains(crowd.Sim));
         EXPECT_EQ(selection.Selected(), step.Selected);
     }
     selection.Clear();
-    selection.Previous(RunningRames(crowd.Sim));
+    selection.Previous(RunningCityTrains(crowd.Sim));
     EXPECT_EQ(selection.Selected(), 3) << "from none, back to the last";
 
     TSimulation none;
     TTrainSelection idle;
-    idle.Next(RunningRames(none));
+    idle.Next(RunningCityTrains(none));
     EXPECT_EQ(idle.Selected(), 0);
 }
 

@@ -29,7 +29,7 @@ protected:
     {
         ASSERT_EQ(CitySim(fast).TickCounter, CitySim(real).TickCounter);
         EXPECT_EQ(CitySim(fast).NRame, CitySim(real).NRame);
-        for (int i = 1; i <= RameCount; ++i) {
+        for (int i = 1; i <= TrainTableSize; ++i) {
             SCOPED_TRACE(i);
             const TRame& a = CitySim(fast).Rames[i];
             const TRame& b = CitySim(real).Rames[i];

@@ -18,9 +18,9 @@ namespace Mivel {
 
 namespace {
 
-class RameToolTips : public ::testing::Test {
+class TrainToolTips : public ::testing::Test {
 protected:
-    RameToolTips()
+    TrainToolTips()
     {
         Form.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&Form));
@@ -33,8 +33,8 @@ protected:
     std::optional<QPoint> SharedPoint() const
     {
         const TMapFrame& frame = CityFrame(Form);
-        for (int i = 1; i <= RameCount; ++i)
-            for (int j = i + 1; j <= RameCount; ++j)
+        for (int i = 1; i <= TrainTableSize; ++i)
+            for (int j = i + 1; j <= TrainTableSize; ++j)
                 for (const TRect& a : {frame.DotRect[i], frame.LabelRect[i]})
                     for (const TRect& b : {frame.DotRect[j], frame.LabelRect[j]}) {
                         const TRect both = IntersectRect(a, b);
@@ -48,7 +48,7 @@ protected:
     TForm1 Form{Map.Path()};
 };
 
-TEST_F(RameToolTips, NameTheTrainsUnderThePointerAndNothingElsewhere)
+TEST_F(TrainToolTips, NameTheTrainsUnderThePointerAndNothingElsewhere)
 {
     for (int i = 0; i < 500; ++i)
         Form.Timer1Timer();

@@ -53,7 +53,7 @@ TPlaces DotPlaces()
     TPlaces places;
     while (f.sim.TickCounter < 6000) {
         if (f.sim.TickCounter == 3000)
-            ReverseRames(f.sim);
+            ReverseCityTrains(f.sim);
         f.runUntil(f.sim.TickCounter + 1);
         for (int i = 1; i < f.sim.NRame; ++i)
             places.insert(f.frame.DotRect[i]);

@@ -134,11 +134,11 @@ struct FrameFixture {
     // Puts train `i` on the line at (x, y), launched.
     void place(int i, double x, double y, std::int8_t dir)
     {
-        TRame& rame = sim.Rames[i];
-        rame.Active = true;
-        rame.X = x;
-        rame.Y = y;
-        rame.Dir = dir;
+        TRame& train = sim.Rames[i];
+        train.Active = true;
+        train.X = x;
+        train.Y = y;
+        train.Dir = dir;
         if (sim.NRame <= i)
             sim.NRame = static_cast<std::uint8_t>(i + 1);
     }

@@ -74,8 +74,8 @@ TEST(ScaleFrame, BackToOneGivesTheFrameThatNeverChangedScale)
     for (std::uint32_t tick = 401; tick <= 3000; ++tick) {
         SCOPED_TRACE(tick);
         if (random() % 150 == 0) {
-            ReverseRames(reference.sim);
-            ReverseRames(changed.sim);
+            ReverseCityTrains(reference.sim);
+            ReverseCityTrains(changed.sim);
         }
         if (tick % 250 == 0) {
             ScaleFrame(changed.frame, 1.5);

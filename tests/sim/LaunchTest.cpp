@@ -12,7 +12,7 @@ TEST(Launch, NothingRunsBeforeTick90ButTheCounterAdvances)
     f.runUntil(89);
     EXPECT_EQ(f.sim.TickCounter, 89u);
     EXPECT_EQ(f.sim.NRame, 1);
-    for (int i = 1; i <= RameCount; ++i) {
+    for (int i = 1; i <= TrainTableSize; ++i) {
         EXPECT_FALSE(f.train(i).Active);
         EXPECT_EQ(f.train(i).X, 82.0);
         EXPECT_EQ(f.train(i).Y, 489.0);

@@ -31,8 +31,8 @@ TEST_P(PlacedCityTrain, IsLocatedAlongTheLine)
     const PlacedCase& c = GetParam();
     TLine line;
     BuildLine(line);
-    const TRame rame{static_cast<std::uint8_t>(c.seg), c.x, c.y, static_cast<std::int8_t>(c.dir), true};
-    const TLinePosition where = LocateRame(line, rame);
+    const TRame train{static_cast<std::uint8_t>(c.seg), c.x, c.y, static_cast<std::int8_t>(c.dir), true};
+    const TLinePosition where = LocateCityTrain(line, train);
     EXPECT_EQ(where.OnLine, c.onLine);
     if (c.onLine) {
         EXPECT_NEAR(where.FromStart, c.fromStart, 1e-9);
@@ -65,20 +65,20 @@ INSTANTIATE_TEST_SUITE_P(CityTrainPosition, PlacedCityTrain, testing::Values(
 
 TLinePosition Where(const SimFixture& f, int i = 1)
 {
-    return LocateRame(f.sim.Line, f.train(i));
+    return LocateCityTrain(f.sim.Line, f.train(i));
 }
 
 TEST(CityTrainPosition, ReversedBelowVertexOneATrainIsOffTheLineUntilSensBringsItBack)
 {
     SimFixture f;
     f.runUntil(121);
-    ReverseRames(f.sim);
+    ReverseCityTrains(f.sim);
     EXPECT_TRUE(Where(f).OnLine) << "until the next tick";
     for (std::uint32_t t = 122; t <= 140; ++t) {
         f.runUntil(t);
         ASSERT_FALSE(Where(f).OnLine) << t;
     }
-    ReverseRames(f.sim);
+    ReverseCityTrains(f.sim);
     f.runUntil(170);
     EXPECT_TRUE(Where(f).OnLine);
     EXPECT_EQ(f.train(1).Dir, 1);
@@ -88,7 +88,7 @@ TEST(CityTrainPosition, ReversedAtTheFarEndATrainEitherRunsOffTheLineOrShuttlesO
 {
     SimFixture runaway;
     runaway.runUntil(1005);  // outbound at x 620.895
-    ReverseRames(runaway.sim);
+    ReverseCityTrains(runaway.sim);
     for (std::uint32_t t = 1006; t <= 1020; ++t) {
         runaway.runUntil(t);
         ASSERT_FALSE(Where(runaway).OnLine) << t;
@@ -97,7 +97,7 @@ TEST(CityTrainPosition, ReversedAtTheFarEndATrainEitherRunsOffTheLineOrShuttlesO
     SimFixture shuttle;
     shuttle.runUntil(17581);  // outbound at x 620.502, a later lap
     ASSERT_LT(shuttle.train(1).X, 620.79);
-    ReverseRames(shuttle.sim);
+    ReverseCityTrains(shuttle.sim);
     for (std::uint32_t t = 17582; t <= 17600; ++t) {
         shuttle.runUntil(t);
         const TLinePosition where = Where(shuttle);
@@ -113,11 +113,11 @@ TEST(CityTrainPosition, ShuttlingAboveTheStartTerminusIsOffTheLine)
 {
     SimFixture f;
     f.runUntil(50);
-    ReverseRames(f.sim);
+    ReverseCityTrains(f.sim);
     f.runUntil(91);  // launched inbound, at y 487, not yet turned
     EXPECT_TRUE(Where(f).OnLine);
     EXPECT_EQ(Where(f).FromStart, 0.0);
-    ReverseRames(f.sim);
+    ReverseCityTrains(f.sim);
     for (std::uint32_t t = 92; t <= 100; ++t) {
         f.runUntil(t);
         ASSERT_FALSE(Where(f).OnLine) << t;
@@ -128,7 +128,7 @@ TEST(CityTrainPosition, LaunchedInboundATrainTurnsAtTheStartTerminusOnTheLine)
 {
     SimFixture f;
     f.runUntil(50);
-    ReverseRames(f.sim);
+    ReverseCityTrains(f.sim);
     const double expected[] = {0, 0, 0, 1};  // y 488, 487, then turned: 488, 489
     for (std::uint32_t t = 90; t <= 93; ++t) {
         f.runUntil(t);
@@ -143,7 +143,7 @@ TEST(CityTrainPosition, ReversedBelowVerticalSegmentNineATrainSkipsItOnTheLine)
 {
     SimFixture f;
     f.runUntil(1553);  // inbound at (285.024, 358.976), below vertex 8
-    ReverseRames(f.sim);
+    ReverseCityTrains(f.sim);
     f.runUntil(1554);
     ASSERT_EQ(f.train(1).Seg, 8);
     ASSERT_TRUE(Where(f).OnLine);
@@ -174,7 +174,7 @@ TEST(CityTrainPosition, WithoutSensTheDistanceToTheNextTerminusCountsTheTicksToT
             turn = t + 1;
         if (turn == states.size() - 1)
             continue;  // no later turn on record
-        const TLinePosition where = LocateRame(f.sim.Line, states[t]);
+        const TLinePosition where = LocateCityTrain(f.sim.Line, states[t]);
         ASSERT_TRUE(where.OnLine) << t;
         const double early = where.ToNextTerminus - static_cast<double>(turn - t);
         ASSERT_GE(early, -16.0) << t;
@@ -188,7 +188,7 @@ int BeepsOnNextTick(const TSimulation& sim, int i)
     TSimulation alone = sim;
     int beeps = 0;
     alone.Beep = [&beeps] { ++beeps; };
-    for (int j = 1; j <= RameCount; ++j)
+    for (int j = 1; j <= TrainTableSize; ++j)
         alone.Rames[j].Active = j == i;
     AssignSegments(alone);
     return beeps;
@@ -206,7 +206,7 @@ TEST(CityTrainPosition, UnderRandomSensPressesTheVerdictMatchesTheBeepsAndDistan
     int beyondTheFarEnd = 0;
     while (f.sim.TickCounter < 30000) {
         if (random() % 40 == 0)
-            ReverseRames(f.sim);
+            ReverseCityTrains(f.sim);
         f.runUntil(f.sim.TickCounter + 1);
         for (int i = 1; i < f.sim.NRame; ++i) {
             const TLinePosition where = Where(f, i);

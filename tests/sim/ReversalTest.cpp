@@ -10,7 +10,7 @@ TEST(Reversal, PressedBeforeTheFirstLaunchStartsTrainOneInbound)
 {
     SimFixture f;
     f.runUntil(50);
-    ReverseRames(f.sim);
+    ReverseCityTrains(f.sim);
     EXPECT_EQ(f.train(1).Dir, -1);
     EXPECT_EQ(f.train(2).Dir, 1) << "only trains 1 to NRame are flipped";
 
@@ -33,11 +33,11 @@ TEST(Reversal, PressedTwiceBetweenTwoTicksChangesNothing)
     SimFixture pressed;
     plain.runUntil(500);
     pressed.runUntil(500);
-    ReverseRames(pressed.sim);
-    ReverseRames(pressed.sim);
+    ReverseCityTrains(pressed.sim);
+    ReverseCityTrains(pressed.sim);
     plain.runUntil(3000);
     pressed.runUntil(3000);
-    for (int i = 1; i <= RameCount; ++i) {
+    for (int i = 1; i <= TrainTableSize; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(pressed.train(i).Dir, plain.train(i).Dir);
         EXPECT_EQ(pressed.train(i).X, plain.train(i).X);
@@ -50,7 +50,7 @@ TEST(Reversal, TouchesNothingButDirectionsUntilTheNextTick)
     SimFixture f;
     f.runUntil(300);
     const TRame before = f.train(1);
-    ReverseRames(f.sim);
+    ReverseCityTrains(f.sim);
     EXPECT_EQ(f.train(1).X, before.X);
     EXPECT_EQ(f.train(1).Y, before.Y);
     EXPECT_EQ(f.train(1).Seg, before.Seg);
@@ -63,7 +63,7 @@ TEST(Reversal, BelowVertexOneItLeavesTheLineAndBeepsEveryTick)
 {
     SimFixture f;
     f.runUntil(121);  // at (82, 521), outbound, still on segment 1
-    ReverseRames(f.sim);
+    ReverseCityTrains(f.sim);
     EXPECT_EQ(f.runUntil(122), 1);
     EXPECT_EQ(f.train(1).Seg, 2);
     EXPECT_LT(f.train(1).X, 81.5);
@@ -76,9 +76,9 @@ TEST(Reversal, BelowVertexOneItLeavesTheLineAndBeepsEveryTick)
 TEST(Reversal, AboveTheStartTerminusItShuttlesAndBeepsEveryTick)
 {
     SimFixture f;
-    ReverseRames(f.sim);
+    ReverseCityTrains(f.sim);
     f.runUntil(91);  // inbound at (82, 487), not yet turned
-    ReverseRames(f.sim);
+    ReverseCityTrains(f.sim);
     for (std::uint32_t t = 92; t < 100; ++t) {
         SCOPED_TRACE(t);
         EXPECT_EQ(f.runUntil(t), 1);
@@ -90,7 +90,7 @@ TEST(Reversal, NearTheFarTerminusItRunsOnPastTheEndBeepingEveryTick)
 {
     SimFixture f;
     f.runUntil(1005);  // outbound at x 620.895, the next assignment would turn it
-    ReverseRames(f.sim);
+    ReverseCityTrains(f.sim);
     EXPECT_EQ(f.runUntil(1006), 0) << "the far-end rule flips it outbound again";
     EXPECT_EQ(f.train(1).Dir, 1);
     EXPECT_GT(f.train(1).X, 621.5);

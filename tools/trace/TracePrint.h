@@ -31,7 +31,7 @@ private:
 // The city line's running trains after a tick, or the one `train` names:
 // tick,beeps,train,seg,dir,x,y.
 void PrintRows(TCsvWriter& out, const TSimulation& sim, std::uint64_t tick, long long beeps,
-               const std::optional<int>& train);
+               const std::optional<int>& only);
 
 // A line file's running trains after a tick in file order, or the one
 // `train` names: tick,line,train,seg,dir,x,y, the line by its code.
