@@ -28,6 +28,7 @@ class TFollowedTrain;
 class TPaintBox;
 class TLineFileOpener;
 class TPlaybackSpeed;
+class TTimeDistanceChart;
 class TTraffic;
 class TTrafficModel;
 class TWindowKeys;
@@ -101,6 +102,11 @@ private:
     void FitFrameToView();
     // Everything that follows from another map and trains.
     void TrafficReplaced();
+    // Lays the map out at a scale that leaves room on the screen for the
+    // column and the chart when shown, and sizes the window to `wanted`:
+    // at least the base size, and no more than the screen unless the base
+    // size is.
+    void FitWindowToMap(QSize wanted);
     void ConnectKeys(TWindowKeys* keys);
 
     // A city line as the window runs it: its map from MapPath, its beeps
@@ -118,6 +124,7 @@ private:
     TFillLayout* Layout = nullptr;
     TEventBeeps Beeps;
     TLineFileOpener* Opener = nullptr;
+    TTimeDistanceChart* Chart = nullptr;
     std::vector<QRect> Damage;  // this event's rectangles, not yet marked for painting
     bool ScreenBehind = false;  // ticks ran while nobody saw the window
 };

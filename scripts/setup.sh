@@ -6,7 +6,7 @@ MIVEL_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # their CMake package, make the translations; libzip reads zipped feeds.
 MIVEL_BUILD_PACKAGES=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev libgl-dev libdeflate-dev libcanberra-dev libxcb1-dev libzip-dev help2man
+    qt6-base-dev qt6-svg-dev libgl-dev libdeflate-dev libcanberra-dev libxcb1-dev libzip-dev help2man
     qt6-l10n-tools qt6-tools-dev
     fonts-dejavu-core fonts-comic-neue
 )

@@ -88,6 +88,7 @@ void TFollowedTrain::Selected()
     Refresh();
     if (const int number = Selection.Selected())
         TNotice::Post(Map, tr("%1 selected").arg(Traffic.Model().Train(number).Name));
+    emit SelectionChanged();
 }
 
 void TFollowedTrain::Refresh()

@@ -47,6 +47,10 @@ public:
     // on only while a screen reader listens, hence replaceable.
     std::function<void(QAccessibleEvent*)> Announce = QAccessible::updateAccessibility;
 
+signals:
+    // Another train followed, or none.
+    void SelectionChanged();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

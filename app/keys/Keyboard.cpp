@@ -40,6 +40,7 @@ TWindowKeys::TWindowKeys(QWidget* window) : QObject(window)
     AddKeys(this, window, {Qt::Key_M}, &TWindowKeys::Mute);
     AddKeys(this, window, {QKeySequence::Open}, &TWindowKeys::OpenLineFile);
     AddKeys(this, window, {Qt::CTRL | Qt::SHIFT | Qt::Key_O}, &TWindowKeys::OpenCityLine);
+    AddKeys(this, window, {Qt::Key_G}, &TWindowKeys::Chart);
 }
 
 }  // namespace Mivel

@@ -30,6 +30,7 @@ signals:
     void Mute();             // M
     void OpenLineFile();     // Ctrl+O
     void OpenCityLine();     // Ctrl+Shift+O
+    void Chart();            // G: the time–distance chart
 };
 
 }  // namespace Mivel

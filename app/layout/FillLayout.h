@@ -22,6 +22,9 @@ namespace Mivel {
 // The base size is the design size for the city map. Another map stands at
 // the map's design place at the scale it is given, and the column beside it,
 // at the same distance as beside the city map.
+// A widget under the map, as wide as the map, takes its height and a gap
+// from the map's room while it is shown: the window's base size grows by
+// them, and a window that cannot grow shows the map smaller.
 class TFillLayout : public QObject {
     Q_OBJECT
 
@@ -34,6 +37,9 @@ public:
 
     // Lays out for a map of `size` map pixels shown at `scale` at the base size.
     void SetMap(QSize size, double scale);
+    // `widget`, `height` high, stands under the map, and takes room there
+    // whenever it is shown; laid out again by SetMap.
+    void SetBelow(QWidget* widget, int height);
     // The window's client area at the base size.
     QSize BaseSize() const;
     // The largest scale, at most 1, at which a map of `size` and the column
@@ -53,6 +59,8 @@ private:
     void Arrange(QSize viewport);
     // How far the column stands right of its design place at the base size.
     int ColumnOffset() const { return MapBaseSize.width() - MapDesignSize.width(); }
+    // The height the widget below takes with its gap; 0 while it is hidden.
+    int BelowBand() const;
 
     // Kept apart: events still come while the window is destroyed.
     QWidget* const Viewport;
@@ -66,6 +74,8 @@ private:
     double BaseScale = 1;
     QSize MapBaseSize;  // as shown at the base size
     double Scale = 1;
+    QWidget* Below = nullptr;
+    int BelowHeight = 0;
 };
 
 }  // namespace Mivel
