@@ -4,7 +4,7 @@
 <context>
     <name>AccessibleNames</name>
     <message>
-        <location filename="../app/accessibility/AccessibleNames.cpp" line="+65"/>
+        <location filename="../app/accessibility/AccessibleNames.cpp" line="+67"/>
         <source>Direction of train 1: 1 outbound, -1 inbound.</source>
         <translation>Sens de la rame 1&#xa0;: 1 aller, -1 retour.</translation>
     </message>
@@ -17,7 +17,7 @@
 <context>
     <name>Application</name>
     <message>
-        <location filename="../app/Application.cpp" line="+21"/>
+        <location filename="../app/Application.cpp" line="+23"/>
         <source>1 more error occurred after this one.</source>
         <translation>Une autre erreur s’est produite après celle-ci.</translation>
     </message>
@@ -51,7 +51,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../app/CommandLine.cpp" line="+52"/>
+        <location filename="../app/CommandLine.cpp" line="+54"/>
         <source>%1. Try &apos;mivel --help&apos;.</source>
         <translation>%1. Essayez «&#xa0;mivel --help&#xa0;».</translation>
     </message>
@@ -550,7 +550,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
 <context>
     <name>LineFileMessages</name>
     <message>
-        <location filename="../app/linefile/LineFileMessages.cpp" line="+17"/>
+        <location filename="../linefile/LineFileMessages.cpp" line="+19"/>
         <source>null</source>
         <translation>null</translation>
     </message>
@@ -733,12 +733,12 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
 <context>
     <name>MapDescription</name>
     <message>
-        <location filename="../app/traffic/CityTraffic.cpp" line="+113"/>
+        <location filename="../traffic/CityTraffic.cpp" line="+146"/>
         <source>City map with the metro line.</source>
         <translation>Carte de la ville avec la ligne de métro.</translation>
     </message>
     <message>
-        <location filename="../app/traffic/TrainTexts.cpp" line="+46"/>
+        <location filename="../traffic/TrainTexts.cpp" line="+48"/>
         <source>No train runs yet.</source>
         <translation>Aucune rame ne circule encore.</translation>
     </message>
@@ -756,7 +756,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
         </translation>
     </message>
     <message>
-        <location filename="../app/traffic/LineFileTraffic.cpp" line="+153"/>
+        <location filename="../traffic/LineFileTraffic.cpp" line="+174"/>
         <source>Map of %1 with the line %2.</source>
         <translation>Carte «&#xa0;%1&#xa0;» avec la ligne %2.</translation>
     </message>
@@ -764,6 +764,68 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
         <location line="+1"/>
         <source>Map of %1 with the lines %2.</source>
         <translation>Carte «&#xa0;%1&#xa0;» avec les lignes %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Mivel::TFollowedTrain</name>
+    <message>
+        <location filename="../app/follow/FollowedTrain.cpp" line="+82"/>
+        <source>No train can be followed without the map.</source>
+        <translation>Sans la carte, aucune rame ne peut être suivie.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 selected</source>
+        <translation>%1 sélectionnée</translation>
+    </message>
+</context>
+<context>
+    <name>Mivel::TForm1</name>
+    <message>
+        <location filename="../app/Unit1.cpp" line="+139"/>
+        <source>Reverse every train (S)</source>
+        <translation>Inverser le sens de toutes les rames (S)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resume the animation (P)</source>
+        <translation>Reprendre l’animation (P)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pause the animation (P)</source>
+        <translation>Mettre l’animation en pause (P)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quit (Ctrl+Q)</source>
+        <translation>Quitter (Ctrl+Q)</translation>
+    </message>
+</context>
+<context>
+    <name>Mivel::TLineFileOpener</name>
+    <message>
+        <location filename="../app/linefile/LineFileOpener.cpp" line="+33"/>
+        <source>The line file &quot;%1&quot; cannot be opened.</source>
+        <translation>Le fichier de ligne «&#xa0;%1&#xa0;» ne peut pas être ouvert.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>… and %n more.</source>
+        <translation>
+            <numerusform>… et %n autre.</numerusform>
+            <numerusform>… et %n autres.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Line files (*.mivel.json);;JSON files (*.json);;All files (*)</source>
+        <translation>Fichiers de ligne (*.mivel.json);;Fichiers JSON (*.json);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Open a line file</source>
+        <translation>Ouvrir un fichier de ligne</translation>
     </message>
 </context>
 <context>
@@ -784,12 +846,12 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
         <translation>La ligne que montre le graphique</translation>
     </message>
     <message>
-        <location line="+152"/>
+        <location line="+173"/>
         <source>The metro line</source>
         <translation>La ligne de métro</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>%1 s</source>
         <translation>%1&#xa0;s</translation>
     </message>
@@ -804,12 +866,12 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
         <translation>%1&#xa0;h %2&#xa0;min</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 over the last %2 of running time. %3</source>
         <translation>%1, sur les dernières %2 de circulation. %3</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+21"/>
         <source>Each train&apos;s distance along the line against the running time, now at the right. G shows or hides the chart; the mouse wheel over it shows more or less time.</source>
         <translation>La distance de chaque rame le long de la ligne selon le temps de circulation, l’instant présent à droite. G affiche ou masque le graphique&#xa0;; la molette de la souris sur lui montre plus ou moins de temps.</translation>
     </message>
@@ -817,6 +879,14 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
         <location line="+8"/>
         <source>%1 at %2, %3 along the line</source>
         <translation>%1 à %2, à %3 le long de la ligne</translation>
+    </message>
+</context>
+<context>
+    <name>Mivel::TTrainCard</name>
+    <message>
+        <location filename="../app/follow/TrainCard.cpp" line="+7"/>
+        <source>Selected train</source>
+        <translation>Rame sélectionnée</translation>
     </message>
 </context>
 <context>
@@ -860,7 +930,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
 <context>
     <name>Screenshots</name>
     <message>
-        <location filename="../app/screenshots/Screenshots.cpp" line="+31"/>
+        <location filename="../app/screenshots/Screenshots.cpp" line="+33"/>
         <source>Cannot save the picture &quot;%1&quot;. %2.</source>
         <translation>Impossible d’enregistrer l’image «&#xa0;%1&#xa0;». %2.</translation>
     </message>
@@ -891,76 +961,9 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
     </message>
 </context>
 <context>
-    <name>Mivel::TFollowedTrain</name>
-    <message>
-        <location filename="../app/follow/FollowedRame.cpp" line="+26"/>
-        <source>Selected train</source>
-        <translation>Rame sélectionnée</translation>
-    </message>
-    <message>
-        <location line="+72"/>
-        <source>No train can be followed without the map.</source>
-        <translation>Sans la carte, aucune rame ne peut être suivie.</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>%1 selected</source>
-        <translation>%1 sélectionnée</translation>
-    </message>
-</context>
-<context>
-    <name>Mivel::TForm1</name>
-    <message>
-        <location filename="../app/Unit1.cpp" line="+126"/>
-        <source>Reverse every train (S)</source>
-        <translation>Inverser le sens de toutes les rames (S)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Resume the animation (P)</source>
-        <translation>Reprendre l’animation (P)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Pause the animation (P)</source>
-        <translation>Mettre l’animation en pause (P)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Quit (Ctrl+Q)</source>
-        <translation>Quitter (Ctrl+Q)</translation>
-    </message>
-</context>
-<context>
-    <name>Mivel::TLineFileOpener</name>
-    <message>
-        <location filename="../app/linefile/LineFileOpener.cpp" line="+31"/>
-        <source>The line file &quot;%1&quot; cannot be opened.</source>
-        <translation>Le fichier de ligne «&#xa0;%1&#xa0;» ne peut pas être ouvert.</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+7"/>
-        <source>… and %n more.</source>
-        <translation>
-            <numerusform>… et %n autre.</numerusform>
-            <numerusform>… et %n autres.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location line="+20"/>
-        <source>Line files (*.mivel.json);;JSON files (*.json);;All files (*)</source>
-        <translation>Fichiers de ligne (*.mivel.json);;Fichiers JSON (*.json);;Tous les fichiers (*)</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Open a line file</source>
-        <translation>Ouvrir un fichier de ligne</translation>
-    </message>
-</context>
-<context>
     <name>TrainTexts</name>
     <message>
-        <location filename="../app/traffic/LineTrainDescription.cpp" line="+12"/>
+        <location filename="../traffic/LineTrainDescription.cpp" line="+14"/>
         <source>line %1</source>
         <translation>ligne %1</translation>
     </message>
@@ -975,13 +978,13 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
         <translation>%1 jusqu’à %2</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <location filename="../app/traffic/RameDescription.cpp" line="+36"/>
+        <location filename="../traffic/CityTrainDescription.cpp" line="+38"/>
+        <location filename="../traffic/LineTrainDescription.cpp" line="+16"/>
         <source>%1 of %2 along the line</source>
         <translation>%1 sur les %2 de la ligne</translation>
     </message>
     <message>
-        <location filename="../app/traffic/RameDescription.cpp" line="-5"/>
+        <location line="-5"/>
         <source>Off the line</source>
         <translation>Hors de la ligne</translation>
     </message>
@@ -996,7 +999,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
         <translation>%1 jusqu’au terminus de départ</translation>
     </message>
     <message>
-        <location filename="../app/traffic/TrainTexts.cpp" line="-38"/>
+        <location filename="../traffic/TrainTexts.cpp" line="-38"/>
         <source>segment %1</source>
         <translation>tronçon %1</translation>
     </message>
@@ -1024,7 +1027,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
 <context>
     <name>WindowTitle</name>
     <message>
-        <location filename="../app/WindowTitle.cpp" line="+12"/>
+        <location filename="../app/WindowTitle.cpp" line="+14"/>
         <source>paused</source>
         <translation>en pause</translation>
     </message>
