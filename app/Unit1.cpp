@@ -3,6 +3,8 @@
 #include "app/accessibility/AccessibleNames.h"
 #include "app/Application.h"
 #include "app/Controls.h"
+#include "app/editor/EditPanel.h"
+#include "app/editor/LineEditor.h"
 #include "app/follow/FollowedTrain.h"
 #include "app/keys/Keyboard.h"
 #include "app/layout/DamageMerging.h"
@@ -34,6 +36,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <initializer_list>
 #include <iterator>
 #include <utility>
 #include <vector>
@@ -62,7 +65,7 @@ TForm1::TForm1(std::string mapPath)
     resize(862, 607);
 
     Sim.Beep = [this] { Beeps.Beep(); };
-    Traffic = new TTraffic(std::make_unique<TCityTraffic>(Sim, Frame), this);
+    Traffic = new TTraffic(std::make_unique<TCityTraffic>(Sim, Frame, MapPath), this);
     Screen.CopyToScreen = [this](const TRect& r) { Damage.emplace_back(View.FrameToBox(r)); };
     PaintBox1->OnPaint = [this](QPaintEvent* event) {
         // The window's ratio can change while it stays on one screen, which
@@ -83,7 +86,8 @@ TForm1::TForm1(std::string mapPath)
     OnClick(BitBtn1, [this] { BitBtn1Click(); });
     connect(Traffic, &TTraffic::Replaced, this, [this] { TrafficReplaced(); });
 
-    ConnectKeys(new TWindowKeys(this));
+    Keys = new TWindowKeys(this);
+    ConnectKeys(Keys);
     NameForAssistiveTechnology({{Label1, Edit1}, {Label2, Edit2}, {Label3, Edit3}, {Label4, Edit4},
                                 {Label5, Edit5}, {Label6, Edit6}, {Label7, Edit7}},
                                Edit9, *Traffic, PaintBox1);
@@ -93,6 +97,10 @@ TForm1::TForm1(std::string mapPath)
     Sight->OnBackInSight = [this] { CatchUpScreen(); };
     Opener = new TLineFileOpener(this);
     connect(Opener, &TLineFileOpener::Opened, this, [this](const TLineFileLoad& load) { ShowLineFile(load); });
+    Editor = new TLineEditor(*Traffic, View, PaintBox1, EditPanel, this);
+    Opener->MayReplace = [this] { return Editor->MayDiscard(); };
+    connect(Editor, &TLineEditor::EditingChanged, this, [this](bool editing) { EditingChanged(editing); });
+    connect(Editor, &TLineEditor::DocumentChanged, this, [this] { RefreshTitle(); });
 
     // A failed creation step is reported like any handler's; the window stays.
     GuardHandler([this] { FormCreate(); });
@@ -112,10 +120,13 @@ void TForm1::ConnectKeys(TWindowKeys* keys)
     // Full screen is one flag over the window's state, so that leaving it
     // returns a maximised window to maximised.
     connect(keys, &TWindowKeys::FullScreen, this, [this] { setWindowState(windowState() ^ Qt::WindowFullScreen); });
-    // Escape undoes one thing at a time: full screen first, then the selection.
+    // Escape undoes one thing at a time: full screen first, then editing or
+    // the selection.
     connect(keys, &TWindowKeys::Back, this, [this] {
         if (isFullScreen())
             setWindowState(windowState() ^ Qt::WindowFullScreen);
+        else if (Editor->Editing())
+            Editor->Leave();
         else
             Follow->Selection.Clear();
     });
@@ -123,7 +134,10 @@ void TForm1::ConnectKeys(TWindowKeys* keys)
     connect(keys, &TWindowKeys::PreviousTrain, this, [this] { Follow->SelectPrevious(); });
     connect(keys, &TWindowKeys::Mute, this, [this] { Sound.SetMuted(!Sound.Muted()); });
     connect(keys, &TWindowKeys::OpenLineFile, this, [this] { Opener->Choose(); });
-    connect(keys, &TWindowKeys::OpenCityLine, this, [this] { ShowCityLine(); });
+    connect(keys, &TWindowKeys::OpenCityLine, this, [this] {
+        if (Editor->MayDiscard())
+            ShowCityLine();
+    });
 
     Button1->setToolTip(tr("Reverse every train (S)"));
     Button2->setToolTip(tr("Resume the animation (P)"));
@@ -170,6 +184,9 @@ void TForm1::CreateControls()
     Edit9 = MakeEdit(client, "Edit9", {744, 360, 89, 21});
     Button2 = MakeButton(client, "Button2", "Play", {744, 392, 41, 33});
     Button3 = MakeButton(client, "Button3", "Pause", {800, 392, 41, 33});
+    EditPanel = new TEditPanel(client);
+    EditPanel->setGeometry(720, 32, 129, 504);
+    EditPanel->hide();
 
     // Up to the design size controls never move or stretch, and the window
     // scrolls when too small; beyond it the map grows.
@@ -180,7 +197,8 @@ void TForm1::CreateControls()
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroller);
-    Layout = new TFillLayout(scroller, client, PaintBox1, {Panel1, Button1, Edit9, Button2, Button3, BitBtn1});
+    Layout = new TFillLayout(scroller, client, PaintBox1,
+                             {Panel1, Button1, Edit9, Button2, Button3, BitBtn1, EditPanel});
 
     QWidget* const tabOrder[] = {BitBtn1, Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7,
                                  Button1, Edit9, Button2, Button3};
@@ -280,7 +298,32 @@ void TForm1::ShowReadouts(const TReadouts& readouts)
 
 void TForm1::RefreshTitle()
 {
-    setWindowTitle(MainWindowTitle(Speed.TicksPerEvent(), !Timer1.Enabled(), Sound.Muted(), Traffic->Model().Name()));
+    // The edited file's name carries the desktop's unsaved mark.
+    const QString name = Traffic->Model().Name() + (Editor->HasDocument() ? QStringLiteral("[*]") : QString());
+    setWindowTitle(Editor->Editing()
+                       ? EditorWindowTitle(name)
+                       : MainWindowTitle(Speed.TicksPerEvent(), !Timer1.Enabled(), Sound.Muted(), name));
+    setWindowModified(Editor->Modified());
+}
+
+void TForm1::EditingChanged(bool editing)
+{
+    for (QWidget* readouts : std::initializer_list<QWidget*>{Panel1, Button1, Edit9, Button2, Button3})
+        readouts->setVisible(!editing);
+    EditPanel->setVisible(editing);
+    Keys->SetRunning(!editing);
+    if (editing) {
+        if (PaintBox1->focusPolicy() == Qt::NoFocus)
+            FocusBeforeEditing = focusWidget();
+        // The map takes the keys, so that Enter no longer reaches QUITTER.
+        PaintBox1->setFocusPolicy(Qt::StrongFocus);
+        PaintBox1->setFocus(Qt::OtherFocusReason);
+    } else if (PaintBox1->focusPolicy() != Qt::NoFocus) {
+        PaintBox1->setFocusPolicy(Qt::NoFocus);
+        (FocusBeforeEditing ? FocusBeforeEditing : BitBtn1)->setFocus(Qt::OtherFocusReason);
+        FocusBeforeEditing = nullptr;
+    }
+    RefreshTitle();
 }
 
 void TForm1::Button1Click()
@@ -301,6 +344,8 @@ void TForm1::Button3Click()
 
 void TForm1::BitBtn1Click()
 {
+    if (!Editor->MayDiscard())
+        return;
     // Later ticks and paints find no bitmap and draw nothing.
     ReleaseBitmaps(Frame);
     close();
@@ -308,7 +353,7 @@ void TForm1::BitBtn1Click()
 
 void TForm1::ShowLineFile(const TLineFileLoad& load)
 {
-    Traffic->Replace(std::make_unique<TLineFileTraffic>(*load.File, load.Map));
+    Traffic->Replace(std::make_unique<TLineFileTraffic>(*load.File, load.Map, QString::fromStdString(load.Path)));
 }
 
 void TForm1::ShowCityLine()
@@ -317,7 +362,7 @@ void TForm1::ShowCityLine()
     Sim.Beep = [this] { Beeps.Beep(); };
     Frame = TMapFrame{};
     GuardHandler([this] { FormCreate(); });
-    Traffic->Replace(std::make_unique<TCityTraffic>(Sim, Frame));
+    Traffic->Replace(std::make_unique<TCityTraffic>(Sim, Frame, MapPath));
 }
 
 void TForm1::TrafficReplaced()

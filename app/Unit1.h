@@ -23,8 +23,10 @@ class QPushButton;
 
 namespace Mivel {
 
+class TEditPanel;
 class TFillLayout;
 class TFollowedTrain;
+class TLineEditor;
 class TPaintBox;
 class TLineFileOpener;
 class TTraffic;
@@ -86,6 +88,8 @@ public:
     TFollowedTrain* Follow = nullptr;  // the train the user follows
     TSystemSound Sound;               // what each beep plays
     TWindowSight* Sight = nullptr;    // whether anybody can see the window
+    TLineEditor* Editor = nullptr;    // drawing and saving line files
+    TEditPanel* EditPanel = nullptr;  // the column while editing, in place of the read-outs
 
 private:
     void CreateControls();
@@ -98,12 +102,16 @@ private:
     // Everything that follows from another map and trains.
     void TrafficReplaced();
     void ConnectKeys(TWindowKeys* keys);
+    // The panel column, the keys and the focus for editing, or for running.
+    void EditingChanged(bool editing);
 
     const std::string MapPath;
     TScreen Screen;
     TFillLayout* Layout = nullptr;
     TEventBeeps Beeps;
     TLineFileOpener* Opener = nullptr;
+    TWindowKeys* Keys = nullptr;
+    QWidget* FocusBeforeEditing = nullptr;
     std::vector<QRect> Damage;  // this event's rectangles, not yet marked for painting
     bool ScreenBehind = false;  // ticks ran while nobody saw the window
 };

@@ -141,9 +141,7 @@ TLineFileLoad ReadDocument(const QJsonObject& document, const std::string& path)
     return load;
 }
 
-}  // namespace
-
-TLineFileLoad ReadLineFile(const std::string& path)
+TLineFileLoad ReadLineFileAt(const std::string& path)
 {
     const TRegularFile file(path);
     if (!file.IsOpen())
@@ -158,6 +156,26 @@ TLineFileLoad ReadLineFile(const std::string& path)
     if (!document.isObject())
         return Refused(TLineFileProblemKind::NotAnObject);
     return ReadDocument(document.object(), path);
+}
+
+}  // namespace
+
+TLineFileLoad ReadLineFile(const std::string& path)
+{
+    TLineFileLoad load = ReadLineFileAt(path);
+    load.Path = path;
+    return load;
+}
+
+TMapPictureLoad ReadMapPicture(const std::string& path)
+{
+    TProblemList problems;
+    TMapPictureLoad load;
+    if (std::unique_ptr<TMapPicture> picture = TMapPicture::Open(path, problems))
+        if (std::optional<QImage> image = picture->Decode(problems))
+            load.Picture = std::move(*image);
+    load.Problems = problems.Take();
+    return load;
 }
 
 }  // namespace Mivel

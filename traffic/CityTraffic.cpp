@@ -1,6 +1,7 @@
 #include "traffic/CityTraffic.h"
 
 #include "display/HitTest.h"
+#include "edit/CityLineFile.h"
 #include "sim/LinePosition.h"
 #include "traffic/CityTrainDescription.h"
 #include "traffic/TrainTexts.h"
@@ -142,6 +143,14 @@ QString TCityTraffic::MapDescription() const
 {
     return QCoreApplication::translate("MapDescription", "City map with the metro line.") + QLatin1Char(' ')
         + TTrainTexts::Running(static_cast<int>(RunningTrains().size()));
+}
+
+TLineFileSource TCityTraffic::AsLineFile() const
+{
+    const QString name = QCoreApplication::translate("CityTraffic", "City line");
+    const QImage& picture = Drawn.MapBitmap;
+    return {CityLineFile(name.toStdString(), name.toStdString(), MapPath, picture.width(), picture.height()), picture,
+            {}, false};
 }
 
 }  // namespace Mivel

@@ -5,13 +5,20 @@
 #include "display/MapFrame.h"
 #include "sim/Simulation.h"
 
+#include <string>
+#include <utility>
+
 namespace Mivel {
 
 // The city line, whose simulation and frame the main window keeps and
 // builds; this runs and describes them.
 class TCityTraffic : public TTrafficModel {
 public:
-    TCityTraffic(TSimulation& sim, TMapFrame& frame) : Sim(sim), Drawn(frame) {}
+    // `mapPath` is where the map was read from.
+    TCityTraffic(TSimulation& sim, TMapFrame& frame, std::string mapPath)
+        : Sim(sim), Drawn(frame), MapPath(std::move(mapPath))
+    {
+    }
 
     void Tick(const TScreen& screen) override;
     void TickUnseen() override;
@@ -34,10 +41,13 @@ public:
     int TickInterval() const override;
     QString Name() const override { return {}; }
     QString MapDescription() const override;
+    // The city line as a line file of its own, which it never becomes.
+    TLineFileSource AsLineFile() const override;
 
 private:
     TSimulation& Sim;
     TMapFrame& Drawn;
+    const std::string MapPath;
 };
 
 }  // namespace Mivel

@@ -13,8 +13,9 @@
 
 namespace Mivel {
 
-TLineFileTraffic::TLineFileTraffic(TLineFile file, const QImage& map)
-    : File(std::move(file)), Sim(StartLineFileSimulation(File)), Drawn(StartLineFileFrame(File, DrawLinesOnMap(map, File)))
+TLineFileTraffic::TLineFileTraffic(TLineFile file, const QImage& map, QString path)
+    : File(std::move(file)), Picture(map), Path(std::move(path)), Sim(StartLineFileSimulation(File)),
+      Drawn(StartLineFileFrame(File, DrawLinesOnMap(map, File)))
 {
 }
 
@@ -198,6 +199,11 @@ QString TLineFileTraffic::MapDescription() const
         : QCoreApplication::translate("MapDescription", "Map of %1 with the lines %2.")
               .arg(Name(), lines.join(QStringLiteral(", ")));
     return map + QLatin1Char(' ') + TTrainTexts::Running(static_cast<int>(RunningTrains().size()));
+}
+
+TLineFileSource TLineFileTraffic::AsLineFile() const
+{
+    return {File, Picture, Path, Path.isEmpty()};
 }
 
 }  // namespace Mivel

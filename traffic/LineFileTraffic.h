@@ -14,8 +14,9 @@ namespace Mivel {
 // lines in file order: the first line's from 1, the next line's after them.
 class TLineFileTraffic : public TTrafficModel {
 public:
-    // `map` is the picture as read; the lines are drawn on it here.
-    TLineFileTraffic(TLineFile file, const QImage& map);
+    // `map` is the picture as read; the lines are drawn on it here. `path`
+    // is the file read, if any.
+    TLineFileTraffic(TLineFile file, const QImage& map, QString path = {});
 
     void Tick(const TScreen& screen) override;
     void TickUnseen() override;
@@ -38,6 +39,7 @@ public:
     int TickInterval() const override;
     QString Name() const override;
     QString MapDescription() const override;
+    TLineFileSource AsLineFile() const override;
 
 private:
     // The line and index in it of train `number`.
@@ -46,6 +48,8 @@ private:
     QString NameOf(std::size_t line, std::size_t index) const;
 
     const TLineFile File;
+    const QImage Picture;
+    const QString Path;
     TLineFileSimulation Sim;
     TLineFileFrame Drawn;
 };

@@ -3,6 +3,7 @@
 #include "display/MapFrame.h"
 #include "display/Readouts.h"
 #include "display/Rect.h"
+#include "line/LineFile.h"
 
 #include <QColor>
 #include <QImage>
@@ -48,6 +49,15 @@ struct TLineView {
     int Trains = 0;
 };
 
+// What runs, as a line file to edit or to save: its lines, its map's picture
+// without them, and the file it was read from, empty when none.
+struct TLineFileSource {
+    TLineFile File;
+    QImage Picture;
+    QString Path;
+    bool Unsaved = false;  // held by no file, as a network imported
+};
+
 // What runs in the window: the trains over their map, the tick that moves and
 // draws them, "Sens", and the panel's texts. The city line and a line file
 // both answer it. Trains are numbered from 1 across all lines.
@@ -89,6 +99,7 @@ public:
     virtual int TickInterval() const = 0;      // milliseconds
     virtual QString Name() const = 0;          // for the title; empty for the city line
     virtual QString MapDescription() const = 0;
+    virtual TLineFileSource AsLineFile() const = 0;
 };
 
 }  // namespace Mivel

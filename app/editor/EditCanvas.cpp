@@ -2,16 +2,18 @@
 
 #include "app/editor/EditDocument.h"
 #include "app/layout/MapView.h"
+#include "display/FramePixels.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace Mivel {
 
-TEditCanvas::TEditCanvas(const TEditDocument& document, const TMapView& view)
-    : Document(document), View(view),
-      Drawn(StartEditFrame(document.Picture(), view.FrameScale(), document.File(), Handles()))
+TEditCanvas::TEditCanvas(const TEditDocument& document, const TMapView& view) : Document(document), View(view)
 {
+    // Drawn once the window gives the scale it shows the map at.
+    Drawn.Picture = document.Picture().convertToFormat(QImage::Format_RGB32);
+    Drawn.FrameScale = 0;
 }
 
 TEditHandles TEditCanvas::Handles() const
@@ -33,6 +35,10 @@ void TEditCanvas::SetScale(double scale)
 
 std::vector<TRect> TEditCanvas::Update()
 {
+    if (Drawn.FrameScale == 0) {
+        SetScale(View.FrameScale());
+        return {ImageArea(Drawn.FrameBitmap)};
+    }
     return UpdateEditFrame(Drawn, Document.File(), Handles());
 }
 

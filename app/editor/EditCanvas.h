@@ -19,6 +19,7 @@ class TEditCanvas {
 public:
     TEditCanvas(const TEditDocument& document, const TMapView& view);
 
+    // Null until a scale is set.
     const QImage& Frame() const { return Drawn.FrameBitmap; }
     // Draws it afresh at `scale` frame pixels per map pixel.
     void SetScale(double scale);

@@ -15,6 +15,13 @@ TEditDocument::TEditDocument(TLineFile file, QImage picture, QString path, bool 
     connect(&Steps, &QUndoStack::cleanChanged, this, &TEditDocument::ModifiedChanged);
 }
 
+TEditDocument::~TEditDocument()
+{
+    // The history, emptied as it goes, would tell of a change to a document
+    // no longer whole.
+    disconnect(&Steps, nullptr, this, nullptr);
+}
+
 TEditSelection TEditDocument::Within(TEditSelection selection) const
 {
     const int lines = static_cast<int>(Model.Lines.size());
@@ -67,6 +74,7 @@ QString TEditDocument::SaveAs(const QString& path, const std::string& mapPath)
     Steps.setClean();
     if (wasModified)
         emit ModifiedChanged();
+    emit Changed();
     return {};
 }
 

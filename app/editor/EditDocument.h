@@ -27,6 +27,7 @@ public:
     // `path` is empty for a file never saved; `unsaved` marks a file whose
     // content is not saved anywhere yet, as an imported one.
     TEditDocument(TLineFile file, QImage picture, QString path, bool unsaved, QObject* parent = nullptr);
+    ~TEditDocument() override;
 
     const TLineFile& File() const { return Model; }
     const QImage& Picture() const { return MapPicture; }

@@ -91,6 +91,8 @@ void TEditPanel::CreateControls()
     layout->addSpacing(4);
     layout->addWidget(Caption(tr("&Lines"), Lines, this));
     Lines->setFixedHeight(62);
+    Lines->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Lines->setTextElideMode(Qt::ElideRight);
     layout->addWidget(Lines);
     auto* lineButtons = new QHBoxLayout;
     AddLine = new QPushButton(tr("Add"), this);
@@ -142,7 +144,7 @@ void TEditPanel::CreateControls()
     Loop = new QCheckBox(tr("Loo&p"), this);
     Loop->setAccessibleName(tr("Loop"));
     Loop->setToolTip(tr("The path closes back to its first vertex"));
-    Draw = new QCheckBox(tr("Dra&wn on the map"), this);
+    Draw = new QCheckBox(tr("Dra&wn"), this);
     Draw->setAccessibleName(tr("Drawn on the map"));
     Draw->setToolTip(tr("Off for a map that already shows the line"));
     layout->addWidget(Loop);

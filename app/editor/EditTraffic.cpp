@@ -70,4 +70,9 @@ QString TEditTraffic::MapDescription() const
               .arg(vertex.Y);
 }
 
+TLineFileSource TEditTraffic::AsLineFile() const
+{
+    return {Document.File(), Document.Picture(), Document.Path(), Document.Modified()};
+}
+
 }  // namespace Mivel

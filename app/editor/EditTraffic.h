@@ -35,6 +35,7 @@ public:
     int TickInterval() const override;
     QString Name() const override;
     QString MapDescription() const override;
+    TLineFileSource AsLineFile() const override;
 
 private:
     const TEditDocument& Document;

@@ -70,6 +70,12 @@ bool TMapEditing::eventFilter(QObject* watched, QEvent* event)
     return handled;
 }
 
+bool TMapEditing::Naming() const
+{
+    // A box done with is hidden at once and deleted later.
+    return NameBox && NameBox->isVisible();
+}
+
 TMapPoint TMapEditing::MapPointAt(QPoint box) const
 {
     const QPoint point = View.MapPointAt(box);

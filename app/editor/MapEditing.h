@@ -44,7 +44,7 @@ public:
     void ShowMenu(QPoint at);
 
     // Whether a station's name is being typed.
-    bool Naming() const { return !NameBox.isNull(); }
+    bool Naming() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
