@@ -97,7 +97,14 @@ TForm1::TForm1(std::string mapPath)
     Sight->OnBackInSight = [this] { CatchUpScreen(); };
     Opener = new TLineFileOpener(this);
     connect(Opener, &TLineFileOpener::Opened, this, [this](const TLineFileLoad& load) { ShowLineFile(load); });
-    Editor = new TLineEditor(*Traffic, View, PaintBox1, EditPanel, this);
+    Editor = new TLineEditor(*Traffic, View, PaintBox1, this, [this] {
+        // In the read-outs' place, which it takes while editing.
+        EditPanel = new TEditPanel(Panel1->parentWidget());
+        EditPanel->setGeometry(720, 32, 129, 504);
+        EditPanel->hide();
+        Layout->AddToColumn(EditPanel);
+        return EditPanel;
+    });
     Opener->MayReplace = [this] { return Editor->MayDiscard(); };
     connect(Editor, &TLineEditor::EditingChanged, this, [this](bool editing) { EditingChanged(editing); });
     connect(Editor, &TLineEditor::DocumentChanged, this, [this] { RefreshTitle(); });
@@ -184,9 +191,6 @@ void TForm1::CreateControls()
     Edit9 = MakeEdit(client, "Edit9", {744, 360, 89, 21});
     Button2 = MakeButton(client, "Button2", "Play", {744, 392, 41, 33});
     Button3 = MakeButton(client, "Button3", "Pause", {800, 392, 41, 33});
-    EditPanel = new TEditPanel(client);
-    EditPanel->setGeometry(720, 32, 129, 504);
-    EditPanel->hide();
 
     // Up to the design size controls never move or stretch, and the window
     // scrolls when too small; beyond it the map grows.
@@ -197,8 +201,7 @@ void TForm1::CreateControls()
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroller);
-    Layout = new TFillLayout(scroller, client, PaintBox1,
-                             {Panel1, Button1, Edit9, Button2, Button3, BitBtn1, EditPanel});
+    Layout = new TFillLayout(scroller, client, PaintBox1, {Panel1, Button1, Edit9, Button2, Button3, BitBtn1});
 
     QWidget* const tabOrder[] = {BitBtn1, Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7,
                                  Button1, Edit9, Button2, Button3};
@@ -310,7 +313,8 @@ void TForm1::EditingChanged(bool editing)
 {
     for (QWidget* readouts : std::initializer_list<QWidget*>{Panel1, Button1, Edit9, Button2, Button3})
         readouts->setVisible(!editing);
-    EditPanel->setVisible(editing);
+    if (EditPanel)
+        EditPanel->setVisible(editing);
     Keys->SetRunning(!editing);
     if (editing) {
         if (PaintBox1->focusPolicy() == Qt::NoFocus)

@@ -21,6 +21,8 @@
 #include <QStandardPaths>
 #include <QWidget>
 
+#include <utility>
+
 namespace Mivel {
 
 namespace {
@@ -46,8 +48,9 @@ QString FileNameOf(const std::string& name)
 
 }  // namespace
 
-TLineEditor::TLineEditor(TTraffic& traffic, const TMapView& view, QWidget* map, TEditPanel* panel, QWidget* window)
-    : QObject(window), Traffic(traffic), View(view), Map(map), Panel(panel), Window(window),
+TLineEditor::TLineEditor(TTraffic& traffic, const TMapView& view, QWidget* map, QWidget* window,
+                         std::function<TEditPanel*()> makePanel)
+    : QObject(window), Traffic(traffic), View(view), Map(map), Window(window), MakePanel(std::move(makePanel)),
       Folder(QStandardPaths::writableLocation(QStandardPaths::HomeLocation))
 {
     AskSavePath = [this](const QString& suggested) {
@@ -92,6 +95,8 @@ TLineEditor::TLineEditor(TTraffic& traffic, const TMapView& view, QWidget* map, 
             Document->History().redo();
     });
     connect(keys, &TEditorKeys::SwitchFocus, this, [this] {
+        if (!Panel)
+            return;
         if (Panel->isAncestorOf(QApplication::focusWidget()))
             Map->setFocus(Qt::ShortcutFocusReason);
         else
@@ -133,16 +138,18 @@ bool TLineEditor::eventFilter(QObject* watched, QEvent* event)
 void TLineEditor::Replaced()
 {
     const TTrafficModel* now = &Traffic.Model();
-    if (now == EditModel || now == Ran)
+    if (now == EditModel || now == Ran || !Document)
         return;
     // Something else runs: the document, and its history, go.
+    const bool wasEditing = Editing();
     StopInput();
     EditModel = nullptr;
     Ran = nullptr;
     Canvas.reset();
     Document.reset();
     Discarded = false;
-    emit EditingChanged(false);
+    if (wasEditing)
+        emit EditingChanged(false);
     emit DocumentChanged();
 }
 
@@ -190,6 +197,8 @@ void TLineEditor::Begin(std::unique_ptr<TEditDocument> document)
     Traffic.Replace(std::move(model));
 
     MapInput = new TMapEditing(*Document, View, Map);
+    if (!Panel)
+        Panel = MakePanel();
     Panel->SetDocument(Document.get());
     connect(Document.get(), &TEditDocument::Changed, this, [this] { ShowChanges(); });
     connect(Document.get(), &TEditDocument::ModifiedChanged, this, &TLineEditor::DocumentChanged);
@@ -201,7 +210,8 @@ void TLineEditor::Begin(std::unique_ptr<TEditDocument> document)
 void TLineEditor::StopInput()
 {
     delete MapInput;
-    Panel->SetDocument(nullptr);
+    if (Panel)
+        Panel->SetDocument(nullptr);
     if (Document)
         disconnect(Document.get(), nullptr, this, nullptr);
 }

@@ -31,7 +31,10 @@ class TLineEditor : public QObject {
     Q_OBJECT
 
 public:
-    TLineEditor(TTraffic& traffic, const TMapView& view, QWidget* map, TEditPanel* panel, QWidget* window);
+    // `makePanel` makes the panel the first time a file is edited, so that
+    // a window never edited in has none.
+    TLineEditor(TTraffic& traffic, const TMapView& view, QWidget* map, QWidget* window,
+                std::function<TEditPanel*()> makePanel);
     ~TLineEditor() override;
 
     bool Editing() const { return EditModel != nullptr; }
@@ -97,8 +100,9 @@ private:
     TTraffic& Traffic;
     const TMapView& View;
     QWidget* const Map;
-    TEditPanel* const Panel;
     QWidget* const Window;
+    const std::function<TEditPanel*()> MakePanel;
+    TEditPanel* Panel = nullptr;
     std::unique_ptr<TEditDocument> Document;
     std::unique_ptr<TEditCanvas> Canvas;
     QPointer<TMapEditing> MapInput;

@@ -32,6 +32,8 @@ public:
 
     // Lays out for a map of `size` map pixels shown at `scale` at the base size.
     void SetMap(QSize size, double scale);
+    // One more widget of the column, at its design place now.
+    void AddToColumn(QWidget* widget);
     // The window's client area at the base size.
     QSize BaseSize() const;
     // The largest scale, at most 1, at which a map of `size` and the column

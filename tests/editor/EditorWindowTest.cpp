@@ -241,7 +241,7 @@ TEST_F(EditorWindow, TheWholeEditorWorksFromTheKeyboard)
     Key(Qt::Key_F6);
     EXPECT_EQ(QApplication::focusWidget(), Form.PaintBox1);
     // The menu from the keyboard names its undo.
-    QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint());
+    QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(), Form.PaintBox1->mapToGlobal(QPoint()));
     QApplication::sendEvent(Form.PaintBox1, &menu);
     QStringList texts;
     for (QMenu* shown : Form.PaintBox1->findChildren<QMenu*>())
