@@ -95,17 +95,17 @@
     <message>
         <location line="-9"/>
         <source>Open the line file FILE in the editor, to draw its lines, change them and save them.</source>
-        <translation>Ouvrir le fichier de lignes FILE dans l’éditeur, pour en tracer les lignes, les modifier et les enregistrer.</translation>
+        <translation>Ouvrir le fichier de ligne FICHIER dans l’éditeur, pour en tracer les lignes, les modifier et les enregistrer.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Start a new line file over the map PICTURE (PNG, JPEG or BMP) in the editor.</source>
-        <translation>Commencer dans l’éditeur un nouveau fichier de lignes sur la carte PICTURE (PNG, JPEG ou BMP).</translation>
+        <translation>Commencer dans l’éditeur un nouveau fichier de ligne sur la carte IMAGE (PNG, JPEG ou BMP).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>PICTURE</source>
-        <translation>PICTURE</translation>
+        <translation>IMAGE</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -135,7 +135,7 @@
     <message>
         <location line="+6"/>
         <source>--edit needs a line file</source>
-        <translation>--edit demande un fichier de lignes</translation>
+        <translation>--edit demande un fichier de ligne</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -150,7 +150,7 @@
     <message>
         <location line="+4"/>
         <source>only one of a line file, --edit and --new may be given</source>
-        <translation>un seul parmi un fichier de lignes, --edit et --new peut être donné</translation>
+        <translation>un seul parmi un fichier de ligne, --edit et --new peut être donné</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -418,7 +418,7 @@
     <message>
         <location filename="../app/editor/EditPanel.cpp" line="+70"/>
         <source>Line file</source>
-        <translation>Fichier de lignes</translation>
+        <translation>Fichier de ligne</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -470,7 +470,7 @@
     <message>
         <location line="+17"/>
         <source>Map pixels a second; 100 is the city line&apos;s speed</source>
-        <translation>Pixels de carte par seconde ; 100 est la vitesse de la ligne de la ville</translation>
+        <translation>Pixels de carte par seconde&#xa0;; 100 est la vitesse de la ligne de la ville</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -560,7 +560,7 @@
     <message>
         <location line="+1"/>
         <source>Save the line file (Ctrl+S; Ctrl+Shift+S saves it under another name)</source>
-        <translation>Enregistrer le fichier de lignes (Ctrl+S ; Ctrl+Maj+S l’enregistre sous un autre nom)</translation>
+        <translation>Enregistrer le fichier de ligne (Ctrl+S&#xa0;; Ctrl+Maj+S l’enregistre sous un autre nom)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -724,12 +724,12 @@
     <message>
         <location line="+10"/>
         <source>Save the line file</source>
-        <translation>Enregistrer le fichier de lignes</translation>
+        <translation>Enregistrer le fichier de ligne</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Line files (*.mivel.json)</source>
-        <translation>Fichiers de lignes (*.mivel.json)</translation>
+        <translation>Fichiers de ligne (*.mivel.json)</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -739,12 +739,12 @@
     <message>
         <location line="+5"/>
         <source>The line file &quot;%1&quot; has changes that are not saved.</source>
-        <translation>Le fichier de lignes « %1 » a des modifications non enregistrées.</translation>
+        <translation>Le fichier de ligne «&#xa0;%1&#xa0;» a des modifications non enregistrées.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save them before going on?</source>
-        <translation>Les enregistrer avant de continuer ?</translation>
+        <translation>Les enregistrer avant de continuer&#xa0;?</translation>
     </message>
     <message>
         <location line="+97"/>
@@ -759,7 +759,7 @@
     <message>
         <location line="+33"/>
         <source>The picture &quot;%1&quot; cannot be a map.</source>
-        <translation>L’image « %1 » ne peut pas servir de carte.</translation>
+        <translation>L’image «&#xa0;%1&#xa0;» ne peut pas servir de carte.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -769,13 +769,13 @@
     <message>
         <location line="+29"/>
         <source>The line file could not be saved as %1.</source>
-        <translation>Le fichier de lignes n’a pas pu être enregistré sous %1.</translation>
+        <translation>Le fichier de ligne n’a pas pu être enregistré sous %1.</translation>
     </message>
     <message>
         <location line="+12"/>
         <location line="+21"/>
         <source>The line file cannot be saved until each line has enough vertices.</source>
-        <translation>Le fichier de lignes ne peut pas être enregistré tant que chaque ligne n’a pas assez de sommets.</translation>
+        <translation>Le fichier de ligne ne peut pas être enregistré tant que chaque ligne n’a pas assez de sommets.</translation>
     </message>
     <message>
         <location line="-7"/>
@@ -892,7 +892,7 @@
     <message>
         <location line="+8"/>
         <source>Undo %1</source>
-        <translation>Annuler : %1</translation>
+        <translation>Annuler&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -902,7 +902,7 @@
     <message>
         <location line="+4"/>
         <source>Redo %1</source>
-        <translation>Rétablir : %1</translation>
+        <translation>Rétablir&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -923,7 +923,7 @@
     <message>
         <location filename="../app/editor/PictureBeside.cpp" line="+49"/>
         <source>the map picture could not be copied to %1: %2</source>
-        <translation>l’image de la carte n’a pas pu être copiée vers %1 : %2</translation>
+        <translation>l’image de la carte n’a pas pu être copiée vers %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>

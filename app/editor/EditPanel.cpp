@@ -290,8 +290,11 @@ void TEditPanel::Refresh()
                                        QSignalBlocker(Code), QSignalBlocker(Trains), QSignalBlocker(Headway),
                                        QSignalBlocker(Speed), QSignalBlocker(Dwell), QSignalBlocker(Loop),
                                        QSignalBlocker(Draw)};
-    if (!FileName->hasFocus())
+    // A long name shows from its beginning.
+    if (!FileName->hasFocus()) {
         FileName->setText(QString::fromStdString(file.Name));
+        FileName->setCursorPosition(0);
+    }
     SavedAs->setText(Document->Path().isEmpty() ? tr("Not saved yet") : QFileInfo(Document->Path()).fileName());
     SavedAs->setToolTip(Document->Path());
 
@@ -313,8 +316,10 @@ void TEditPanel::Refresh()
     RemoveLine->setEnabled(file.Lines.size() > 1);
     AddLine->setEnabled(file.Lines.size() < MaxLines);
 
-    if (!LineName->hasFocus())
+    if (!LineName->hasFocus()) {
         LineName->setText(QString::fromStdString(line.Name));
+        LineName->setCursorPosition(0);
+    }
     if (!Code->hasFocus() || !Refusal.isEmpty())
         Code->setText(QString::fromStdString(line.Code));
     Colour->SetColour(QColor::fromRgb(line.Colour));
