@@ -66,6 +66,8 @@ private:
 // own exceptions (see GuardHandler); notify() is the last resort for any
 // that slips through.
 class TApplication : public QApplication {
+    Q_OBJECT
+
 public:
     TApplication(int& argc, char** argv);
 

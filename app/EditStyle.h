@@ -15,6 +15,8 @@ namespace Mivel {
 // antialiased outline costs more than all the rest of that repaint; the copy
 // gives the very same pixels.
 class TEditStyle : public QProxyStyle {
+    Q_OBJECT
+
 public:
     TEditStyle();
 

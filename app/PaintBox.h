@@ -11,6 +11,8 @@ namespace Mivel {
 // A bare drawing surface whose owner paints it. It paints every pixel it is
 // asked for, so Qt need not erase the background first.
 class TPaintBox : public QWidget {
+    Q_OBJECT
+
 public:
     explicit TPaintBox(QWidget* parent);
 

@@ -22,6 +22,8 @@ namespace Mivel {
 // It is set up as the window's boxes are: left-aligned, plain echo, no
 // placeholder, in a font that has digits of its own.
 class TReadoutEdit : public QLineEdit {
+    Q_OBJECT
+
 public:
     TReadoutEdit(const QString& text, QWidget* parent);
 

@@ -7,6 +7,7 @@
 #include "app/editor/LineEditor.h"
 #include "app/follow/FollowedTrain.h"
 #include "app/keys/Keyboard.h"
+#include "app/keys/PlaybackSpeed.h"
 #include "app/layout/DamageMerging.h"
 #include "app/layout/FillLayout.h"
 #include "app/layout/ScreenPlacement.h"
@@ -17,7 +18,7 @@
 #include "app/sight/WindowSight.h"
 #include "app/tooltips/TrainToolTips.h"
 #include "app/WindowTitle.h"
-#include "display/MapLoader.h"
+#include "display/LineMap.h"
 #include "display/MapLocation.h"
 #include "traffic/CityTraffic.h"
 #include "traffic/LineFileTraffic.h"
@@ -55,7 +56,7 @@ static void KeepClear(QLabel* caption, const QWidget* box)
 TForm1::TForm1() : TForm1(FindMapFile(QCoreApplication::applicationDirPath().toStdString())) {}
 
 TForm1::TForm1(std::string mapPath)
-    : Sound(&QApplication::beep), MapPath(std::move(mapPath)), Beeps([this] { Sound.Beep(); })
+    : MapPath(std::move(mapPath)), Sound(&QApplication::beep), Beeps([this] { Sound.Beep(); })
 {
     setObjectName("Form1");
     setWindowTitle("Mivel");
@@ -64,40 +65,40 @@ TForm1::TForm1(std::string mapPath)
     move(172, 131);
     resize(862, 607);
 
-    Sim.Beep = [this] { Beeps.Beep(); };
-    Traffic = new TTraffic(std::make_unique<TCityTraffic>(Sim, Frame, MapPath), this);
-    Screen.CopyToScreen = [this](const TRect& r) { Damage.emplace_back(View.FrameToBox(r)); };
+    Running = new TTraffic(CityLine(), this);
+    Speed = new TPlaybackSpeed(this);
+    Screen.CopyToScreen = [this](const TRect& r) { Damage.emplace_back(MapView.FrameToBox(r)); };
     PaintBox1->OnPaint = [this](QPaintEvent* event) {
         // The window's ratio can change while it stays on one screen, which
         // Qt 6.4 reports to no widget; the map is then painted again, and
         // the frame is fitted to the new ratio first.
-        if (devicePixelRatioF() != View.DevicePixelRatio)
+        if (devicePixelRatioF() != MapView.DevicePixelRatio)
             FitFrameToView();
         FormPaint(event);
     };
     Timer1.OnTimer = [this] { Timer1Timer(); };
     Timer1.OnSwitched = [this] { RefreshTitle(); };
     Sound.OnMutedChanged = [this] { RefreshTitle(); };
-    connect(&Speed, &TPlaybackSpeed::Changed, this, [this] { RefreshTitle(); });
+    connect(Speed, &TPlaybackSpeed::Changed, this, [this] { RefreshTitle(); });
     Layout->OnScaleChanged = [this] { FitFrameToView(); };
     OnClick(Button1, [this] { Button1Click(); });
     OnClick(Button2, [this] { Button2Click(); });
     OnClick(Button3, [this] { Button3Click(); });
     OnClick(BitBtn1, [this] { BitBtn1Click(); });
-    connect(Traffic, &TTraffic::Replaced, this, [this] { TrafficReplaced(); });
+    connect(Running, &TTraffic::Replaced, this, [this] { TrafficReplaced(); });
 
     Keys = new TWindowKeys(this);
     ConnectKeys(Keys);
     NameForAssistiveTechnology({{Label1, Edit1}, {Label2, Edit2}, {Label3, Edit3}, {Label4, Edit4},
                                 {Label5, Edit5}, {Label6, Edit6}, {Label7, Edit7}},
-                               Edit9, *Traffic, PaintBox1);
-    new TTrainToolTips(*Traffic, View, PaintBox1);
-    Follow = new TFollowedTrain(*Traffic, View, PaintBox1, Speed);
+                               Edit9, *Running, PaintBox1);
+    new TTrainToolTips(*Running, MapView, PaintBox1);
+    Follow = new TFollowedTrain(*Running, MapView, PaintBox1, *Speed);
     Sight = new TWindowSight(*this);
     Sight->OnBackInSight = [this] { CatchUpScreen(); };
     Opener = new TLineFileOpener(this);
     connect(Opener, &TLineFileOpener::Opened, this, [this](const TLineFileLoad& load) { ShowLineFile(load); });
-    Editor = new TLineEditor(*Traffic, View, PaintBox1, this, [this] {
+    LineEditor = new TLineEditor(*Running, MapView, PaintBox1, this, [this] {
         // In the read-outs' place, which it takes while editing.
         EditPanel = new TEditPanel(Panel1->parentWidget());
         EditPanel->setGeometry(720, 32, 129, 504);
@@ -105,9 +106,9 @@ TForm1::TForm1(std::string mapPath)
         Layout->AddToColumn(EditPanel);
         return EditPanel;
     });
-    Opener->MayReplace = [this] { return Editor->MayDiscard(); };
-    connect(Editor, &TLineEditor::EditingChanged, this, [this](bool editing) { EditingChanged(editing); });
-    connect(Editor, &TLineEditor::DocumentChanged, this, [this] { RefreshTitle(); });
+    Opener->MayReplace = [this] { return LineEditor->MayDiscard(); };
+    connect(LineEditor, &TLineEditor::EditingChanged, this, [this](bool editing) { EditingChanged(editing); });
+    connect(LineEditor, &TLineEditor::DocumentChanged, this, [this] { RefreshTitle(); });
 
     // A failed creation step is reported like any handler's; the window stays.
     GuardHandler([this] { FormCreate(); });
@@ -120,10 +121,10 @@ void TForm1::ConnectKeys(TWindowKeys* keys)
     connect(keys, &TWindowKeys::PlayOrPause, this, [this] { (Timer1.Enabled() ? Button3 : Button2)->click(); });
     connect(keys, &TWindowKeys::Reverse, Button1, &QPushButton::click);
     connect(keys, &TWindowKeys::Quit, BitBtn1, &QPushButton::click);
-    connect(keys, &TWindowKeys::Faster, this, [this] { Speed.Faster(); });
-    connect(keys, &TWindowKeys::Slower, this, [this] { Speed.Slower(); });
-    connect(keys, &TWindowKeys::RealTime, this, [this] { Speed.Set(1); });
-    connect(keys, &TWindowKeys::Screenshot, this, [this] { TakeScreenshot(*Traffic, PaintBox1); });
+    connect(keys, &TWindowKeys::Faster, Speed, &TPlaybackSpeed::Faster);
+    connect(keys, &TWindowKeys::Slower, Speed, &TPlaybackSpeed::Slower);
+    connect(keys, &TWindowKeys::RealTime, this, [this] { Speed->Set(1); });
+    connect(keys, &TWindowKeys::Screenshot, this, [this] { TakeScreenshot(*Running, PaintBox1); });
     // Full screen is one flag over the window's state, so that leaving it
     // returns a maximised window to maximised.
     connect(keys, &TWindowKeys::FullScreen, this, [this] { setWindowState(windowState() ^ Qt::WindowFullScreen); });
@@ -132,8 +133,8 @@ void TForm1::ConnectKeys(TWindowKeys* keys)
     connect(keys, &TWindowKeys::Back, this, [this] {
         if (isFullScreen())
             setWindowState(windowState() ^ Qt::WindowFullScreen);
-        else if (Editor->Editing())
-            Editor->Leave();
+        else if (LineEditor->Editing())
+            LineEditor->Leave();
         else
             Follow->Selection.Clear();
     });
@@ -142,7 +143,7 @@ void TForm1::ConnectKeys(TWindowKeys* keys)
     connect(keys, &TWindowKeys::Mute, this, [this] { Sound.SetMuted(!Sound.Muted()); });
     connect(keys, &TWindowKeys::OpenLineFile, this, [this] { Opener->Choose(); });
     connect(keys, &TWindowKeys::OpenCityLine, this, [this] {
-        if (Editor->MayDiscard())
+        if (LineEditor->MayDiscard())
             ShowCityLine();
     });
 
@@ -210,19 +211,22 @@ void TForm1::CreateControls()
     BitBtn1->setFocus();
 }
 
+std::unique_ptr<TTrafficModel> TForm1::CityLine()
+{
+    return std::make_unique<TCityTraffic>(MapPath, [this] { Beeps.Beep(); });
+}
+
 void TForm1::FormCreate()
 {
-    Sim.NRame = 1;
-    BuildLine(Sim.Line);
-    SetText(Edit1, IntToText(Sim.Line.TotalLength));
-    Timer1.SetInterval(Sim.Line.TickInterval);
-    SetText(Edit2, IntToText(Sim.Line.TickInterval));
-    InitRames(Sim);
-    InitRects(Frame, Sim);
-    const TMapLoad map = LoadMapBitmap(MapPath);
-    if (!map.Error.empty())
-        throw TFileError(map.Error, QFileInfo(QString::fromStdString(MapPath)).absoluteFilePath().toStdString());
-    SetMap(Frame, map.Image);
+    // The city line was built with its trains parked, and its map loaded,
+    // as the model was made; here its numbers are shown and a map that
+    // could not be loaded is told.
+    const TTrafficModel& model = Running->Model();
+    SetText(Edit1, model.Distance());
+    Timer1.SetInterval(model.TickInterval());
+    SetText(Edit2, IntToText(model.TickInterval()));
+    if (!model.MapError().empty())
+        throw TFileError(model.MapError(), QFileInfo(QString::fromStdString(MapPath)).absoluteFilePath().toStdString());
 }
 
 void TForm1::FormPaint(QPaintEvent* event)
@@ -231,12 +235,12 @@ void TForm1::FormPaint(QPaintEvent* event)
     // for two trains far apart would be most of the map. The frame is in
     // device pixels: each rectangle is copied pixel for pixel.
     QPainter painter(PaintBox1);
-    const QImage& frame = Traffic->Model().Frame();
+    const QImage& frame = Running->Model().Frame();
     const TRect frameArea = Bounds(0, 0, frame.width(), frame.height());
-    const QRegion onMap = event->region().intersected(View.FrameToBox(frameArea));
-    const double ratio = View.DevicePixelRatio;
+    const QRegion onMap = event->region().intersected(MapView.FrameToBox(frameArea));
+    const double ratio = MapView.DevicePixelRatio;
     for (const QRect& r : onMap) {
-        const TRect source = IntersectRect(View.BoxToFrame(r), frameArea);
+        const TRect source = IntersectRect(MapView.BoxToFrame(r), frameArea);
         const QRect from(source.Left, source.Top, source.Width(), source.Height());
         const QRectF to(from.x() / ratio, from.y() / ratio, from.width() / ratio, from.height() / ratio);
         // Nothing is drawn outside `to` anyway; clipped to it, the painter
@@ -252,9 +256,9 @@ void TForm1::FormPaint(QPaintEvent* event)
 
 void TForm1::FitFrameToView()
 {
-    View.WindowScale = Layout->WindowScale();
-    View.DevicePixelRatio = devicePixelRatioF();
-    Traffic->Model().SetFrameScale(View.FrameScale());
+    MapView.WindowScale = Layout->WindowScale();
+    MapView.DevicePixelRatio = devicePixelRatioF();
+    Running->Model().SetFrameScale(MapView.FrameScale());
     PaintBox1->update();
 }
 
@@ -264,15 +268,15 @@ void TForm1::Timer1Timer()
     // panel texts are shown, and the screen catches up with all of them.
     // While nobody sees the window the trains only move on: nothing is
     // drawn, set or painted until it is seen again.
-    const int ticks = Speed.TicksPerEvent();
+    const int ticks = Speed->TicksPerEvent();
     Beeps.StartEvent(ticks);
     if (Sight->OutOfSight()) {
-        Traffic->AdvanceUnseen(ticks);
+        Running->AdvanceUnseen(ticks);
         ScreenBehind = true;
         return;
     }
-    Traffic->Advance(ticks, Screen);
-    ShowReadouts(Traffic->Model().Readouts());
+    Running->Advance(ticks, Screen);
+    ShowReadouts(Running->Model().Readouts());
     // The screen is only painted once the event is over, with one update
     // that covers all its rectangles.
     PaintBox1->update(MergeDamage(Damage));
@@ -283,8 +287,8 @@ void TForm1::CatchUpScreen()
 {
     if (!std::exchange(ScreenBehind, false))
         return;
-    Traffic->CatchUp();
-    ShowReadouts(Traffic->Model().Readouts());
+    Running->CatchUp();
+    ShowReadouts(Running->Model().Readouts());
     PaintBox1->update();
 }
 
@@ -302,11 +306,11 @@ void TForm1::ShowReadouts(const TReadouts& readouts)
 void TForm1::RefreshTitle()
 {
     // The edited file's name carries the desktop's unsaved mark.
-    const QString name = Traffic->Model().Name() + (Editor->HasDocument() ? QStringLiteral("[*]") : QString());
-    setWindowTitle(Editor->Editing()
+    const QString name = Running->Model().Name() + (LineEditor->HasDocument() ? QStringLiteral("[*]") : QString());
+    setWindowTitle(LineEditor->Editing()
                        ? EditorWindowTitle(name)
-                       : MainWindowTitle(Speed.TicksPerEvent(), !Timer1.Enabled(), Sound.Muted(), name));
-    setWindowModified(Editor->Modified());
+                       : MainWindowTitle(Speed->TicksPerEvent(), !Timer1.Enabled(), Sound.Muted(), name));
+    setWindowModified(LineEditor->Modified());
 }
 
 void TForm1::EditingChanged(bool editing)
@@ -332,13 +336,13 @@ void TForm1::EditingChanged(bool editing)
 
 void TForm1::Button1Click()
 {
-    Traffic->Model().Reverse();
+    Running->Model().Reverse();
 }
 
 void TForm1::Button2Click()
 {
     Timer1.SetEnabled(true);
-    Timer1.SetInterval(Traffic->Model().TickInterval());
+    Timer1.SetInterval(Running->Model().TickInterval());
 }
 
 void TForm1::Button3Click()
@@ -348,30 +352,44 @@ void TForm1::Button3Click()
 
 void TForm1::BitBtn1Click()
 {
-    if (!Editor->MayDiscard())
+    if (!LineEditor->MayDiscard())
         return;
-    // Later ticks and paints find no bitmap and draw nothing.
-    ReleaseBitmaps(Frame);
+    // Later ticks and paints find no bitmap and draw nothing, whichever
+    // model runs.
+    Running->Model().ReleaseFrame();
     close();
 }
 
 void TForm1::ShowLineFile(const TLineFileLoad& load)
 {
-    Traffic->Replace(std::make_unique<TLineFileTraffic>(*load.File, load.Map, QString::fromStdString(load.Path)));
+    Running->Replace(std::make_unique<TLineFileTraffic>(*load.File, DrawLinesOnMap(load.Map, *load.File), load.Map,
+                                                        QString::fromStdString(load.Path)));
 }
 
 void TForm1::ShowCityLine()
 {
-    Sim = TSimulation{};
-    Sim.Beep = [this] { Beeps.Beep(); };
-    Frame = TMapFrame{};
+    Running->Replace(CityLine());
     GuardHandler([this] { FormCreate(); });
-    Traffic->Replace(std::make_unique<TCityTraffic>(Sim, Frame, MapPath));
+}
+
+void TForm1::SetSpeed(int ticksPerEvent)
+{
+    Speed->Set(ticksPerEvent);
+}
+
+void TForm1::SetSoundPlayer(std::unique_ptr<TBellPlayer> player)
+{
+    Sound.SetPlayer(std::move(player));
+}
+
+void TForm1::SetMuted(bool muted)
+{
+    Sound.SetMuted(muted);
 }
 
 void TForm1::TrafficReplaced()
 {
-    const TTrafficModel& model = Traffic->Model();
+    const TTrafficModel& model = Running->Model();
     SetText(Edit1, model.Distance());
     Timer1.SetInterval(model.TickInterval());
     SetText(Edit2, IntToText(model.TickInterval()));

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "app/keys/PlaybackSpeed.h"
 #include "app/layout/MapView.h"
+#include "app/sound/BellPlayer.h"
 #include "app/sound/EventBeeps.h"
 #include "app/sound/SystemSound.h"
 #include "app/Timer.h"
 #include "display/MapFrame.h"
 #include "linefile/LineFileReader.h"
-#include "sim/Simulation.h"
 
 #include <QRegion>
 #include <QWidget>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,7 +29,9 @@ class TFollowedTrain;
 class TLineEditor;
 class TPaintBox;
 class TLineFileOpener;
+class TPlaybackSpeed;
 class TTraffic;
+class TTrafficModel;
 class TWindowKeys;
 class TWindowSight;
 
@@ -57,6 +59,19 @@ public:
     void ShowLineFile(const TLineFileLoad& load);
     void ShowCityLine();
 
+    // What runs, the city line or a line file, for whatever shows it or
+    // acts on it.
+    TTraffic& Traffic() const { return *Running; }
+    // How the map is scaled on screen.
+    const TMapView& View() const { return MapView; }
+    // Drawing and saving line files.
+    TLineEditor& Editor() const { return *LineEditor; }
+    // How it starts, as the command line asks.
+    void SetSpeed(int ticksPerEvent);
+    void SetSoundPlayer(std::unique_ptr<TBellPlayer> player);
+    void SetMuted(bool muted);
+    bool Muted() const { return Sound.Muted(); }
+
     TPaintBox* PaintBox1 = nullptr;  // the map
     QPushButton* BitBtn1 = nullptr;  // "QUITTER"
     QFrame* Panel1 = nullptr;  // the read-outs, each box captioned by the label of the same number
@@ -80,17 +95,6 @@ public:
     QPushButton* Button3 = nullptr;  // "Pause"
     TTimer Timer1{1};  // FormCreate sets the real period before the first tick
 
-    TSimulation Sim;       // the city line
-    TMapFrame Frame;       // its map and frame
-    TTraffic* Traffic = nullptr;  // what runs: the city line or a line file
-    TPlaybackSpeed Speed;  // ticks per timer event
-    TMapView View;         // how the map is scaled on screen
-    TFollowedTrain* Follow = nullptr;  // the train the user follows
-    TSystemSound Sound;               // what each beep plays
-    TWindowSight* Sight = nullptr;    // whether anybody can see the window
-    TLineEditor* Editor = nullptr;    // drawing and saving line files
-    TEditPanel* EditPanel = nullptr;  // the column while editing, in place of the read-outs
-
 private:
     void CreateControls();
     void ShowReadouts(const TReadouts& readouts);
@@ -105,7 +109,19 @@ private:
     // The panel column, the keys and the focus for editing, or for running.
     void EditingChanged(bool editing);
 
+    // A city line as the window runs it: its map from MapPath, its beeps
+    // through the window's.
+    std::unique_ptr<TTrafficModel> CityLine();
+
     const std::string MapPath;
+    TSystemSound Sound;  // what each beep plays
+    TTraffic* Running = nullptr;  // what runs: the city line or a line file
+    TPlaybackSpeed* Speed = nullptr;  // ticks per timer event
+    TMapView MapView;
+    TFollowedTrain* Follow = nullptr;  // the train the user follows
+    TWindowSight* Sight = nullptr;     // whether anybody can see the window
+    TLineEditor* LineEditor = nullptr;
+    TEditPanel* EditPanel = nullptr;  // the column while editing, in place of the read-outs
     TScreen Screen;
     TFillLayout* Layout = nullptr;
     TEventBeeps Beeps;

@@ -13,6 +13,8 @@ class TImage;
 // The splash: a picture, the title, credits and the version. It stays on
 // top, takes no input and closes itself two seconds after it is built.
 class TForm2 : public QWidget {
+    Q_OBJECT
+
 public:
     TForm2();
 

@@ -90,14 +90,14 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QString::fromLatin1(MivelAppId));
     TForm1 form1;
     if (lineFile && !options.EditFile.isEmpty())
-        form1.Editor->Open(*lineFile);
+        form1.Editor().Open(*lineFile);
     else if (lineFile)
         form1.ShowLineFile(*lineFile);
     else if (newPicture)
-        form1.Editor->NewOver(options.NewPicture, std::move(newPicture->Picture));
-    form1.Speed.Set(commandLine.Options.Speed);
-    form1.Sound.SetPlayer(std::make_unique<TCanberraBell>());
-    form1.Sound.SetMuted(commandLine.Options.Mute);
+        form1.Editor().NewOver(options.NewPicture, std::move(newPicture->Picture));
+    form1.SetSpeed(commandLine.Options.Speed);
+    form1.SetSoundPlayer(std::make_unique<TCanberraBell>());
+    form1.SetMuted(commandLine.Options.Mute);
     form1.show();
     // The splash comes once the map's first frame is on its way to the
     // screen: building it, its picture and its title's font, would hold that

@@ -15,7 +15,6 @@ namespace {
 constexpr std::size_t MaxPictures = 8192;
 
 constexpr QRgb Black = 0xff000000;
-constexpr QRgb White = 0xffffffff;
 
 // Each channel times a / 255, rounded as the raster engine rounds it.
 constexpr QRgb Scaled(QRgb x, unsigned a)
@@ -84,7 +83,7 @@ TDotPicture PaintedDot(const TRect& dot, double scale)
             for (int x = 0; x < box.Width(); ++x) {
                 if (qAlpha(row[x]) != 0)
                     (row[x] == Black ? picture.Covers[y * box.Width() + x].Black
-                                     : picture.Covers[y * box.Width() + x].White) = 255;
+                                     : picture.Covers[y * box.Width() + x].Fill) = 255;
             }
         }
         return picture;
@@ -103,7 +102,7 @@ TDotPicture PaintedDot(const TRect& dot, double scale)
     return picture;
 }
 
-void DrawDotPicture(QImage& image, const TDotPicture& picture)
+void DrawDotPicture(QImage& image, const TDotPicture& picture, QRgb fill)
 {
     const TRect& box = picture.Box;
     const TRect inside = IntersectRect(box, ImageArea(image));
@@ -118,8 +117,8 @@ void DrawDotPicture(QImage& image, const TDotPicture& picture)
         for (int x = inside.Left; x < inside.Right; ++x, ++pixel, ++cover) {
             if (cover->Black)
                 *pixel = Covered(*pixel, Black, cover->Black);
-            if (cover->White)
-                *pixel = Covered(*pixel, White, cover->White);
+            if (cover->Fill)
+                *pixel = Covered(*pixel, fill, cover->Fill);
         }
     }
 }

@@ -16,11 +16,6 @@ constexpr QRgb HandleOutline = 0xff202020;
 constexpr QRgb HandleFill = 0xffffffff;
 constexpr QRgb SelectedFill = 0xff1e78ff;
 
-QSize MapSizeOf(const TEditFrame& frame)
-{
-    return frame.Picture.size();
-}
-
 void PaintHandles(QPainter& painter, const TEditHandles& handles, double scale, const TRect& area)
 {
     for (std::size_t k = 0; k < handles.Vertices.size(); ++k) {
@@ -37,9 +32,9 @@ void PaintHandles(QPainter& painter, const TEditHandles& handles, double scale, 
 
 // Draws the frame again from the map up in `areas`, with one painter
 // clipped to them all, so that each part is painted once.
-void Redraw(TEditFrame& frame, const std::vector<TRect>& areas)
+void Redraw(TMapFrame& frame, const TEditMarks& marks, const std::vector<TRect>& areas)
 {
-    if (areas.empty())
+    if (areas.empty() || frame.FrameBitmap.isNull())
         return;
     QRegion clip;
     TRect bounds;
@@ -54,10 +49,10 @@ void Redraw(TEditFrame& frame, const std::vector<TRect>& areas)
     QPainter painter(&frame.FrameBitmap);
     painter.setClipRegion(clip);
     painter.scale(scale, scale);
-    PaintLineMap(painter, frame.Layout, onMap);
+    PaintLineMap(painter, marks.Layout, onMap);
     painter.resetTransform();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    PaintHandles(painter, frame.Handles, scale, bounds);
+    PaintHandles(painter, marks.Handles, scale, bounds);
 }
 
 // The frame pixels a part in map pixels touches.
@@ -130,46 +125,39 @@ TRect HandleArea(const TEditHandles& handles, std::size_t k, double scale)
     return Bounds(left, top, side, side);
 }
 
-TEditFrame StartEditFrame(const QImage& picture, double scale, const TLineFile& file, const TEditHandles& handles)
+TMapFrame StartEditFrame(const QImage& picture)
 {
-    TEditFrame frame;
-    // One opaque format for every image makes each copy between them a plain
-    // pixel copy.
-    frame.Picture = picture.convertToFormat(QImage::Format_RGB32);
-    frame.FrameScale = 0;
-    SetEditFrameScale(frame, scale, file, handles);
+    TMapFrame frame = StartMapFrame({}, {});
+    SetMap(frame, picture);
     return frame;
 }
 
-void SetEditFrameScale(TEditFrame& frame, double scale, const TLineFile& file, const TEditHandles& handles)
+void DrawEditMarks(TMapFrame& frame, TEditMarks& marks, const TLineFile& file, const TEditHandles& handles)
 {
-    if (scale == frame.FrameScale)
-        return;
-    frame.FrameScale = scale;
-    frame.ScaledMap = Resampled(frame.Picture, scale);
-    frame.FrameBitmap = frame.ScaledMap.copy();
-    frame.Layout = LayOutLineMap(file, MapSizeOf(frame));
-    frame.Handles = handles;
-    Redraw(frame, {ImageArea(frame.FrameBitmap)});
+    marks.Layout = LayOutLineMap(file, frame.MapBitmap.size());
+    marks.Handles = handles;
+    if (!frame.FrameBitmap.isNull())
+        Redraw(frame, marks, {ImageArea(frame.FrameBitmap)});
 }
 
-std::vector<TRect> UpdateEditFrame(TEditFrame& frame, const TLineFile& file, const TEditHandles& handles)
+std::vector<TRect> UpdateEditMarks(TMapFrame& frame, TEditMarks& marks, const TLineFile& file,
+                                   const TEditHandles& handles)
 {
     const double scale = frame.FrameScale;
-    TLineMapLayout layout = LayOutLineMap(file, MapSizeOf(frame));
+    TLineMapLayout layout = LayOutLineMap(file, frame.MapBitmap.size());
     std::vector<TRect> rects;
-    for (const QRectF& onMap : ChangedAreas(frame.Layout, layout))
+    for (const QRectF& onMap : ChangedAreas(marks.Layout, layout))
         rects.push_back(FrameArea(onMap, scale));
-    AddHandleChanges(frame.Handles, handles, scale, rects);
-    frame.Layout = std::move(layout);
-    frame.Handles = handles;
+    AddHandleChanges(marks.Handles, handles, scale, rects);
+    marks.Layout = std::move(layout);
+    marks.Handles = handles;
 
     const TRect inside = ImageArea(frame.FrameBitmap);
     for (TRect& rect : rects)
         rect = IntersectRect(rect, inside);
     std::erase_if(rects, [](const TRect& rect) { return rect.IsEmpty(); });
     rects = Merged(rects);
-    Redraw(frame, rects);
+    Redraw(frame, marks, rects);
     return rects;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display/LineMapLayout.h"
+#include "display/MapFrame.h"
 #include "display/Rect.h"
 #include "line/LineFile.h"
 
@@ -23,28 +24,28 @@ struct TEditHandles {
     friend bool operator==(const TEditHandles&, const TEditHandles&) = default;
 };
 
-// The map being edited: its picture with every line drawn as the running
-// map draws it, at FrameScale frame pixels per map pixel, and the handles
-// over it. No train runs on it.
-struct TEditFrame {
-    QImage Picture;      // the map's picture, without the lines
-    QImage ScaledMap;    // Picture resampled to FrameScale
-    QImage FrameBitmap;  // ScaledMap with the lines and the handles
-    double FrameScale = 1;
-    TLineMapLayout Layout;  // as drawn
-    TEditHandles Handles;   // as drawn
+// What the editor last drew over a map frame: the lines as laid out and
+// the handles. No train runs on that frame; its map is the picture without
+// the lines, which are drawn at the frame's scale, as the running map draws
+// them.
+struct TEditMarks {
+    TLineMapLayout Layout;
+    TEditHandles Handles;
 };
 
-// A frame over `picture` at `scale` (> 0), drawn whole.
-TEditFrame StartEditFrame(const QImage& picture, double scale, const TLineFile& file, const TEditHandles& handles);
+// A frame with no trains over `picture`, at scale 1, with nothing drawn on
+// it yet.
+TMapFrame StartEditFrame(const QImage& picture);
 
-// Draws the frame afresh at `scale`; the same scale again does nothing.
-void SetEditFrameScale(TEditFrame& frame, double scale, const TLineFile& file, const TEditHandles& handles);
+// Draws the lines and the handles over the whole frame, as after the frame
+// was scaled or its map set. A frame without bitmaps draws nothing.
+void DrawEditMarks(TMapFrame& frame, TEditMarks& marks, const TLineFile& file, const TEditHandles& handles);
 
 // Brings the frame to `file` and `handles` by drawing again only where a
 // path, a station, a name or a handle changed: the same pixels as drawing it
 // all afresh. Gives the frame pixels drawn, as rectangles.
-std::vector<TRect> UpdateEditFrame(TEditFrame& frame, const TLineFile& file, const TEditHandles& handles);
+std::vector<TRect> UpdateEditMarks(TMapFrame& frame, TEditMarks& marks, const TLineFile& file,
+                                   const TEditHandles& handles);
 
 // The frame pixels of handle `k`'s square.
 TRect HandleArea(const TEditHandles& handles, std::size_t k, double scale);

@@ -1,101 +1,103 @@
 #include "display/MapFrame.h"
 
 #include "display/FramePixels.h"
+#include "display/HitTest.h"
 #include "display/TrainMarks.h"
 #include "sim/Numeric.h"
 
-#include <QString>
-
-#include <algorithm>
-#include <array>
+#include <utility>
 
 namespace Mivel {
 
 namespace {
-
-// A train's label, rendered once per train number and scale, since shaping
-// the text costs more than the rest of a train's drawing.
-const QImage& LabelCell(int number, double scale)
-{
-    struct Cell {
-        double scale = 0;
-        QImage image;
-    };
-    static std::array<Cell, RameCount + 1> cells;
-    Cell& cell = cells[number];
-    if (cell.scale != scale) {
-        cell.image = RenderLabelCell(QStringLiteral("Rame") + QString::number(number), scale);
-        cell.scale = scale;
-    }
-    return cell.image;
-}
-
-// The label's cell with its top-left corner at the label's, cut to the label;
-// `label` is in frame pixels.
-void DrawLabel(QImage& frame, const TRect& label, const QImage& cell)
-{
-    CopyPixels(frame, {label.Left, label.Top}, cell, Bounds(0, 0, label.Width(), label.Height()));
-}
-
-// The label, then the dot over it, at the frame's scale.
-void DrawTrain(TMapFrame& frame, int i)
-{
-    const double scale = frame.FrameScale;
-    DrawLabel(frame.FrameBitmap, ScaledOutward(frame.LabelRect[i], scale), LabelCell(i, scale));
-    DrawDotPicture(frame.FrameBitmap, frame.Dots.At(frame.DotRect[i], scale));
-}
-
-int LastRame(const TSimulation& sim)
-{
-    return std::min<int>(sim.NRame, RameCount);
-}
-
-void SendToScreen(const TScreen& screen, const TRect& area, double scale)
-{
-    SendFramePixels(screen, IntersectRect(ScaledOutward(area, scale), ScaledOutward(PaintBoxArea, scale)));
-}
 
 bool HasBitmaps(const TMapFrame& frame)
 {
     return !frame.MapBitmap.isNull() && !frame.FrameBitmap.isNull();
 }
 
-// Where the tick puts train i's areas; the old ones are where it was drawn.
-void PlaceRame(TMapFrame& frame, const TRame& rame, int i)
+// A train's label, rendered once per train and scale, since shaping the text
+// costs more than the rest of a train's drawing.
+const QImage& LabelCell(TMapFrame& frame, int i)
 {
-    const int rx = static_cast<int>(Round(rame.X));
-    const int ry = static_cast<int>(Round(rame.Y));
-    frame.DotRect[i] = TrainDotArea(rx, ry);
-    frame.LabelRect[i] = TrainLabelArea(rx, ry, rame.Dir);
+    QImage& cell = frame.LabelCells[static_cast<std::size_t>(i)];
+    if (cell.isNull())
+        cell = RenderLabelCell(frame.Looks[static_cast<std::size_t>(i)].Name, frame.FrameScale);
+    return cell;
 }
 
-// Where train i is drawn now is what the next tick erases.
+// The frame pixels the label's cell covers where its rectangle is.
+TRect CellArea(TMapFrame& frame, int i)
+{
+    const TRect label = ScaledOutward(frame.LabelRect[i], frame.FrameScale);
+    const QImage& cell = LabelCell(frame, i);
+    return IntersectRect(Bounds(label.Left, label.Top, cell.width(), cell.height()),
+                         IntersectRect(label, ImageArea(frame.ScaledMap)));
+}
+
+// What erasing a label restores and what its sending copies, as drawn now or
+// before: its whole rectangle, or only its cell.
+TRect LabelArea(const TMapFrame& frame, int i, bool old)
+{
+    if (frame.Rules.WholeLabels)
+        return ScaledOutward(old ? frame.OldLabelRect[i] : frame.LabelRect[i], frame.FrameScale);
+    return old ? frame.OldCellRect[i] : frame.CellRect[i];
+}
+
+// The label, then the dot over it, at the frame's scale.
+void DrawTrain(TMapFrame& frame, int i)
+{
+    const double scale = frame.FrameScale;
+    const TRect label = ScaledOutward(frame.LabelRect[i], scale);
+    const TRect cell = frame.CellRect[i] = CellArea(frame, i);
+    // Pixels are copied row by row rather than through a painter: a tick
+    // draws thousands of small pieces, and a painter's set-up costs more.
+    CopyPixels(frame.FrameBitmap, {cell.Left, cell.Top}, LabelCell(frame, i),
+               Bounds(cell.Left - label.Left, cell.Top - label.Top, cell.Width(), cell.Height()));
+    const QRgb fill = frame.Looks[static_cast<std::size_t>(i)].Fill;
+    if (frame.Rules.ExactDots)
+        DrawDotPicture(frame.FrameBitmap, frame.Dots.At(frame.DotRect[i], scale), fill);
+    else
+        frame.Sprites.Draw(frame.FrameBitmap, frame.DotRect[i], scale, fill);
+}
+
+// Where the tick puts the train's areas; the old ones are where it was drawn.
+void PlaceTrain(TMapFrame& frame, const TTrainMark& mark)
+{
+    const int i = mark.Number;
+    frame.DotRect[i] = TrainDotArea(mark.X, mark.Y);
+    frame.LabelRect[i] = TrainLabelArea(mark.X, mark.Y, mark.Dir);
+    frame.Placed[static_cast<std::size_t>(i)] = true;
+}
+
+// Where the train is drawn now is what the next tick erases.
 void MarkDrawn(TMapFrame& frame, int i)
 {
     frame.OldDotRect[i] = frame.DotRect[i];
     frame.OldLabelRect[i] = frame.LabelRect[i];
+    frame.OldCellRect[i] = frame.CellRect[i];
 }
 
-// Erases train i where the old areas put it and draws it where the new ones do.
-void RedrawRame(TMapFrame& frame, int i)
+// Erases the train where the old areas put it and draws it where the new ones do.
+void RedrawTrain(TMapFrame& frame, int i)
 {
-    const double scale = frame.FrameScale;
-    RestoreFromMap(frame.FrameBitmap, frame.ScaledMap, ScaledOutward(frame.OldDotRect[i], scale));
-    RestoreFromMap(frame.FrameBitmap, frame.ScaledMap, ScaledOutward(frame.OldLabelRect[i], scale));
+    RestoreFromMap(frame.FrameBitmap, frame.ScaledMap, ScaledOutward(frame.OldDotRect[i], frame.FrameScale));
+    RestoreFromMap(frame.FrameBitmap, frame.ScaledMap, LabelArea(frame, i, true));
     DrawTrain(frame, i);
 }
 
-void DrawRame(TMapFrame& frame, const TRame& rame, int i, const TScreen& screen)
+void SendToScreen(const TMapFrame& frame, const TScreen& screen, const TRect& pixels)
 {
-    PlaceRame(frame, rame, i);
-    RedrawRame(frame, i);
+    SendFramePixels(screen, IntersectRect(pixels, ScaledOutward(frame.Rules.Shown, frame.FrameScale)));
+}
 
-    const double scale = frame.FrameScale;
-    const TRect dotUnion = UnionRect(frame.OldDotRect[i], frame.DotRect[i]);
-    const TRect labelUnion = UnionRect(frame.OldLabelRect[i], frame.LabelRect[i]);
-    SendToScreen(screen, labelUnion, scale);
-    SendToScreen(screen, dotUnion, scale);
-
+void DrawMarkedTrain(TMapFrame& frame, const TTrainMark& mark, const TScreen& screen)
+{
+    const int i = mark.Number;
+    PlaceTrain(frame, mark);
+    RedrawTrain(frame, i);
+    SendToScreen(frame, screen, UnionRect(LabelArea(frame, i, true), LabelArea(frame, i, false)));
+    SendToScreen(frame, screen, ScaledOutward(UnionRect(frame.OldDotRect[i], frame.DotRect[i]), frame.FrameScale));
     MarkDrawn(frame, i);
 }
 
@@ -107,9 +109,23 @@ void SendFramePixels(const TScreen& screen, const TRect& pixels)
         screen.CopyToScreen(pixels);
 }
 
+TMapFrame StartMapFrame(std::vector<TTrainLook> looks, const TFrameRules& rules)
+{
+    TMapFrame frame;
+    frame.Rules = rules;
+    const std::size_t count = looks.size();
+    frame.Looks = std::move(looks);
+    for (std::vector<TRect>* table : {&frame.DotRect, &frame.OldDotRect, &frame.LabelRect, &frame.OldLabelRect,
+                                      &frame.CellRect, &frame.OldCellRect})
+        table->assign(count, TRect{});
+    frame.Placed.assign(count, false);
+    frame.LabelCells.assign(count, QImage());
+    return frame;
+}
+
 void InitRects(TMapFrame& frame, const TSimulation& sim)
 {
-    for (int i = 1; i <= RameCount; ++i) {
+    for (int i = 1; i <= TrainTableSize; ++i) {
         const int rx = static_cast<int>(Round(sim.Rames[i].X));
         const int ry = static_cast<int>(Round(sim.Rames[i].Y));
         frame.DotRect[i] = frame.OldDotRect[i] = Bounds(rx, ry, 3, 3);
@@ -126,11 +142,12 @@ void SetMap(TMapFrame& frame, const QImage& map)
     frame.FrameBitmap = frame.ScaledMap;
 }
 
-void SetFrameScale(TMapFrame& frame, const TSimulation& sim, double scale)
+void ScaleFrame(TMapFrame& frame, double scale)
 {
     if (scale == frame.FrameScale)
         return;
     frame.FrameScale = scale;
+    frame.LabelCells.assign(frame.LabelCells.size(), QImage());
     if (frame.MapBitmap.isNull())
         return;
     frame.ScaledMap = Resampled(frame.MapBitmap, scale);
@@ -138,10 +155,10 @@ void SetFrameScale(TMapFrame& frame, const TSimulation& sim, double scale)
     // Every train is drawn afresh where it is: a frame left behind has
     // nothing left to catch up.
     frame.Behind = false;
-    for (int i = 1; i <= LastRame(sim); ++i) {
-        if (sim.Rames[i].Active) {
-            MarkDrawn(frame, i);
+    for (int i = 1; i < static_cast<int>(frame.Placed.size()); ++i) {
+        if (frame.Placed[static_cast<std::size_t>(i)]) {
             DrawTrain(frame, i);
+            MarkDrawn(frame, i);
         }
     }
 }
@@ -153,33 +170,29 @@ void ReleaseBitmaps(TMapFrame& frame)
     frame.FrameBitmap = QImage();
 }
 
-void DrawRames(TMapFrame& frame, const TSimulation& sim, const TScreen& screen)
+void DrawRames(TMapFrame& frame, const std::vector<TTrainMark>& marks, const TScreen& screen)
 {
-    CatchUpFrame(frame, sim);
-    if (HasBitmaps(frame)) {
-        for (int i = 1; i <= LastRame(sim); ++i) {
-            if (sim.Rames[i].Active)
-                DrawRame(frame, sim.Rames[i], i, screen);
-        }
-    }
-    if (screen.ShowReadouts)
-        screen.ShowReadouts(FormReadouts(sim));
+    CatchUpFrame(frame);
+    if (!HasBitmaps(frame))
+        return;
+    for (const TTrainMark& mark : marks)
+        DrawMarkedTrain(frame, mark, screen);
 }
 
-void PlaceRamesUnseen(TMapFrame& frame, const TSimulation& sim)
+void PlaceTrainsUnseen(TMapFrame& frame, const std::vector<TTrainMark>& marks)
 {
     if (!HasBitmaps(frame))
         return;
-    for (int i = 1; i <= LastRame(sim); ++i) {
-        if (sim.Rames[i].Active) {
-            MarkDrawn(frame, i);
-            PlaceRame(frame, sim.Rames[i], i);
-        }
+    for (const TTrainMark& mark : marks) {
+        MarkDrawn(frame, mark.Number);
+        PlaceTrain(frame, mark);
+        if (!frame.Rules.WholeLabels)
+            frame.CellRect[mark.Number] = CellArea(frame, mark.Number);
     }
     frame.Behind = true;
 }
 
-void CatchUpFrame(TMapFrame& frame, const TSimulation& sim)
+void CatchUpFrame(TMapFrame& frame)
 {
     if (!frame.Behind)
         return;
@@ -187,12 +200,22 @@ void CatchUpFrame(TMapFrame& frame, const TSimulation& sim)
     if (!HasBitmaps(frame))
         return;
     frame.FrameBitmap = frame.ScaledMap.copy();
-    for (int i = 1; i <= LastRame(sim); ++i) {
-        if (sim.Rames[i].Active) {
-            RedrawRame(frame, i);
+    for (int i = 1; i < static_cast<int>(frame.Placed.size()); ++i) {
+        if (frame.Placed[static_cast<std::size_t>(i)]) {
+            RedrawTrain(frame, i);
             MarkDrawn(frame, i);
         }
     }
+}
+
+std::vector<int> TrainsDrawnAt(const TMapFrame& frame, int x, int y)
+{
+    std::vector<int> hits;
+    for (int i = 1; i < static_cast<int>(frame.Placed.size()); ++i) {
+        if (frame.Placed[static_cast<std::size_t>(i)] && (Covers(frame.DotRect[i], x, y) || Covers(frame.LabelRect[i], x, y)))
+            hits.push_back(i);
+    }
+    return hits;
 }
 
 }  // namespace Mivel

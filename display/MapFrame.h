@@ -1,14 +1,17 @@
 #pragma once
 
 #include "display/DotPicture.h"
+#include "display/DotSprites.h"
 #include "display/Readouts.h"
 #include "display/Rect.h"
 #include "sim/Simulation.h"
 
 #include <QImage>
+#include <QRgb>
+#include <QString>
 
-#include <array>
 #include <functional>
+#include <vector>
 
 namespace Mivel {
 
@@ -16,28 +19,65 @@ inline constexpr int PaintBoxWidth = 694;
 inline constexpr int PaintBoxHeight = 579;
 inline constexpr TRect PaintBoxArea{0, 0, PaintBoxWidth, PaintBoxHeight};
 
-// The clean map, the composited frame, and where each train was drawn.
-// The frame is drawn at FrameScale frame pixels per map pixel; the rectangle
-// tables stay in map pixels. The images are null before a successful load
-// and after release; nothing is drawn then.
+// A train as every frame marks it: its label's text and its dot's fill.
+struct TTrainLook {
+    QString Name;
+    QRgb Fill = 0xffffffff;
+};
+
+// Where a running train stands this tick: its place rounded to map pixels,
+// and its direction, which puts its label on one side or the other.
+struct TTrainMark {
+    int Number = 0;
+    int X = 0;
+    int Y = 0;
+    int Dir = 1;
+};
+
+// How a frame draws what its model marks.
+struct TFrameRules {
+    // The city line's dots stand at a few hundred places, each painted
+    // exactly once; a line file's trains can stand anywhere on a large map,
+    // so its dots are painted once for each quarter of a frame pixel.
+    bool ExactDots = true;
+    // The city line erases and sends its labels' whole rectangles; a line
+    // file only the cell each label drew, a third less to copy a tick.
+    bool WholeLabels = true;
+    // Map pixels the screen shows; what goes to it is cut to them.
+    TRect Shown = PaintBoxArea;
+};
+
+// The clean map, the composited frame, and where each train was drawn,
+// whatever model runs the trains. The frame is drawn at FrameScale frame
+// pixels per map pixel; the rectangle tables, indexed by train number from
+// 1, stay in map pixels. The images are null before a map is set and after
+// release; nothing is drawn then.
 struct TMapFrame {
+    TFrameRules Rules;
+    std::vector<TTrainLook> Looks;  // by train number; entry 0 unused
     QImage MapBitmap;    // as loaded, whatever the scale
     QImage ScaledMap;    // MapBitmap resampled to FrameScale; the same image at 1
     QImage FrameBitmap;  // shares ScaledMap's pixels until first drawn on
     double FrameScale = 1;
-    std::array<TRect, RameCount + 1> DotRect{};
-    std::array<TRect, RameCount + 1> OldDotRect{};
-    std::array<TRect, RameCount + 1> LabelRect{};
-    std::array<TRect, RameCount + 1> OldLabelRect{};
-    // Set by PlaceRamesUnseen: the tables have moved on without FrameBitmap, which
-    // CatchUpFrame brings up to them.
+    std::vector<TRect> DotRect;
+    std::vector<TRect> OldDotRect;
+    std::vector<TRect> LabelRect;
+    std::vector<TRect> OldLabelRect;
+    // The frame pixels each label's cell covers, no more than its rectangle:
+    // what a frame that keeps to the cells erases and sends.
+    std::vector<TRect> CellRect;
+    std::vector<TRect> OldCellRect;
+    std::vector<bool> Placed;       // drawn, or placed unseen, at least once
+    std::vector<QImage> LabelCells;  // by train, at FrameScale; null until needed
+    // Set by PlaceTrainsUnseen: the tables have moved on without FrameBitmap,
+    // which CatchUpFrame brings up to them.
     bool Behind = false;
-    TDotPictures Dots;  // the dots as drawn at FrameScale, by place
-
+    TDotPictures Dots;    // exact dots, by place
+    TDotSprites Sprites;  // dots by quarter-pixel offset
 };
 
 // What a tick's drawing sends out: rectangles of FrameBitmap to copy to the
-// screen (in frame pixels, already clipped to the paint box at the frame's
+// screen (in frame pixels, already clipped to the shown area at the frame's
 // scale, never empty), then the panel texts.
 struct TScreen {
     std::function<void(const TRect&)> CopyToScreen;
@@ -47,37 +87,44 @@ struct TScreen {
 // Tells the screen about changed frame pixels, if any changed and it listens.
 void SendFramePixels(const TScreen& screen, const TRect& pixels);
 
-// Sets the four rectangle tables from the trains' parked positions.
+// A frame for trains marked with `looks` (entry 0 unused), with no map yet.
+TMapFrame StartMapFrame(std::vector<TTrainLook> looks, const TFrameRules& rules);
+
+// Sets the rectangle tables from the city line's trains' parked positions:
+// the first drawing of each erases these areas.
 void InitRects(TMapFrame& frame, const TSimulation& sim);
 
 // Installs a loaded map and makes the frame its copy at the frame's scale.
 void SetMap(TMapFrame& frame, const QImage& map);
 
 // Draws the frame at `scale` (> 0) frame pixels per map pixel from now on:
-// resamples the map once and redraws the running trains where the rectangle
-// tables put them, sending nothing to the screen, which needs a full repaint.
-// The same scale again does nothing.
-void SetFrameScale(TMapFrame& frame, const TSimulation& sim, double scale);
+// resamples the map once and redraws the placed trains where the tables put
+// them, sending nothing to the screen, which needs a full repaint. The same
+// scale again does nothing.
+void ScaleFrame(TMapFrame& frame, double scale);
 
 // Releases the images; later ticks and paints draw nothing.
 void ReleaseBitmaps(TMapFrame& frame);
 
-// The tick's drawing step: erases and redraws each running train, sends the
-// changed rectangles to the screen, then the read-outs. A frame left behind
-// by PlaceRamesUnseen is caught up first.
-void DrawRames(TMapFrame& frame, const TSimulation& sim, const TScreen& screen);
+// The tick's drawing step: erases and redraws each marked train in turn,
+// sending the changed rectangles of each to the screen before the next. A
+// frame left behind by PlaceTrainsUnseen is caught up first.
+void DrawRames(TMapFrame& frame, const std::vector<TTrainMark>& marks, const TScreen& screen);
 
-// The tick's drawing step for a frame nobody sees: the rectangle tables move
-// on as DrawRames moves them, and the pixels are left for CatchUpFrame;
-// nothing is sent to the screen.
-void PlaceRamesUnseen(TMapFrame& frame, const TSimulation& sim);
+// The drawing step of a tick nobody sees: the tables move on as DrawRames
+// moves them, and the pixels are left for CatchUpFrame; nothing is sent.
+void PlaceTrainsUnseen(TMapFrame& frame, const std::vector<TTrainMark>& marks);
 
-// Draws a frame left behind by PlaceRamesUnseen, however many ticks ago, exactly as
-// drawing every tick would have left it, and sends nothing to the screen,
-// which needs a full repaint. Does nothing to a frame that is not behind.
-// Drawing every tick leaves the map's pixels everywhere but under the areas
-// the last tick erased and drew; so the last tick, drawn again over the
+// Draws a frame left behind by PlaceTrainsUnseen, however many ticks ago,
+// exactly as drawing every tick would have left it, and sends nothing, as
+// the screen needs a full repaint. Does nothing to a frame that is not
+// behind. Drawing every tick leaves the map's pixels everywhere but under the
+// areas the last tick erased and drew; so the last tick, drawn again over the
 // clean map, gives the very same pixels, overlaps between trains included.
-void CatchUpFrame(TMapFrame& frame, const TSimulation& sim);
+void CatchUpFrame(TMapFrame& frame);
+
+// The placed trains whose dot or label, as last drawn, covers map pixel
+// (x, y), in increasing order.
+std::vector<int> TrainsDrawnAt(const TMapFrame& frame, int x, int y);
 
 }  // namespace Mivel

@@ -84,18 +84,18 @@ std::string RealToText(double value, int width, int decimals)
 
 TReadouts FormReadouts(const TSimulation& sim)
 {
-    const TRame& rame = sim.Rames[1];
+    const TRame& train = sim.Rames[1];
     // Only the tables' segments 1 to 14 have a vertex to read; anything else
     // reads as a vertical segment.
-    const TVertex segment = rame.Seg >= 1 && rame.Seg <= SegmentCount ? sim.Line.Vertices[rame.Seg - 1]
+    const TVertex segment = train.Seg >= 1 && train.Seg <= SegmentCount ? sim.Line.Vertices[train.Seg - 1]
                                                                         : TVertex{};
     TReadouts readouts;
-    readouts.Edit3 = RealToText(rame.X, 3, 2);
-    readouts.Edit4 = RealToText(rame.Y, 3, 2);
+    readouts.Edit3 = RealToText(train.X, 3, 2);
+    readouts.Edit4 = RealToText(train.Y, 3, 2);
     readouts.Edit5 = RealToText(segment.A, 2, 2);
     readouts.Edit6 = RealToText(segment.B, 2, 2);
     readouts.Edit7 = IntToText(sim.NRame - 1);
-    readouts.Edit9 = IntToText(rame.Dir);
+    readouts.Edit9 = IntToText(train.Dir);
     return readouts;
 }
 

@@ -17,8 +17,8 @@ TLineFile CityLineFile(const std::string& name, const std::string& lineName, con
     line.Colour = LineColour;
     for (const TVertex& vertex : city.Vertices)
         line.Vertices.push_back({static_cast<double>(vertex.X), static_cast<double>(vertex.Y)});
-    // Train RameCount never leaves.
-    line.Trains = RameCount - 1;
+    // Train TrainTableSize never leaves.
+    line.Trains = TrainTableSize - 1;
     line.Headway = LaunchPeriod / TicksPerSecond;
     // A train moves one unit of its segment's length a tick.
     line.Speed = TicksPerSecond;

@@ -3,10 +3,10 @@
 MIVEL_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # What building the program, its data and its manual pages needs; the fonts
 # are those the generated pictures are drawn with; lupdate and lrelease, and
-# their CMake package, make the translations.
+# their CMake package, make the translations; libzip reads zipped feeds.
 MIVEL_BUILD_PACKAGES=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev libgl-dev libdeflate-dev libcanberra-dev libxcb1-dev help2man
+    qt6-base-dev libgl-dev libdeflate-dev libcanberra-dev libxcb1-dev libzip-dev help2man
     qt6-l10n-tools qt6-tools-dev
     fonts-dejavu-core fonts-comic-neue
 )

@@ -12,92 +12,92 @@ void beep(const TSimulation& sim)
         sim.Beep();
 }
 
-void flip(TRame& rame)
+void flip(TRame& train)
 {
-    rame.Dir = static_cast<std::int8_t>(-rame.Dir);
+    train.Dir = static_cast<std::int8_t>(-train.Dir);
 }
 
 // A vertical segment followed upwards: above `top` the train is already on
 // the next segment, below `bottom` still on the previous one.
-void assignVertical(TRame& rame, double iy, std::uint8_t seg, double top, double bottom)
+void assignVertical(TRame& train, double iy, std::uint8_t seg, double top, double bottom)
 {
-    rame.Seg = seg;
+    train.Seg = seg;
     if (iy < top)
-        rame.Seg = seg + 1;
+        train.Seg = seg + 1;
     if (iy > bottom)
-        rame.Seg = seg - 1;
+        train.Seg = seg - 1;
 }
 
-void assignSegment(const TSimulation& sim, TRame& rame)
+void assignSegment(const TSimulation& sim, TRame& train)
 {
-    const std::int64_t rx = Round(rame.X);
-    const double iy = Int(rame.Y);
+    const std::int64_t rx = Round(train.X);
+    const double iy = Int(train.Y);
 
     if (rx == 82) {
         // The start terminus section: turn back above vertex 0, and signal
         // each departure below vertex 1.
-        rame.Seg = 1;
+        train.Seg = 1;
         if (iy < 488) {
-            flip(rame);
+            flip(train);
             beep(sim);
         }
         if (iy > 520) {
-            rame.Seg = 2;
+            train.Seg = 2;
             beep(sim);
         }
     } else if (rx >= 83 && rx <= 110) {
-        rame.Seg = 2;
+        train.Seg = 2;
     } else if (rx >= 111 && rx <= 136) {
-        rame.Seg = 3;
+        train.Seg = 3;
     } else if (rx >= 137 && rx <= 161) {
-        rame.Seg = 4;
+        train.Seg = 4;
     } else if (rx == 162) {
-        assignVertical(rame, iy, 5, 445, 520);
+        assignVertical(train, iy, 5, 445, 520);
     } else if (rx >= 163 && rx <= 186) {
-        rame.Seg = 6;
+        train.Seg = 6;
     } else if (rx >= 187 && rx <= 222) {
-        rame.Seg = 7;
+        train.Seg = 7;
     } else if (rx >= 223 && rx <= 284) {
-        rame.Seg = 8;
+        train.Seg = 8;
     } else if (rx == 285) {
-        assignVertical(rame, iy, 9, 248, 357);
+        assignVertical(train, iy, 9, 248, 357);
     } else if (rx >= 286 && rx <= 311) {
-        rame.Seg = 10;
+        train.Seg = 10;
     } else if (rx >= 312 && rx <= 457) {
-        rame.Seg = 11;
+        train.Seg = 11;
     } else if (rx >= 458 && rx <= 490) {
-        rame.Seg = 12;
+        train.Seg = 12;
     } else if (rx == 491) {
-        assignVertical(rame, iy, 13, 166, 187);
+        assignVertical(train, iy, 13, 166, 187);
     } else if (rx >= 492 && rx <= 621) {
-        rame.Seg = 14;
+        train.Seg = 14;
         // The far terminus turns trains two pixels short of vertex 14.
         if (rx == 621)
-            flip(rame);
+            flip(train);
     } else {
         // Off the line: nothing to follow, so keep signalling.
         beep(sim);
     }
 }
 
-void moveRame(const TLine& line, TRame& rame)
+void moveTrain(const TLine& line, TRame& train)
 {
-    const int s = rame.Seg;
+    const int s = train.Seg;
     if (s == 1) {
-        rame.Y = rame.Dir == 1 ? rame.Y + 1 : rame.Y - 1;
+        train.Y = train.Dir == 1 ? train.Y + 1 : train.Y - 1;
     } else if (s == 5 || s == 9 || s == 13) {
-        rame.Y = rame.Dir == 1 ? rame.Y - 1 : rame.Y + 1;
+        train.Y = train.Dir == 1 ? train.Y - 1 : train.Y + 1;
     } else if (s >= 2 && s <= SegmentCount) {
         const TVertex& near = line.Vertices[s - 1];
         const TVertex& far = line.Vertices[s];
         const std::int32_t dx = far.X - near.X;
         // Extended-precision intermediates, stored as doubles.
         if (dx != 0) {
-            rame.X = static_cast<double>(static_cast<long double>(rame.X)
-                                         + static_cast<long double>(dx * rame.Dir)
+            train.X = static_cast<double>(static_cast<long double>(train.X)
+                                         + static_cast<long double>(dx * train.Dir)
                                                / static_cast<long double>(near.Len));
         }
-        rame.Y = static_cast<double>(static_cast<long double>(near.A) * static_cast<long double>(rame.X)
+        train.Y = static_cast<double>(static_cast<long double>(near.A) * static_cast<long double>(train.X)
                                      + static_cast<long double>(near.B));
     }
 }
@@ -116,7 +116,7 @@ void MoveRames(TSimulation& sim)
 {
     for (int i = 1; i <= sim.NRame; ++i) {
         if (sim.Rames[i].Active)
-            moveRame(sim.Line, sim.Rames[i]);
+            moveTrain(sim.Line, sim.Rames[i]);
     }
 }
 

@@ -10,15 +10,15 @@ namespace {
 constexpr std::int64_t FirstLineX = 82;
 constexpr std::int64_t LastLineX = 621;
 
-bool aboveStartTerminus(const TLine& line, const TRame& rame)
+bool aboveStartTerminus(const TLine& line, const TRame& train)
 {
-    return rame.Seg == 1 && rame.Y < line.Vertices[0].Y;
+    return train.Seg == 1 && train.Y < line.Vertices[0].Y;
 }
 
 // Inbound within one step above vertex 0: the next tick turns it back.
-bool turningAtStartTerminus(const TLine& line, const TRame& rame)
+bool turningAtStartTerminus(const TLine& line, const TRame& train)
 {
-    return rame.Dir != 1 && Int(rame.Y) == line.Vertices[0].Y - 1;
+    return train.Dir != 1 && Int(train.Y) == line.Vertices[0].Y - 1;
 }
 
 double lengthBefore(const TLine& line, int segment)
@@ -30,31 +30,31 @@ double lengthBefore(const TLine& line, int segment)
 }
 
 // The part of segment s covered, in units of its Len.
-double partCovered(const TLine& line, const TRame& rame)
+double partCovered(const TLine& line, const TRame& train)
 {
-    const TVertex& near = line.Vertices[rame.Seg - 1];
-    const TVertex& far = line.Vertices[rame.Seg];
-    const double fraction = far.X != near.X ? (rame.X - near.X) / (far.X - near.X)
-                                            : (rame.Y - near.Y) / (far.Y - near.Y);
+    const TVertex& near = line.Vertices[train.Seg - 1];
+    const TVertex& far = line.Vertices[train.Seg];
+    const double fraction = far.X != near.X ? (train.X - near.X) / (far.X - near.X)
+                                            : (train.Y - near.Y) / (far.Y - near.Y);
     return fraction * near.Len;
 }
 
 }  // namespace
 
-TLinePosition LocateRame(const TLine& line, const TRame& rame)
+TLinePosition LocateCityTrain(const TLine& line, const TRame& train)
 {
-    const std::int64_t rx = Round(rame.X);
-    if (rame.Seg < 1 || rame.Seg > SegmentCount || rx < FirstLineX || rx > LastLineX)
+    const std::int64_t rx = Round(train.X);
+    if (train.Seg < 1 || train.Seg > SegmentCount || rx < FirstLineX || rx > LastLineX)
         return {};
 
     double fromStart = 0.0;
-    if (aboveStartTerminus(line, rame)) {
-        if (!turningAtStartTerminus(line, rame))
+    if (aboveStartTerminus(line, train)) {
+        if (!turningAtStartTerminus(line, train))
             return {};
     } else {
-        fromStart = lengthBefore(line, rame.Seg) + partCovered(line, rame);
+        fromStart = lengthBefore(line, train.Seg) + partCovered(line, train);
     }
-    const double toNextTerminus = rame.Dir == 1 ? line.TotalLength - fromStart : fromStart;
+    const double toNextTerminus = train.Dir == 1 ? line.TotalLength - fromStart : fromStart;
     return {true, fromStart, toNextTerminus};
 }
 

@@ -32,6 +32,6 @@ struct TLinePosition {
 // two past the end of Seg before the next tick reassigns it, and FromStart
 // then runs that far into the next segment's range. Every position on the
 // line that ticks and reversals reach lies within 0 to TotalLength.
-TLinePosition LocateRame(const TLine& line, const TRame& rame);
+TLinePosition LocateCityTrain(const TLine& line, const TRame& train);
 
 }  // namespace Mivel

@@ -18,14 +18,14 @@ struct TRame {
     bool Active = false;
 };
 
-inline constexpr int RameCount = 20;
+inline constexpr int TrainTableSize = 20;
 inline constexpr std::uint32_t LaunchPeriod = 90;  // ticks between launches
 
-// The whole simulation state. Rames is indexed 1 to RameCount; entry 0 is
+// The whole simulation state. Rames is indexed 1 to TrainTableSize; entry 0 is
 // unused so that a train's number is its index.
 struct TSimulation {
     TLine Line;
-    std::array<TRame, RameCount + 1> Rames{};
+    std::array<TRame, TrainTableSize + 1> Rames{};
     std::uint8_t NRame = 1;          // number of the next train to launch
     std::uint32_t TickCounter = 0;   // wraps at 2^32
     std::function<void()> Beep;      // one call per beep; may be empty
@@ -41,9 +41,9 @@ void LaunchRame(TSimulation& sim);
 void AdvanceTick(TSimulation& sim);
 
 // Reverses trains 1 to NRame, including the next one to be launched.
-void ReverseRames(TSimulation& sim);
+void ReverseCityTrains(TSimulation& sim);
 
 // The numbers of the trains that run, in increasing order.
-std::vector<int> RunningRames(const TSimulation& sim);
+std::vector<int> RunningCityTrains(const TSimulation& sim);
 
 }  // namespace Mivel

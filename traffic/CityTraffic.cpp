@@ -1,12 +1,15 @@
 #include "traffic/CityTraffic.h"
 
-#include "display/HitTest.h"
+#include "display/CityFrame.h"
+#include "display/MapLoader.h"
 #include "edit/CityLineFile.h"
 #include "sim/LinePosition.h"
 #include "traffic/CityTrainDescription.h"
 #include "traffic/TrainTexts.h"
 
 #include <QCoreApplication>
+
+#include <utility>
 
 namespace Mivel {
 
@@ -22,36 +25,36 @@ QStringList Lines(const std::vector<std::string>& lines)
 
 }  // namespace
 
-void TCityTraffic::Tick(const TScreen& screen)
+TCityTraffic::TCityTraffic(const std::string& mapPath, std::function<void()> beep)
+    : TTrafficModel(StartCityFrame()), MapPath(mapPath)
 {
-    AdvanceTick(Sim);
-    DrawRames(Drawn, Sim, screen);
+    Sim.Beep = std::move(beep);
+    Sim.NRame = 1;
+    BuildLine(Sim.Line);
+    InitRames(Sim);
+    InitRects(Drawn, Sim);
+    if (mapPath.empty())
+        return;
+    const TMapLoad map = LoadMapBitmap(mapPath);
+    if (map.Error.empty())
+        SetMap(Drawn, map.Image);
+    else
+        MissingMap = map.Error;
 }
 
-void TCityTraffic::TickUnseen()
+void TCityTraffic::Move()
 {
     AdvanceTick(Sim);
-    PlaceRamesUnseen(Drawn, Sim);
 }
 
-void TCityTraffic::CatchUp()
+void TCityTraffic::MarkTrains(std::vector<TTrainMark>& marks) const
 {
-    CatchUpFrame(Drawn, Sim);
+    MarkCityTrains(Sim, marks);
 }
 
 void TCityTraffic::Reverse()
 {
-    ReverseRames(Sim);
-}
-
-const QImage& TCityTraffic::Frame() const
-{
-    return Drawn.FrameBitmap;
-}
-
-void TCityTraffic::SetFrameScale(double scale)
-{
-    Mivel::SetFrameScale(Drawn, Sim, scale);
+    ReverseCityTrains(Sim);
 }
 
 QSize TCityTraffic::MapSize() const
@@ -59,38 +62,39 @@ QSize TCityTraffic::MapSize() const
     return {PaintBoxWidth, PaintBoxHeight};
 }
 
+int TCityTraffic::TrainCount() const
+{
+    // The table's last entry never leaves.
+    return TrainTableSize - 1;
+}
+
 std::vector<int> TCityTraffic::RunningTrains() const
 {
-    return RunningRames(Sim);
+    return RunningCityTrains(Sim);
 }
 
-std::vector<int> TCityTraffic::TrainsAt(int x, int y) const
+TTrainView TCityTraffic::DescribeTrain(int number) const
 {
-    return RamesAt(Drawn, Sim, x, y);
-}
-
-TTrainView TCityTraffic::Train(int number) const
-{
-    const TRame& rame = Sim.Rames[number];
-    const TLinePosition where = LocateRame(Sim.Line, rame);
-    TTrainView train;
-    train.Name = QStringLiteral("Rame%1").arg(number);
-    train.X = rame.X;
-    train.Y = rame.Y;
-    train.Dir = rame.Dir;
-    train.Segment = rame.Seg;
-    train.Colour = Qt::white;
-    train.Dot = Drawn.DotRect[number];
+    const TRame& train = Sim.Rames[number];
+    const TLinePosition where = LocateCityTrain(Sim.Line, train);
+    TTrainView view;
+    view.Name = QStringLiteral("Rame%1").arg(number);
+    view.X = train.X;
+    view.Y = train.Y;
+    view.Dir = train.Dir;
+    view.Segment = train.Seg;
+    view.Colour = Qt::white;
+    view.Dot = Drawn.DotRect[static_cast<std::size_t>(number)];
     // The terminus it runs to, or nothing off the line.
-    train.HeadsFor = !where.OnLine ? QString() : rame.Dir == 1 ? QStringLiteral("far") : QStringLiteral("start");
-    return train;
+    view.HeadsFor = !where.OnLine ? QString() : train.Dir == 1 ? QStringLiteral("far") : QStringLiteral("start");
+    return view;
 }
 
-std::optional<double> TCityTraffic::Along(int number) const
+std::optional<double> TCityTraffic::TrainAlong(int number) const
 {
-    const TRame& rame = Sim.Rames[number];
-    const TLinePosition where = LocateRame(Sim.Line, rame);
-    if (!rame.Active || !where.OnLine)
+    const TRame& train = Sim.Rames[number];
+    const TLinePosition where = LocateCityTrain(Sim.Line, train);
+    if (!train.Active || !where.OnLine)
         return std::nullopt;
     return where.FromStart;
 }
@@ -105,7 +109,7 @@ TLineView TCityTraffic::Line(int) const
     TLineView line;
     line.Colour = QColor::fromRgb(LineColour);
     line.Length = Sim.Line.TotalLength;
-    line.Trains = RameCount - 1;  // the table's last entry never leaves
+    line.Trains = TrainCount();
     return line;
 }
 
@@ -114,12 +118,12 @@ std::uint64_t TCityTraffic::Ticks() const
     return Sim.TickCounter;
 }
 
-QString TCityTraffic::Summary(int number) const
+QString TCityTraffic::TrainSummary(int number) const
 {
     return QString::fromStdString(CityTrainSummary(Sim, number));
 }
 
-QStringList TCityTraffic::Card(int number, int speed) const
+QStringList TCityTraffic::TrainCard(int number, int speed) const
 {
     return Lines(CityTrainCard(Sim, number, speed));
 }

@@ -2,40 +2,33 @@
 
 #include "traffic/TrafficModel.h"
 
-#include "display/MapFrame.h"
 #include "sim/Simulation.h"
 
+#include <functional>
 #include <string>
-#include <utility>
 
 namespace Mivel {
 
-// The city line, whose simulation and frame the main window keeps and
-// builds; this runs and describes them.
+// The city line: its simulation, and its map and frame, which it loads and
+// draws itself.
 class TCityTraffic : public TTrafficModel {
 public:
-    // `mapPath` is where the map was read from.
-    TCityTraffic(TSimulation& sim, TMapFrame& frame, std::string mapPath)
-        : Sim(sim), Drawn(frame), MapPath(std::move(mapPath))
-    {
-    }
+    // The line built and its trains parked, the map loaded from `mapPath`
+    // (when it cannot be, MapError says why and nothing is drawn; with no
+    // path, nothing is drawn either). `beep` sounds each of the line's beeps.
+    TCityTraffic(const std::string& mapPath, std::function<void()> beep);
 
-    void Tick(const TScreen& screen) override;
-    void TickUnseen() override;
-    void CatchUp() override;
+    // What the tests compare the drawing with.
+    const TSimulation& Simulation() const { return Sim; }
+    const TMapFrame& MapFrame() const { return Drawn; }
+
     void Reverse() override;
-    const QImage& Frame() const override;
-    void SetFrameScale(double scale) override;
     QSize MapSize() const override;
+    int TrainCount() const override;
     std::vector<int> RunningTrains() const override;
-    std::vector<int> TrainsAt(int x, int y) const override;
-    TTrainView Train(int number) const override;
-    std::optional<double> Along(int number) const override;
     int LineCount() const override;
     TLineView Line(int index) const override;
     std::uint64_t Ticks() const override;
-    QString Summary(int number) const override;
-    QStringList Card(int number, int speed) const override;
     TReadouts Readouts() const override;
     std::string Distance() const override;
     int TickInterval() const override;
@@ -44,9 +37,16 @@ public:
     // The city line as a line file of its own, which it never becomes.
     TLineFileSource AsLineFile() const override;
 
+protected:
+    void Move() override;
+    void MarkTrains(std::vector<TTrainMark>& marks) const override;
+    TTrainView DescribeTrain(int number) const override;
+    std::optional<double> TrainAlong(int number) const override;
+    QString TrainSummary(int number) const override;
+    QStringList TrainCard(int number, int speed) const override;
+
 private:
-    TSimulation& Sim;
-    TMapFrame& Drawn;
+    TSimulation Sim;
     const std::string MapPath;
 };
 

@@ -7,7 +7,7 @@
 
 namespace Mivel {
 
-// Texts about train `number` (1 to RameCount), in UTF-8 and in the user's
+// Texts about train `number` (1 to TrainTableSize), in UTF-8 and in the user's
 // language, its position written as the panel writes train 1's but with the
 // user's decimal separator.
 

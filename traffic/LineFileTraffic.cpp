@@ -1,8 +1,7 @@
 #include "traffic/LineFileTraffic.h"
 
-#include "display/HitTest.h"
+#include "display/LineFileFrame.h"
 #include "display/LineFileReadouts.h"
-#include "display/LineMap.h"
 #include "sim/LineTrainProgress.h"
 #include "traffic/LineTrainDescription.h"
 #include "traffic/TrainTexts.h"
@@ -13,37 +12,28 @@
 
 namespace Mivel {
 
-TLineFileTraffic::TLineFileTraffic(TLineFile file, const QImage& map, QString path)
-    : File(std::move(file)), Picture(map), Path(std::move(path)), Sim(StartLineFileSimulation(File)),
-      Drawn(StartLineFileFrame(File, DrawLinesOnMap(map, File)))
+TLineFileTraffic::TLineFileTraffic(TLineFile file, const QImage& map, QImage picture, QString path)
+    : TTrafficModel(TMapFrame{}), File(std::move(file)), Picture(std::move(picture)), Path(std::move(path)),
+      Sim(StartLineFileSimulation(File))
 {
+    Drawn = StartLineFileFrame(File, Sim);
+    if (!map.isNull())
+        SetMap(Drawn, map);
 }
 
-void TLineFileTraffic::Tick(const TScreen& screen)
+void TLineFileTraffic::Move()
 {
     AdvanceLineFileTick(Sim);
-    DrawLineFileRames(Drawn, Sim, screen);
 }
 
-void TLineFileTraffic::TickUnseen()
+void TLineFileTraffic::MarkTrains(std::vector<TTrainMark>& marks) const
 {
-    AdvanceLineFileTick(Sim);
-    PlaceLineFileRamesUnseen(Drawn, Sim);
-}
-
-void TLineFileTraffic::CatchUp()
-{
-    CatchUpLineFileFrame(Drawn, Sim);
+    MarkLineFileTrains(Sim, marks);
 }
 
 void TLineFileTraffic::Reverse()
 {
     ReverseLineFileTrains(Sim);
-}
-
-void TLineFileTraffic::SetFrameScale(double scale)
-{
-    SetLineFileFrameScale(Drawn, Sim, scale);
 }
 
 QSize TLineFileTraffic::MapSize() const
@@ -62,6 +52,14 @@ std::pair<std::size_t, std::size_t> TLineFileTraffic::Locate(int number) const
     return {line, index};
 }
 
+int TLineFileTraffic::TrainCount() const
+{
+    int count = 0;
+    for (const TLineService& line : Sim.Lines)
+        count += static_cast<int>(line.Trains.size());
+    return count;
+}
+
 std::vector<int> TLineFileTraffic::RunningTrains() const
 {
     std::vector<int> running;
@@ -74,28 +72,7 @@ std::vector<int> TLineFileTraffic::RunningTrains() const
     return running;
 }
 
-std::vector<int> TLineFileTraffic::TrainsAt(int x, int y) const
-{
-    std::vector<int> hits;
-    int first = 1;
-    for (std::size_t line = 0; line < Sim.Lines.size(); ++line) {
-        const std::vector<TLineFileTrainRects>& rects = Drawn.Lines[line].Rects;
-        for (int i = 0; i < Sim.Lines[line].Launched; ++i) {
-            const TLineFileTrainRects& drawn = rects[static_cast<std::size_t>(i)];
-            if (Covers(drawn.Dot, x, y) || Covers(drawn.Label, x, y))
-                hits.push_back(first + i);
-        }
-        first += static_cast<int>(rects.size());
-    }
-    return hits;
-}
-
-QString TLineFileTraffic::NameOf(std::size_t line, std::size_t index) const
-{
-    return QString::fromStdString(TrainName(Sim, Sim.Lines[line], static_cast<int>(index) + 1));
-}
-
-TTrainView TLineFileTraffic::Train(int number) const
+TTrainView TLineFileTraffic::DescribeTrain(int number) const
 {
     const auto [line, index] = Locate(number);
     const TLineService& service = Sim.Lines[line];
@@ -103,20 +80,20 @@ TTrainView TLineFileTraffic::Train(int number) const
     const TMapPoint point = TrainPoint(service, train);
     const TLineTrainProgress progress = LocateLineTrain(service, train);
     TTrainView view;
-    view.Name = NameOf(line, index);
+    view.Name = Drawn.Looks[static_cast<std::size_t>(number)].Name;
     view.Line = QString::fromStdString(File.Lines[line].Name);
     view.X = point.X;
     view.Y = point.Y;
     view.Dir = train.Dir;
     view.Segment = TrainSegment(service, train);
     view.Colour = QColor::fromRgb(File.Lines[line].Colour);
-    view.Dot = Drawn.Lines[line].Rects[index].Dot;
+    view.Dot = Drawn.DotRect[static_cast<std::size_t>(number)];
     view.HeadsFor = progress.HeadsSomewhere ? QString::number(progress.NextVertex) : QString();
     view.LineIndex = static_cast<int>(line);
     return view;
 }
 
-std::optional<double> TLineFileTraffic::Along(int number) const
+std::optional<double> TLineFileTraffic::TrainAlong(int number) const
 {
     const auto [line, index] = Locate(number);
     const TLineTrain& train = Sim.Lines[line].Trains[index];
@@ -155,18 +132,18 @@ std::uint64_t TLineFileTraffic::Ticks() const
     return Sim.TickCounter;
 }
 
-QString TLineFileTraffic::Summary(int number) const
+QString TLineFileTraffic::TrainSummary(int number) const
 {
     const auto [line, index] = Locate(number);
     const TLineService& service = Sim.Lines[line];
-    return LineTrainSummary(File.Lines[line], service, NameOf(line, index), service.Trains[index]);
+    return LineTrainSummary(File.Lines[line], service, Drawn.Looks[static_cast<std::size_t>(number)].Name, service.Trains[index]);
 }
 
-QStringList TLineFileTraffic::Card(int number, int speed) const
+QStringList TLineFileTraffic::TrainCard(int number, int speed) const
 {
     const auto [line, index] = Locate(number);
     const TLineService& service = Sim.Lines[line];
-    return LineTrainCard(File.Lines[line], service, NameOf(line, index), service.Trains[index], speed);
+    return LineTrainCard(File.Lines[line], service, Drawn.Looks[static_cast<std::size_t>(number)].Name, service.Trains[index], speed);
 }
 
 TReadouts TLineFileTraffic::Readouts() const

@@ -30,6 +30,7 @@ void TTraffic::CatchUp()
 
 void TTraffic::Replace(std::unique_ptr<TTrafficModel> model)
 {
+    emit AboutToReplace();
     Current = std::move(model);
     emit Replaced();
 }

@@ -10,7 +10,9 @@ namespace Mivel {
 
 // What runs in the main window, for everything that shows it or acts on
 // it: the model running now, and signals when its trains have moved and
-// when another model takes its place.
+// when another model takes its place: first that it is about to, while the
+// old model still answers, so that whatever keeps one of its train numbers
+// drops it before anything can ask the new model for it; then that it has.
 class TTraffic : public QObject {
     Q_OBJECT
 
@@ -30,6 +32,7 @@ public:
 
 signals:
     void Ticked();
+    void AboutToReplace();
     void Replaced();
 
 private:

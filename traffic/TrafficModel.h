@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Mivel {
@@ -58,41 +59,51 @@ struct TLineFileSource {
     bool Unsaved = false;  // held by no file, as a network imported
 };
 
-// What runs in the window: the trains over their map, the tick that moves and
-// draws them, "Sens", and the panel's texts. The city line and a line file
-// both answer it. Trains are numbered from 1 across all lines.
+// What runs in the window and in the trace tool: the trains over their map,
+// the tick that moves them and draws them into the one frame every model
+// shares, "Sens", and the panel's texts. The city line and a line file both
+// answer it. Trains are numbered from 1 across all lines; asking about a
+// number the model has no train for gives an empty answer, never another
+// train's.
 class TTrafficModel {
 public:
     virtual ~TTrafficModel() = default;
 
     // One tick: the trains move and are drawn into the frame, whose changed
-    // rectangles go to `screen`.
-    virtual void Tick(const TScreen& screen) = 0;
+    // rectangles go to `screen`, then the panel's texts.
+    void Tick(const TScreen& screen);
     // A tick nobody sees: the trains move and the frame is left behind,
     // until CatchUp draws it as drawing every tick would have left it.
-    virtual void TickUnseen() = 0;
-    virtual void CatchUp() = 0;
+    void TickUnseen();
+    void CatchUp();
     virtual void Reverse() = 0;
 
-    // The map with the trains at the frame's scale; null without a map.
-    virtual const QImage& Frame() const = 0;
-    virtual void SetFrameScale(double scale) = 0;
+    // The map with the trains at the frame's scale; null without a map, and
+    // once released.
+    const QImage& Frame() const { return Drawn.FrameBitmap; }
+    void SetFrameScale(double scale);
+    // Later ticks and paints find no bitmap and draw nothing.
+    void ReleaseFrame();
     virtual QSize MapSize() const = 0;
+    // Why the model runs without a map; empty when it has one.
+    const std::string& MapError() const { return MissingMap; }
 
+    virtual int TrainCount() const = 0;
     virtual std::vector<int> RunningTrains() const = 0;
     // The running trains whose dot or label covers map pixel (x, y).
-    virtual std::vector<int> TrainsAt(int x, int y) const = 0;
-    virtual TTrainView Train(int number) const = 0;
+    std::vector<int> TrainsAt(int x, int y) const;
+    TTrainView Train(int number) const;
     // How far along its line a running train stands; nothing for a train
     // not running or off the line.
-    virtual std::optional<double> Along(int number) const = 0;
+    std::optional<double> Along(int number) const;
+    // A tooltip's line, and the followed train's card at `speed` ticks per
+    // timer event.
+    QString Summary(int number) const;
+    QStringList Card(int number, int speed) const;
+
     virtual int LineCount() const = 0;
     virtual TLineView Line(int index) const = 0;  // index from 0, in file order
     virtual std::uint64_t Ticks() const = 0;      // run since the start
-    // A tooltip's line, and the followed train's card at `speed` ticks per
-    // timer event.
-    virtual QString Summary(int number) const = 0;
-    virtual QStringList Card(int number, int speed) const = 0;
 
     virtual TReadouts Readouts() const = 0;
     virtual std::string Distance() const = 0;  // the panel's length of the line
@@ -100,6 +111,30 @@ public:
     virtual QString Name() const = 0;          // for the title; empty for the city line
     virtual QString MapDescription() const = 0;
     virtual TLineFileSource AsLineFile() const = 0;
+
+protected:
+    explicit TTrafficModel(TMapFrame frame) : Drawn(std::move(frame)) {}
+
+    // The simulation's tick, without drawing.
+    virtual void Move() = 0;
+    // Where each running train is to be drawn, in drawing order.
+    virtual void MarkTrains(std::vector<TTrainMark>& marks) const = 0;
+    // The same questions about a train the model has.
+    virtual TTrainView DescribeTrain(int number) const = 0;
+    virtual std::optional<double> TrainAlong(int number) const = 0;
+    virtual QString TrainSummary(int number) const = 0;
+    virtual QStringList TrainCard(int number, int speed) const = 0;
+    // After the frame was drawn afresh at another scale: a model that draws
+    // more than trains on it draws that again here.
+    virtual void FrameRescaled() {}
+
+    bool HasTrain(int number) const { return number >= 1 && number <= TrainCount(); }
+
+    TMapFrame Drawn;
+    std::string MissingMap;
+
+private:
+    std::vector<TTrainMark> Marks;  // kept from tick to tick, to spare allocations
 };
 
 }  // namespace Mivel

@@ -169,6 +169,411 @@
     </message>
 </context>
 <context>
+    <name>FeedMessages</name>
+    <message>
+        <location filename="../gtfs/FeedMessages.cpp" line="+27"/>
+        <source>the feed &quot;%1&quot; cannot be opened: %2.</source>
+        <translation>le flux «&#xa0;%1&#xa0;» ne peut pas être ouvert&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&quot;%1&quot; is neither a folder nor a zip file (%2); give a GTFS feed, zipped or as a folder of its .txt files.</source>
+        <translation>«&#xa0;%1&#xa0;» n’est ni un dossier ni un fichier zip (%2)&#xa0;; donnez un flux GTFS, zippé ou en dossier de ses fichiers .txt.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&quot;%1&quot; holds feeds in several folders, &quot;%2&quot; and &quot;%3&quot;; give a zip of one feed.</source>
+        <translation>«&#xa0;%1&#xa0;» contient des flux dans plusieurs dossiers, «&#xa0;%2&#xa0;» et «&#xa0;%3&#xa0;»&#xa0;; donnez un zip d’un seul flux.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>missing from the feed; the import needs it.</source>
+        <translation>absent du flux&#xa0;; l’import en a besoin.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the feed has neither calendar.txt nor calendar_dates.txt; the import needs one of them to know which days trips run.</source>
+        <translation>le flux n’a ni calendar.txt ni calendar_dates.txt&#xa0;; l’import a besoin de l’un des deux pour savoir quels jours circulent les courses.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>cannot be read: %1.</source>
+        <translation>ne peut pas être lu&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>empty; a file of a feed starts with a header naming its columns.</source>
+        <translation>vide&#xa0;; un fichier de flux commence par un en-tête qui nomme ses colonnes.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the header has no column %1, which the import needs.</source>
+        <translation>l’en-tête n’a pas de colonne %1, dont l’import a besoin.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a quoted field is still open at the end of the file; a field is closed by a quote.</source>
+        <translation>un champ entre guillemets est encore ouvert à la fin du fichier&#xa0;; un champ se ferme par un guillemet.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a quote stands inside a field that is not quoted, or after a closing quote; a field holding quotes is quoted whole, its quotes doubled.</source>
+        <translation>un guillemet se trouve dans un champ qui n’est pas entre guillemets, ou après un guillemet fermant&#xa0;; un champ qui contient des guillemets est mis entier entre guillemets, et ses guillemets sont doublés.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the row has %1 fields, where the header names %2 columns.</source>
+        <translation>la ligne a %1 champs, alors que l’en-tête nomme %2 colonnes.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the row is not UTF-8 text; a feed&apos;s files are in UTF-8.</source>
+        <translation>la ligne n’est pas du texte UTF-8&#xa0;; les fichiers d’un flux sont en UTF-8.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the row is longer than %1 bytes; is a quote left open?</source>
+        <translation>la ligne dépasse %1 octets&#xa0;; un guillemet est-il resté ouvert&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is empty; it must be given.</source>
+        <translation>%1 est vide&#xa0;; il doit être donné.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 &quot;%2&quot; is not a time; a time is H:MM:SS or HH:MM:SS.</source>
+        <translation>%1 «&#xa0;%2&#xa0;» n’est pas une heure&#xa0;; une heure s’écrit H:MM:SS ou HH:MM:SS.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 &quot;%2&quot; is not a date; a date is YYYYMMDD.</source>
+        <translation>%1 «&#xa0;%2&#xa0;» n’est pas une date&#xa0;; une date s’écrit AAAAMMJJ.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 &quot;%2&quot; is not a whole number from %3 to %4.</source>
+        <translation>%1 «&#xa0;%2&#xa0;» n’est pas un nombre entier de %3 à %4.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 &quot;%2&quot; is not a number from %3 to %4.</source>
+        <translation>%1 «&#xa0;%2&#xa0;» n’est pas un nombre de %3 à %4.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 &quot;%2&quot; must be one of %3.</source>
+        <translation>%1 «&#xa0;%2&#xa0;» doit valoir l’un de %3.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 &quot;%2&quot; is not a colour; a colour is six hexadecimal digits, such as 00A1DE.</source>
+        <translation>%1 «&#xa0;%2&#xa0;» n’est pas une couleur&#xa0;; une couleur s’écrit en six chiffres hexadécimaux, comme 00A1DE.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 &quot;%2&quot; is already that of line %3; an id is given once.</source>
+        <translation>%1 «&#xa0;%2&#xa0;» est déjà celui de la ligne %3&#xa0;; un identifiant n’est donné qu’une fois.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 &quot;%2&quot; is not in %3.</source>
+        <translation>%1 «&#xa0;%2&#xa0;» ne figure pas dans %3.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>trip &quot;%1&quot; has stop_sequence %2 already, on line %3.</source>
+        <translation>la course «&#xa0;%1&#xa0;» a déjà le stop_sequence %2, à la ligne %3.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>departure_time %2 is before arrival_time %1.</source>
+        <translation>departure_time %2 précède arrival_time %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>end_time %2 is not after start_time %1.</source>
+        <translation>end_time %2 ne suit pas start_time %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>--route %1: no route has that route_id or route_short_name.</source>
+        <translation>--route %1&#xa0;: aucune ligne n’a ce route_id ni ce route_short_name.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the feed has no route of a rail type; choose routes with --route.</source>
+        <translation>le flux n’a aucune ligne d’un type ferré&#xa0;; choisissez des lignes avec --route.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 routes are chosen, and a line file holds %2 at most; choose some with --route.</source>
+        <translation>%1 lignes sont choisies, et un fichier de ligne en contient au plus %2&#xa0;; choisissez-en avec --route.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>--date %1: no trip of the chosen routes runs that day, nor on any day of the feed.</source>
+        <translation>--date %1&#xa0;: aucune course des lignes choisies ne circule ce jour-là, ni aucun jour du flux.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>--date %1: no trip of the chosen routes runs that day; they run the most on %2.</source>
+        <translation>--date %1&#xa0;: aucune course des lignes choisies ne circule ce jour-là&#xa0;; elles circulent le plus le %2.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>no trip of the chosen routes runs on any day of calendar.txt and calendar_dates.txt.</source>
+        <translation>aucune course des lignes choisies ne circule un jour de calendar.txt et calendar_dates.txt.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>route %1 runs no trip on %2; choose another day with --date.</source>
+        <translation>la ligne %1 n’a aucune course le %2&#xa0;; choisissez un autre jour avec --date.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no trip of route %1 stops at two stops or more.</source>
+        <translation>aucune course de la ligne %1 ne dessert deux arrêts ou plus.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no trip of route %1 has times at its first and last stops.</source>
+        <translation>aucune course de la ligne %1 n’a d’horaires à son premier et à son dernier arrêt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>stop &quot;%2&quot; of route %1 has no latitude and longitude, nor has its parent station.</source>
+        <translation>l’arrêt «&#xa0;%2&#xa0;» de la ligne %1 n’a ni latitude ni longitude, et sa station parente non plus.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the stops of route %1 lie within a pixel of each other; give the map more pixels with --width.</source>
+        <translation>les arrêts de la ligne %1 tiennent dans un pixel&#xa0;; donnez plus de pixels à la carte avec --width.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>route %1: its trips name no shape; its stops are joined by straight lines.</source>
+        <translation>ligne %1&#xa0;: ses courses ne nomment aucun tracé&#xa0;; ses arrêts sont reliés en ligne droite.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>route %1: shape &quot;%2&quot; is missing from shapes.txt or has fewer than two points; its stops are joined by straight lines.</source>
+        <translation>ligne %1&#xa0;: le tracé «&#xa0;%2&#xa0;» manque dans shapes.txt ou a moins de deux points&#xa0;; ses arrêts sont reliés en ligne droite.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>route %1: shape &quot;%2&quot; passes %3 m from a stop, too far to be the route&apos;s; its stops are joined by straight lines.</source>
+        <translation>ligne %1&#xa0;: le tracé «&#xa0;%2&#xa0;» passe à %3 m d’un arrêt, trop loin pour être le sien&#xa0;; ses arrêts sont reliés en ligne droite.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>route %1: %2 would be %3, beyond what a line file holds; %4 is written.</source>
+        <translation>ligne %1&#xa0;: %2 vaudrait %3, au-delà de ce que tient un fichier de ligne&#xa0;; %4 est écrit.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>route %1: fewer than two departures on the day; the headway is the longest a line file holds, 3600 s.</source>
+        <translation>ligne %1&#xa0;: moins de deux départs dans la journée&#xa0;; l’intervalle est le plus long que tient un fichier de ligne, 3600 s.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>route %1 runs no trip on %2 and is left out.</source>
+        <translation>la ligne %1 n’a aucune course le %2 et est laissée de côté.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>route %1: stop &quot;%2&quot; lies where the stop before it lies and is moved a hundredth of a pixel along.</source>
+        <translation>ligne %1&#xa0;: l’arrêt «&#xa0;%2&#xa0;» est au même endroit que l’arrêt précédent et est décalé d’un centième de pixel.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+48"/>
+        <source>… and %n more problems.</source>
+        <translation>
+            <numerusform>… et %n autre problème.</numerusform>
+            <numerusform>… et %n autres problèmes.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ImportCommandLine</name>
+    <message>
+        <location filename="../tools/import-gtfs/ImportCommandLine.cpp" line="+32"/>
+        <source>%1. Try &apos;%2 --help&apos;.</source>
+        <translation>%1. Essayez «&#xa0;%2 --help&#xa0;».</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>
+The line file&apos;s map, OUT-map.png, is written beside it, where OUT is the line file&apos;s name less .mivel.json (or less .json). Both are written under temporary names and put in place once whole.
+
+Without --route, every route of a rail type is taken: metro, tram, rail, cable tram, funicular, monorail. Without --date, the first day of the feed on which the chosen routes run the most trips. Each line runs its route&apos;s most common stop sequence on that day, along its shape where it has one; its headway, running time and dwell are the service&apos;s at --at.
+
+Exit status: 0 on success, 1 when a file cannot be written, 2 on a bad option or a feed that cannot be imported (each of its problems on a line of its own, FILE:LINE: what is wrong).
+</source>
+        <translation>
+La carte du fichier de ligne, OUT-map.png, est écrite à côté de lui, OUT étant le nom du fichier de ligne sans .mivel.json (ou sans .json). Tous deux sont écrits sous des noms temporaires et mis en place une fois complets.
+
+Sans --route, toutes les lignes d’un type ferré sont prises&#xa0;: métro, tramway, train, tramway à câble, funiculaire, monorail. Sans --date, le premier jour du flux où les lignes choisies ont le plus de courses. Chaque ligne suit la suite d’arrêts la plus courante de sa ligne ce jour-là, le long de son tracé quand elle en a un&#xa0;; son intervalle, son temps de parcours et son temps d’arrêt sont ceux du service à l’heure de --at.
+
+Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être écrit, 2 pour une mauvaise option ou un flux qui ne peut pas être importé (chacun de ses problèmes sur une ligne, FICHIER:LIGNE: ce qui ne va pas).
+</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Makes a line file, and the map it runs on, of the lines of a GTFS feed: a zip, its files at its top or in one folder, or a folder of its .txt files.</source>
+        <translation>Fait un fichier de ligne, et la carte où il circule, des lignes d’un flux GTFS&#xa0;: un zip, ses fichiers à sa racine ou dans un dossier, ou un dossier de ses fichiers .txt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Print this help and exit.</source>
+        <translation>Afficher cette aide et quitter.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Print the version and exit.</source>
+        <translation>Afficher la version et quitter.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Write the line file OUT.mivel.json, and its map beside it.</source>
+        <translation>Écrire le fichier de ligne OUT.mivel.json, et sa carte à côté de lui.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OUT.mivel.json</source>
+        <translation>OUT.mivel.json</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Print the feed&apos;s routes, with their trips on the chosen day, and exit; writes nothing and needs no -o.</source>
+        <translation>Afficher les lignes du flux, avec leurs courses le jour choisi, et quitter&#xa0;; n’écrit rien et ne demande pas -o.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Take the route R, by its route_id or its route_short_name; may be repeated.</source>
+        <translation>Prendre la ligne R, par son route_id ou son route_short_name&#xa0;; peut être répété.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Take the service of that day.</source>
+        <translation>Prendre le service de ce jour-là.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>YYYY-MM-DD</source>
+        <translation>AAAA-MM-JJ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Take headways, running times and dwells at that time of day (default 08:00).</source>
+        <translation>Prendre intervalles, temps de parcours et temps d’arrêt à cette heure de la journée (08:00 par défaut).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>HH:MM</source>
+        <translation>HH:MM</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Make the map PX pixels wide, %1 to %2 (default 1600); its height follows the network&apos;s shape, at most twice the width and %2.</source>
+        <translation>Faire une carte de PX pixels de large, de %1 à %2 (1600 par défaut)&#xa0;; sa hauteur suit la forme du réseau, au plus le double de la largeur et %2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>PX</source>
+        <translation>PX</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Play the network K times faster than real time: headways and dwells divided by K, speeds multiplied by K (default 1).</source>
+        <translation>Jouer le réseau K fois plus vite que le temps réel&#xa0;: intervalles et temps d’arrêt divisés par K, vitesses multipliées par K (1 par défaut).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>FEED</source>
+        <translation>FLUX</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The GTFS feed: a zip file or a folder.</source>
+        <translation>Le flux GTFS&#xa0;: un fichier zip ou un dossier.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>unknown option &apos;%1%2&apos;</source>
+        <translation>option inconnue «&#xa0;%1%2&#xa0;»</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>no feed is given</source>
+        <translation>aucun flux n’est donné</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argument inattendu «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>-o OUT.mivel.json is needed, to name the line file</source>
+        <translation>-o OUT.mivel.json est demandé, pour nommer le fichier de ligne</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>--route needs a route_id or a route_short_name</source>
+        <translation>--route demande un route_id ou un route_short_name</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>--date %1 is not a date; give it as YYYY-MM-DD</source>
+        <translation>--date %1 n’est pas une date&#xa0;; donnez-la sous la forme AAAA-MM-JJ</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>--at %1 is not a time of day; give it as HH:MM, from 00:00 to 23:59</source>
+        <translation>--at %1 n’est pas une heure de la journée&#xa0;; donnez-la sous la forme HH:MM, de 00:00 à 23:59</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>--width %1 is not a whole number of pixels from %2 to %3</source>
+        <translation>--width %1 n’est pas un nombre entier de pixels de %2 à %3</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>--faster %1 is not a number above 0 and at most %2</source>
+        <translation>--faster %1 n’est pas un nombre supérieur à 0 et au plus égal à %2</translation>
+    </message>
+</context>
+<context>
+    <name>ImportGtfs</name>
+    <message>
+        <location filename="../tools/import-gtfs/main.cpp" line="+96"/>
+        <source>%1: 1 line of the service of %2 at %3, over the map %4 of %5 x %6 pixels.</source>
+        <translation>%1&#xa0;: 1 ligne du service du %2 à %3, sur la carte %4 de %5 x %6 pixels.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%1: %n lines of the service of %2 at %3, over the map %4 of %5 x %6 pixels.</source>
+        <translation>
+            <numerusform>%1&#xa0;: %n ligne du service du %2 à %3, sur la carte %4 de %5 x %6 pixels.</numerusform>
+            <numerusform>%1&#xa0;: %n lignes du service du %2 à %3, sur la carte %4 de %5 x %6 pixels.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ImportOutput</name>
+    <message>
+        <location filename="../tools/import-gtfs/ImportOutput.cpp" line="+20"/>
+        <source>&quot;%1&quot; cannot be written: %2.</source>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas être écrit&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>the picture cannot be encoded</source>
+        <translation>l’image ne peut pas être encodée</translation>
+    </message>
+</context>
+<context>
     <name>LineFileMessages</name>
     <message>
         <location filename="../linefile/LineFileMessages.cpp" line="+19"/>
@@ -354,7 +759,7 @@
 <context>
     <name>MapDescription</name>
     <message>
-        <location filename="../traffic/CityTraffic.cpp" line="-6"/>
+        <location filename="../traffic/CityTraffic.cpp" line="+146"/>
         <source>City map with the metro line.</source>
         <translation>Carte de la ville avec la ligne de métro.</translation>
     </message>
@@ -377,7 +782,7 @@
         </translation>
     </message>
     <message>
-        <location filename="../traffic/LineFileTraffic.cpp" line="+198"/>
+        <location filename="../traffic/LineFileTraffic.cpp" line="+174"/>
         <source>Map of %1 with the line %2.</source>
         <translation>Carte «&#xa0;%1&#xa0;» avec la ligne %2.</translation>
     </message>
@@ -924,6 +1329,111 @@
         <location filename="../app/editor/PictureBeside.cpp" line="+49"/>
         <source>the map picture could not be copied to %1: %2</source>
         <translation>l’image de la carte n’a pas pu être copiée vers %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Mivel::TFollowedTrain</name>
+    <message>
+        <location filename="../app/follow/FollowedTrain.cpp" line="+28"/>
+        <source>Selected train</source>
+        <translation>Rame sélectionnée</translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <source>No train can be followed without the map.</source>
+        <translation>Sans la carte, aucune rame ne peut être suivie.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 selected</source>
+        <translation>%1 sélectionnée</translation>
+    </message>
+</context>
+<context>
+    <name>Mivel::TForm1</name>
+    <message>
+        <location filename="../app/Unit1.cpp" line="+129"/>
+        <source>Reverse every train (S)</source>
+        <translation>Inverser le sens de toutes les rames (S)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resume the animation (P)</source>
+        <translation>Reprendre l’animation (P)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pause the animation (P)</source>
+        <translation>Mettre l’animation en pause (P)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quit (Ctrl+Q)</source>
+        <translation>Quitter (Ctrl+Q)</translation>
+    </message>
+</context>
+<context>
+    <name>Mivel::TLineFileOpener</name>
+    <message>
+        <location filename="../app/linefile/LineFileOpener.cpp" line="+33"/>
+        <source>The line file &quot;%1&quot; cannot be opened.</source>
+        <translation>Le fichier de ligne «&#xa0;%1&#xa0;» ne peut pas être ouvert.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>… and %n more.</source>
+        <translation>
+            <numerusform>… et %n autre.</numerusform>
+            <numerusform>… et %n autres.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Line files (*.mivel.json);;JSON files (*.json);;All files (*)</source>
+        <translation>Fichiers de ligne (*.mivel.json);;Fichiers JSON (*.json);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Open a line file</source>
+        <translation>Ouvrir un fichier de ligne</translation>
+    </message>
+</context>
+<context>
+    <name>RouteTable</name>
+    <message>
+        <location filename="../tools/import-gtfs/RouteTable.cpp" line="+28"/>
+        <source>id</source>
+        <translation>id</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>short name</source>
+        <translation>nom court</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>long name</source>
+        <translation>nom long</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>type</source>
+        <translation>type</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>trips</source>
+        <translation>courses</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The feed&apos;s routes, and their trips on %1:</source>
+        <translation>Les lignes du flux, et leurs courses le %1&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The feed&apos;s routes, which run on no day of it:</source>
+        <translation>Les lignes du flux, qui ne circulent aucun jour&#xa0;:</translation>
     </message>
 </context>
 <context>

@@ -1,22 +1,44 @@
 #include "app/editor/EditTraffic.h"
 
-#include "app/editor/EditCanvas.h"
 #include "app/editor/EditDocument.h"
+#include "app/layout/MapView.h"
 #include "display/LineFileReadouts.h"
 #include "line/LinePath.h"
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <cmath>
+
 namespace Mivel {
 
-const QImage& TEditTraffic::Frame() const
+TEditTraffic::TEditTraffic(const TEditDocument& document, const TMapView& view)
+    : TTrafficModel(StartEditFrame(document.Picture())), Document(document), View(view)
 {
-    return Canvas.Frame();
+    ScaleFrame(Drawn, View.FrameScale());
+    DrawEditMarks(Drawn, Marks, Document.File(), Handles());
 }
 
-void TEditTraffic::SetFrameScale(double scale)
+TEditHandles TEditTraffic::Handles() const
 {
-    Canvas.SetScale(scale);
+    const TEditSelection selection = Document.Selection();
+    TEditHandles handles;
+    handles.Vertices = Document.File().Lines[static_cast<std::size_t>(selection.Line)].Vertices;
+    handles.Selected = selection.Vertex;
+    // An odd number of device pixels centres a handle on its vertex.
+    handles.Side = static_cast<int>(std::lround(HandleSide * View.DevicePixelRatio)) | 1;
+    handles.Border = std::max(1, static_cast<int>(std::lround(View.DevicePixelRatio)));
+    return handles;
+}
+
+std::vector<TRect> TEditTraffic::Update()
+{
+    return UpdateEditMarks(Drawn, Marks, Document.File(), Handles());
+}
+
+void TEditTraffic::FrameRescaled()
+{
+    DrawEditMarks(Drawn, Marks, Document.File(), Handles());
 }
 
 QSize TEditTraffic::MapSize() const

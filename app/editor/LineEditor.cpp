@@ -1,13 +1,13 @@
 #include "app/editor/LineEditor.h"
 
 #include "app/Application.h"
-#include "app/editor/EditCanvas.h"
 #include "app/editor/EditPanel.h"
 #include "app/editor/EditTraffic.h"
 #include "app/editor/EditorKeys.h"
 #include "app/editor/MapEditing.h"
 #include "app/editor/PictureBeside.h"
 #include "app/layout/MapView.h"
+#include "display/LineMap.h"
 #include "edit/FileEdits.h"
 #include "linefile/LineFileMessages.h"
 #include "traffic/LineFileTraffic.h"
@@ -145,7 +145,6 @@ void TLineEditor::Replaced()
     StopInput();
     EditModel = nullptr;
     Ran = nullptr;
-    Canvas.reset();
     Document.reset();
     Discarded = false;
     if (wasEditing)
@@ -186,12 +185,10 @@ void TLineEditor::Begin(std::unique_ptr<TEditDocument> document)
 {
     // What is replaced goes once the new map runs in its place.
     const std::unique_ptr<TEditDocument> before = std::move(Document);
-    const std::unique_ptr<TEditCanvas> beforeCanvas = std::move(Canvas);
     StopInput();
     Document = std::move(document);
     Discarded = false;
-    Canvas = std::make_unique<TEditCanvas>(*Document, View);
-    auto model = std::make_unique<TEditTraffic>(*Document, *Canvas);
+    auto model = std::make_unique<TEditTraffic>(*Document, View);
     EditModel = model.get();
     Ran = nullptr;
     Traffic.Replace(std::move(model));
@@ -218,9 +215,9 @@ void TLineEditor::StopInput()
 
 void TLineEditor::ShowChanges()
 {
-    if (!Canvas)
+    if (!EditModel)
         return;
-    for (const TRect& rect : Canvas->Update())
+    for (const TRect& rect : EditModel->Update())
         Map->update(View.FrameToBox(rect));
     emit DocumentChanged();
 }
@@ -248,12 +245,13 @@ bool TLineEditor::Leave()
         return true;
     if (TellUnfinished(tr("The lines cannot run until each has enough vertices.")))
         return false;
-    auto model = std::make_unique<TLineFileTraffic>(Document->File(), Document->Picture(), Document->Path());
+    const TLineFile& file = Document->File();
+    auto model = std::make_unique<TLineFileTraffic>(file, DrawLinesOnMap(Document->Picture(), file),
+                                                    Document->Picture(), Document->Path());
     Ran = model.get();
     StopInput();
     Traffic.Replace(std::move(model));
     EditModel = nullptr;
-    Canvas.reset();
     emit EditingChanged(false);
     emit DocumentChanged();
     return true;

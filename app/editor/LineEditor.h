@@ -15,8 +15,8 @@ class QWidget;
 
 namespace Mivel {
 
-class TEditCanvas;
 class TEditPanel;
+class TEditTraffic;
 class TMapEditing;
 class TTraffic;
 class TTrafficModel;
@@ -104,9 +104,8 @@ private:
     const std::function<TEditPanel*()> MakePanel;
     TEditPanel* Panel = nullptr;
     std::unique_ptr<TEditDocument> Document;
-    std::unique_ptr<TEditCanvas> Canvas;
     QPointer<TMapEditing> MapInput;
-    const TTrafficModel* EditModel = nullptr;  // what runs while editing
+    TEditTraffic* EditModel = nullptr;         // what runs while editing
     const TTrafficModel* Ran = nullptr;        // what runs the document once left
     bool Discarded = false;                    // the user chose to lose the changes
     QString Folder;                            // where the dialogs open

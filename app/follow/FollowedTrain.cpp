@@ -50,12 +50,13 @@ TFollowedTrain::TFollowedTrain(TTraffic& traffic, const TMapView& view, TPaintBo
     connect(&traffic, &TTraffic::Ticked, this, &TFollowedTrain::Refresh);
     // The times to the next stop change with the speed.
     connect(&speed, &TPlaybackSpeed::Changed, this, &TFollowedTrain::Refresh);
-    // Another map and trains: the train followed is gone.
-    connect(&traffic, &TTraffic::Replaced, this, [this] {
-        RingShown = {};
+    // Another map and trains: the train followed is gone, and its number
+    // may name another train, or none, in the model to come.
+    connect(&traffic, &TTraffic::AboutToReplace, this, [this] {
         Selection.Clear();
-        Refresh();
+        RingShown = {};
     });
+    connect(&traffic, &TTraffic::Replaced, this, &TFollowedTrain::Refresh);
 }
 
 bool TFollowedTrain::eventFilter(QObject* watched, QEvent* event)

@@ -1,7 +1,5 @@
 #include "app/follow/TrainSelection.h"
 
-#include "display/HitTest.h"
-
 #include <algorithm>
 
 namespace Mivel {
@@ -40,21 +38,6 @@ void TTrainSelection::Previous(std::vector<int> running)
 void TTrainSelection::Clear()
 {
     Select(0);
-}
-
-void TTrainSelection::ClickAt(const TMapFrame& frame, const TSimulation& sim, int x, int y)
-{
-    ClickAmong(RamesAt(frame, sim, x, y));
-}
-
-void TTrainSelection::Next(const TSimulation& sim)
-{
-    Next(RunningRames(sim));
-}
-
-void TTrainSelection::Previous(const TSimulation& sim)
-{
-    Previous(RunningRames(sim));
 }
 
 void TTrainSelection::Select(int number)

@@ -1,8 +1,5 @@
 #pragma once
 
-#include "display/MapFrame.h"
-#include "sim/Simulation.h"
-
 #include <functional>
 #include <vector>
 
@@ -22,11 +19,6 @@ public:
     void Next(const std::vector<int>& running);
     void Previous(std::vector<int> running);
     void Clear();
-
-    // The same on the city line's own tables.
-    void ClickAt(const TMapFrame& frame, const TSimulation& sim, int x, int y);
-    void Next(const TSimulation& sim);
-    void Previous(const TSimulation& sim);
 
     std::function<void()> OnChanged;
 

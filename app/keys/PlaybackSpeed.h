@@ -14,6 +14,8 @@ class TPlaybackSpeed : public QObject {
     Q_OBJECT
 
 public:
+    explicit TPlaybackSpeed(QObject* parent = nullptr) : QObject(parent) {}
+
     int TicksPerEvent() const { return SpeedSteps[Step]; }
 
     // False, changing nothing, when `ticksPerEvent` is not one of the steps.

@@ -23,6 +23,8 @@ namespace Mivel {
 // the map's design place at the scale it is given, and the column beside it,
 // at the same distance as beside the city map.
 class TFillLayout : public QObject {
+    Q_OBJECT
+
 public:
     // `client` is the scrolled widget holding `map` and the `column`.
     TFillLayout(QScrollArea* scroller, QWidget* client, QWidget* map, const std::vector<QWidget*>& column);

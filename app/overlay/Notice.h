@@ -11,6 +11,8 @@ namespace Mivel {
 // place when the map moves or changes size.
 // Assistive technology takes it as a notification and reads it out.
 class TNotice : public TOverlayLabel {
+    Q_OBJECT
+
 public:
     // Shows `text` over `map` in a notice of its own, in place of any
     // notice shown before: a new object, so that assistive technology reads

@@ -9,6 +9,8 @@ namespace Mivel {
 // fractional device pixel ratio the label's edge pixels reach past the
 // area Qt itself would repaint.
 class TOverlayLabel : public QLabel {
+    Q_OBJECT
+
 public:
     explicit TOverlayLabel(QWidget* parent) : QLabel(parent) {}
 

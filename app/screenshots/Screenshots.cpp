@@ -77,8 +77,8 @@ int RunThenScreenshot(TForm1& form, double seconds, const QString& path)
     QTimer::singleShot(static_cast<int>(std::lround(seconds * 1000)), &form, [&form, &status, path] {
         try {
             // Unseen, the frame may be ticks behind its trains.
-            form.Traffic->CatchUp();
-            SaveFrame(form.Traffic->Model().Frame(), path);
+            form.Traffic().CatchUp();
+            SaveFrame(form.Traffic().Model().Frame(), path);
             status = 0;
         } catch (const std::exception& error) {
             std::fprintf(stderr, "mivel: %s\n", error.what());

@@ -17,6 +17,8 @@ namespace Mivel {
 // tells). A window never shown is never out of sight: whoever drives it
 // unshown still sees all it does.
 class TWindowSight : public QObject, public QAbstractNativeEventFilter {
+    Q_OBJECT
+
 public:
     explicit TWindowSight(QWidget& window);
     ~TWindowSight() override;

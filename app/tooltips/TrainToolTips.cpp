@@ -7,12 +7,18 @@
 #include <QStringList>
 #include <QToolTip>
 
+#include <utility>
+
 namespace Mivel {
 
 TTrainToolTips::TTrainToolTips(const TTraffic& traffic, const TMapView& view, QWidget* map)
     : QObject(map), Traffic(traffic), View(view), Map(map)
 {
     Map->installEventFilter(this);
+    connect(&traffic, &TTraffic::AboutToReplace, this, [this] {
+        if (std::exchange(Showing, false))
+            QToolTip::hideText();
+    });
 }
 
 bool TTrainToolTips::eventFilter(QObject* watched, QEvent* event)
@@ -28,10 +34,11 @@ bool TTrainToolTips::eventFilter(QObject* watched, QEvent* event)
         for (const int number : model.TrainsAt(at.x(), at.y()))
             lines.append(model.Summary(number));
     }
-    if (lines.isEmpty())
-        QToolTip::hideText();
-    else
+    Showing = !lines.isEmpty();
+    if (Showing)
         QToolTip::showText(help->globalPos(), lines.join(QLatin1Char('\n')), Map);
+    else
+        QToolTip::hideText();
     return true;
 }
 

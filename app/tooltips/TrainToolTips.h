@@ -10,8 +10,11 @@ class TTraffic;
 struct TMapView;
 
 // Over the map, a tooltip names every train whose dot or label is under
-// the pointer; elsewhere on the map none shows.
+// the pointer; elsewhere on the map none shows, and none stays once another
+// model is about to run, as the trains it names are gone.
 class TTrainToolTips : public QObject {
+    Q_OBJECT
+
 public:
     TTrainToolTips(const TTraffic& traffic, const TMapView& view, QWidget* map);
 
@@ -22,6 +25,7 @@ private:
     const TTraffic& Traffic;
     const TMapView& View;
     QWidget* const Map;  // kept apart: events still come while the form is destroyed
+    bool Showing = false;  // a tooltip of ours is up
 };
 
 }  // namespace Mivel

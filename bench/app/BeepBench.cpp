@@ -37,7 +37,7 @@ bool Connect(TCanberraBell& bell, std::atomic<bool>& finished)
     return false;
 }
 
-void BM_StartBell(benchmark::State& state)
+void StartBell(benchmark::State& state)
 {
     const auto building = TClock::now();
     TCanberraBell bell;
@@ -71,9 +71,9 @@ void BM_StartBell(benchmark::State& state)
     state.counters["median us"] = times[times.size() / 2];
     state.counters["max us"] = times.back();
 }
-BENCHMARK(BM_StartBell)->UseManualTime()->Iterations(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(StartBell)->UseManualTime()->Iterations(20)->Unit(benchmark::kMicrosecond);
 
-void BM_BeepWhileABellSounds(benchmark::State& state)
+void BeepWhileABellSounds(benchmark::State& state)
 {
     TSystemSound sound([] {});
     sound.SetPlayer(std::make_unique<TCanberraBell>());
@@ -82,7 +82,7 @@ void BM_BeepWhileABellSounds(benchmark::State& state)
     for (auto _ : state)
         sound.Beep();
 }
-BENCHMARK(BM_BeepWhileABellSounds)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BeepWhileABellSounds)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 #include "bench/support/LargeLineFile.h"
 
+#include "display/CityFrame.h"
 #include "display/MapFrame.h"
 #include "sim/Simulation.h"
 
@@ -24,7 +25,8 @@ namespace {
 std::vector<QRect> DamageOf(int ticks)
 {
     TSimulation sim;
-    TMapFrame frame;
+    TMapFrame frame = StartCityFrame();
+    std::vector<TTrainMark> marks;
     sim.NRame = 1;
     BuildLine(sim.Line);
     InitRames(sim);
@@ -34,15 +36,16 @@ std::vector<QRect> DamageOf(int ticks)
     SetMap(frame, map);
     std::vector<QRect> damage;
     const TScreen screen{[&](const TRect& r) { damage.emplace_back(r.Left, r.Top, r.Width(), r.Height()); }, {}};
-    while (sim.NRame < RameCount) {
+    const auto tick = [&] {
         AdvanceTick(sim);
-        DrawRames(frame, sim, screen);
-    }
+        MarkCityTrains(sim, marks);
+        DrawRames(frame, marks, screen);
+    };
+    while (sim.NRame < TrainTableSize)
+        tick();
     damage.clear();
-    for (int i = 0; i < ticks; ++i) {
-        AdvanceTick(sim);
-        DrawRames(frame, sim, screen);
-    }
+    for (int i = 0; i < ticks; ++i)
+        tick();
     return damage;
 }
 
@@ -59,22 +62,22 @@ void MeasureMerging(benchmark::State& state, const std::vector<QRect>& damage)
     state.counters["out"] = rectangles;
 }
 
-void BM_MergeDamage(benchmark::State& state)
+void MergeCityDamage(benchmark::State& state)
 {
     MeasureMerging(state, DamageOf(static_cast<int>(state.range(0))));
 }
-BENCHMARK(BM_MergeDamage)->Arg(1)->Arg(64)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MergeCityDamage)->Arg(1)->Arg(64)->Unit(benchmark::kMicrosecond);
 
-void BM_MergeLineFileDamage(benchmark::State& state)
+void MergeLineFileDamage(benchmark::State& state)
 {
     TLargeLineFileRun run(static_cast<double>(state.range(0)) / 100);
     std::vector<QRect> damage;
     const TScreen screen{[&](const TRect& r) { damage.emplace_back(r.Left, r.Top, r.Width(), r.Height()); }, {}};
     AdvanceLineFileTick(run.Sim);
-    DrawLineFileRames(run.Frame, run.Sim, screen);
+    run.Draw(screen);
     MeasureMerging(state, damage);
 }
-BENCHMARK(BM_MergeLineFileDamage)->Arg(100)->Arg(30)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MergeLineFileDamage)->Arg(100)->Arg(30)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

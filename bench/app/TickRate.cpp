@@ -5,6 +5,7 @@
 // ticks first, unshown, so that a line file's trains have all left.
 
 #include "app/Application.h"
+#include "app/keys/PlaybackSpeed.h"
 #include "app/PaintBox.h"
 #include "app/Unit1.h"
 #include "app/Unit2.h"
@@ -23,6 +24,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -104,16 +106,18 @@ int main(int argc, char** argv)
             return 2;
         form.ShowLineFile(load);
     }
-    if (!form.Speed.Set(speed)) {
+    if (std::find(std::begin(SpeedSteps), std::end(SpeedSteps), speed) == std::end(SpeedSteps)) {
         std::fprintf(stderr, "mivel-tickrate: the speed must be one of 1, 2, 4, 8, 16, 32, 64\n");
         return 2;
     }
-    if (form.Traffic->Model().Frame().isNull()) {
+    form.SetSpeed(speed);
+    TTrafficModel& model = form.Traffic().Model();
+    if (model.Frame().isNull()) {
         std::fprintf(stderr, "mivel-tickrate: the map could not be loaded; nothing to measure\n");
         return 1;
     }
     for (long i = 0; i < warmup; ++i)
-        form.Traffic->Model().Tick(TScreen{});
+        model.Tick(TScreen{});
     std::vector<Clock::time_point> ticks;
     ticks.reserve(static_cast<std::size_t>(seconds * 200) + 16);
     const auto tick = form.Timer1.OnTimer;
@@ -151,7 +155,7 @@ int main(int argc, char** argv)
     std::printf("run                 %.2f s\n", wall);
     std::printf("speed               x%d\n", speed);
     std::printf("window              %d x %d, map scale %.3f\n", form.width(), form.height(),
-                form.Traffic->Model().Frame().width() / double(form.Traffic->Model().MapSize().width()));
+                model.Frame().width() / double(model.MapSize().width()));
     std::printf("events per second   %.2f\n", ticks.size() / wall);
     std::printf("ticks per second    %.2f\n", ticks.size() * speed / wall);
     std::printf("interval p50        %.3f ms\n", Percentile(intervals, 50));

@@ -3,7 +3,9 @@
 // design scale and at the scales of larger windows and denser screens; and
 // what a change of scale costs.
 
+#include "display/CityFrame.h"
 #include "display/MapFrame.h"
+#include "display/Readouts.h"
 #include "sim/Simulation.h"
 
 #include <QGuiApplication>
@@ -16,33 +18,46 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace Mivel {
 
 namespace {
 
-struct RunningLine {
-    TSimulation sim;
-    TMapFrame frame;
-    int copies = 0;
-    TScreen screen{[this](const TRect&) { ++copies; }, [](const TReadouts& readouts) {
+// The city line's simulation and frame, kept apart as its model does not
+// keep them, so that the drawing can be measured without the move.
+struct TRunningLine {
+    TSimulation Sim;
+    TMapFrame Frame = StartCityFrame();
+    std::vector<TTrainMark> Marks;
+    int Copies = 0;
+    TScreen Screen{[this](const TRect&) { ++Copies; }, [](const TReadouts& readouts) {
                        benchmark::DoNotOptimize(readouts.Edit3.data());
                    }};
 
-    explicit RunningLine(double scale = 1)
+    explicit TRunningLine(double scale = 1)
     {
-        sim.NRame = 1;
-        BuildLine(sim.Line);
-        InitRames(sim);
-        InitRects(frame, sim);
+        Sim.NRame = 1;
+        BuildLine(Sim.Line);
+        InitRames(Sim);
+        InitRects(Frame, Sim);
         QImage map(PaintBoxWidth, PaintBoxHeight, QImage::Format_RGB32);
         map.fill(QColor(230, 220, 200));
-        SetMap(frame, map);
-        while (sim.NRame < RameCount) {
-            AdvanceTick(sim);
-            DrawRames(frame, sim, screen);
+        SetMap(Frame, map);
+        while (Sim.NRame < TrainTableSize) {
+            AdvanceTick(Sim);
+            Draw();
         }
-        SetFrameScale(frame, sim, scale);
+        ScaleFrame(Frame, scale);
+    }
+
+    // A tick's drawing step as the model's tick takes it: the trains drawn
+    // where they stand, then the panel's texts.
+    void Draw()
+    {
+        MarkCityTrains(Sim, Marks);
+        DrawRames(Frame, Marks, Screen);
+        Screen.ShowReadouts(FormReadouts(Sim));
     }
 };
 
@@ -54,46 +69,46 @@ double ScaleOf(const benchmark::State& state)
 
 // The trains stay where they are: redrawing them in place costs what a
 // moving tick's drawing costs (two restores, a label, a dot, two copies each).
-void BM_DrawRamesWith19Trains(benchmark::State& state)
+void DrawTrainsWith19Trains(benchmark::State& state)
 {
-    RunningLine line(ScaleOf(state));
-    line.copies = 0;
+    TRunningLine line(ScaleOf(state));
+    line.Copies = 0;
     for (auto _ : state)
-        DrawRames(line.frame, line.sim, line.screen);
-    state.counters["copies/tick"] = benchmark::Counter(line.copies, benchmark::Counter::kAvgIterations);
+        line.Draw();
+    state.counters["copies/tick"] = benchmark::Counter(line.Copies, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_DrawRamesWith19Trains)->Arg(100)->Arg(200)->Arg(237);
+BENCHMARK(DrawTrainsWith19Trains)->Arg(100)->Arg(200)->Arg(237);
 
-void BM_FullRepaint(benchmark::State& state)
+void FullRepaint(benchmark::State& state)
 {
-    RunningLine line(ScaleOf(state));
+    TRunningLine line(ScaleOf(state));
     const TRect area = ScaledOutward(PaintBoxArea, ScaleOf(state));
     QImage screen(area.Width(), area.Height(), QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter painter(&screen);
-        painter.drawImage(0, 0, line.frame.FrameBitmap);
+        painter.drawImage(0, 0, line.Frame.FrameBitmap);
     }
     benchmark::DoNotOptimize(screen.constBits());
 }
-BENCHMARK(BM_FullRepaint)->Arg(100)->Arg(200)->Arg(237);
+BENCHMARK(FullRepaint)->Arg(100)->Arg(200)->Arg(237);
 
 // From the design scale to a larger one: the map resampled and the 19 trains
 // redrawn on it.
-void BM_ScaleChange(benchmark::State& state)
+void ScaleChange(benchmark::State& state)
 {
-    RunningLine line;
+    TRunningLine line;
     for (auto _ : state) {
-        SetFrameScale(line.frame, line.sim, ScaleOf(state));
+        ScaleFrame(line.Frame, ScaleOf(state));
         state.PauseTiming();
-        SetFrameScale(line.frame, line.sim, 1);
+        ScaleFrame(line.Frame, 1);
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_ScaleChange)->Arg(200)->Arg(237)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScaleChange)->Arg(200)->Arg(237)->Unit(benchmark::kMillisecond);
 
 // Prints as usual and keeps each benchmark's time per iteration, by name and
 // scale.
-class RatioReporter : public benchmark::ConsoleReporter {
+class TRatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
@@ -101,24 +116,24 @@ public:
         // With repetitions, the mean stands for them all.
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Iteration || run.aggregate_name == "mean")
-                seconds_[{run.run_name.function_name, run.run_name.args}] = run.GetAdjustedRealTime();
+                Seconds[{run.run_name.function_name, run.run_name.args}] = run.GetAdjustedRealTime();
         }
     }
 
-    void printRatios() const
+    void PrintRatios() const
     {
-        for (const auto& [key, draw] : seconds_) {
-            if (key.first != "BM_DrawRamesWith19Trains")
+        for (const auto& [key, draw] : Seconds) {
+            if (key.first != "DrawTrainsWith19Trains")
                 continue;
-            const auto repaint = seconds_.find({"BM_FullRepaint", key.second});
-            if (repaint != seconds_.end())
+            const auto repaint = Seconds.find({"FullRepaint", key.second});
+            if (repaint != Seconds.end())
                 std::printf("At scale %.2f, one tick's drawing costs %.3f of a full repaint.\n",
                             std::stod(key.second) / 100, draw / repaint->second);
         }
     }
 
 private:
-    std::map<std::pair<std::string, std::string>, double> seconds_;
+    std::map<std::pair<std::string, std::string>, double> Seconds;
 };
 
 }  // namespace
@@ -133,9 +148,9 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     benchmark::Initialize(&argc, argv);
     QGuiApplication app(argc, argv);
-    RatioReporter reporter;
+    TRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
+    reporter.PrintRatios();
     benchmark::Shutdown();
     return 0;
 }

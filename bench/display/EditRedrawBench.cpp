@@ -29,6 +29,20 @@ TEditHandles HandlesOf(const TLineFile& file, std::size_t line, int selected)
     return handles;
 }
 
+// The map being edited drawn whole at `scale`, as the window first shows it.
+struct TDrawnEdit {
+    TMapFrame Frame;
+    TEditMarks Marks;
+};
+
+TDrawnEdit DrawnWhole(const QImage& picture, double scale, const TLineFile& file, const TEditHandles& handles)
+{
+    TDrawnEdit drawn{StartEditFrame(picture), {}};
+    ScaleFrame(drawn.Frame, scale);
+    DrawEditMarks(drawn.Frame, drawn.Marks, file, handles);
+    return drawn;
+}
+
 // A vertex in the middle of the map dragged a pixel at a time, back and
 // forth: the line's middle vertex, a station, joins two segments that
 // cross the whole map.
@@ -38,7 +52,7 @@ void BM_EditRedrawAfterVertexMove(benchmark::State& state)
     const QImage picture = LargeLineFileMap(file);
     constexpr std::size_t Line = 4;
     constexpr int Vertex = 2;
-    TEditFrame frame = StartEditFrame(picture, ScaleOf(state), file, HandlesOf(file, Line, Vertex));
+    TDrawnEdit edit = DrawnWhole(picture, ScaleOf(state), file, HandlesOf(file, Line, Vertex));
     const TMapPoint start = file.Lines[Line].Vertices[Vertex];
     long long pixels = 0;
     int step = 0;
@@ -49,7 +63,7 @@ void BM_EditRedrawAfterVertexMove(benchmark::State& state)
         const TEditHandles handles = HandlesOf(moved, Line, Vertex);
         ++step;
         state.ResumeTiming();
-        for (const TRect& rect : UpdateEditFrame(frame, moved, handles))
+        for (const TRect& rect : UpdateEditMarks(edit.Frame, edit.Marks, moved, handles))
             pixels += static_cast<long long>(rect.Width()) * rect.Height();
     }
     state.counters["pixels"] = benchmark::Counter(static_cast<double>(pixels), benchmark::Counter::kAvgIterations);
@@ -62,7 +76,7 @@ void BM_EditFrameDrawnAfresh(benchmark::State& state)
     const QImage picture = LargeLineFileMap(file);
     const TEditHandles handles = HandlesOf(file, 4, 2);
     for (auto _ : state)
-        benchmark::DoNotOptimize(StartEditFrame(picture, ScaleOf(state), file, handles));
+        benchmark::DoNotOptimize(DrawnWhole(picture, ScaleOf(state), file, handles));
 }
 BENCHMARK(BM_EditFrameDrawnAfresh)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond);
 

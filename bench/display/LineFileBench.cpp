@@ -21,7 +21,7 @@ double ScaleOf(const benchmark::State& state)
     return static_cast<double>(state.range(0)) / 100;
 }
 
-void BM_LineFileTick(benchmark::State& state)
+void LineFileTick(benchmark::State& state)
 {
     TLargeLineFileRun run(1);
     for (auto _ : state) {
@@ -29,11 +29,11 @@ void BM_LineFileTick(benchmark::State& state)
         benchmark::DoNotOptimize(run.Sim.Lines.data());
     }
 }
-BENCHMARK(BM_LineFileTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LineFileTick)->Unit(benchmark::kMicrosecond);
 
 // A tick's drawing after a tick: every train erased, drawn again and sent,
 // with the panel's texts.
-void BM_DrawLineFileRames(benchmark::State& state)
+void DrawLineFileTrains(benchmark::State& state)
 {
     TLargeLineFileRun run(ScaleOf(state));
     long long copies = 0;
@@ -43,48 +43,48 @@ void BM_DrawLineFileRames(benchmark::State& state)
         state.PauseTiming();
         AdvanceLineFileTick(run.Sim);
         state.ResumeTiming();
-        DrawLineFileRames(run.Frame, run.Sim, screen);
+        run.Draw(screen);
     }
     state.counters["copies/tick"] = benchmark::Counter(static_cast<double>(copies), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_DrawLineFileRames)->Arg(100)->Arg(30)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DrawLineFileTrains)->Arg(100)->Arg(30)->Unit(benchmark::kMicrosecond);
 
 // What the window's timer pays each tick.
-void BM_LineFileTickAndDraw(benchmark::State& state)
+void LineFileTickAndDraw(benchmark::State& state)
 {
     TLargeLineFileRun run(ScaleOf(state));
     long long copies = 0;
     const TScreen screen{[&copies](const TRect&) { ++copies; }, {}};
     for (auto _ : state) {
         AdvanceLineFileTick(run.Sim);
-        DrawLineFileRames(run.Frame, run.Sim, screen);
+        run.Draw(screen);
     }
     benchmark::DoNotOptimize(copies);
 }
-BENCHMARK(BM_LineFileTickAndDraw)->Arg(100)->Arg(30)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LineFileTickAndDraw)->Arg(100)->Arg(30)->Unit(benchmark::kMicrosecond);
 
-void BM_DrawLinesOnMap(benchmark::State& state)
+void LinesDrawnOnMap(benchmark::State& state)
 {
     const TLineFile file = LargeLineFile();
     const QImage picture = LargeLineFileMap(file);
     for (auto _ : state)
         benchmark::DoNotOptimize(DrawLinesOnMap(picture, file));
 }
-BENCHMARK(BM_DrawLinesOnMap)->Unit(benchmark::kMillisecond);
+BENCHMARK(LinesDrawnOnMap)->Unit(benchmark::kMillisecond);
 
 // From scale 1 to another: the map resampled and the 990 trains redrawn,
 // their labels rendered anew.
-void BM_LineFileScaleChange(benchmark::State& state)
+void LineFileScaleChange(benchmark::State& state)
 {
     TLargeLineFileRun run(1);
     for (auto _ : state) {
-        SetLineFileFrameScale(run.Frame, run.Sim, ScaleOf(state));
+        ScaleFrame(run.Frame, ScaleOf(state));
         state.PauseTiming();
-        SetLineFileFrameScale(run.Frame, run.Sim, 1);
+        ScaleFrame(run.Frame, 1);
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_LineFileScaleChange)->Arg(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(LineFileScaleChange)->Arg(30)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,9 +2,9 @@
 // the time per tick and the resident memory after warm-up and at the end.
 
 #include "display/MapFrame.h"
-#include "display/MapLoader.h"
 #include "display/MapLocation.h"
 #include "sim/Simulation.h"
+#include "traffic/CityTraffic.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -20,7 +20,7 @@ namespace Mivel {
 
 namespace {
 
-long residentKiB()
+long ResidentKiB()
 {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
@@ -30,9 +30,9 @@ long residentKiB()
     return -1;
 }
 
-bool positionsFinite(const TSimulation& sim)
+bool PositionsFinite(const TSimulation& sim)
 {
-    for (int i = 1; i <= RameCount; ++i) {
+    for (int i = 1; i <= TrainTableSize; ++i) {
         if (!std::isfinite(sim.Rames[i].X) || !std::isfinite(sim.Rames[i].Y))
             return false;
     }
@@ -53,38 +53,31 @@ int main(int argc, char** argv)
     const long ticks = argc > 1 ? std::atol(argv[1]) : 1'000'000;
     constexpr long warmUp = 10'000;
 
-    TSimulation sim;
     long beeps = 0;
-    sim.Beep = [&beeps] { ++beeps; };
-    BuildLine(sim.Line);
-    InitRames(sim);
-    TMapFrame frame;
-    InitRects(frame, sim);
-    const TMapLoad map = LoadMapBitmap(FindMapFile(QCoreApplication::applicationDirPath().toStdString()));
-    if (!map.Error.empty()) {
-        std::fprintf(stderr, "mivel-longrun: %s\n", map.Error.c_str());
+    TCityTraffic city(FindMapFile(QCoreApplication::applicationDirPath().toStdString()), [&beeps] { ++beeps; });
+    if (!city.MapError().empty()) {
+        std::fprintf(stderr, "mivel-longrun: %s\n", city.MapError().c_str());
         return 1;
     }
-    SetMap(frame, map.Image);
 
     long copies = 0;
     const TScreen screen{[&copies](const TRect&) { ++copies; }, [](const TReadouts&) {}};
     long warmKiB = 0;
     const auto start = std::chrono::steady_clock::now();
     for (long t = 1; t <= ticks; ++t) {
-        AdvanceTick(sim);
-        DrawRames(frame, sim, screen);
+        city.Tick(screen);
         if (t == warmUp)
-            warmKiB = residentKiB();
+            warmKiB = ResidentKiB();
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    const long endKiB = residentKiB();
+    const long endKiB = ResidentKiB();
 
     std::printf("ticks               %ld\n", ticks);
     std::printf("time per tick       %.2f us\n", elapsed.count() / ticks * 1e6);
     std::printf("resident at %ld   %ld KiB\n", warmUp, warmKiB);
     std::printf("resident at end     %ld KiB (%+ld KiB)\n", endKiB, endKiB - warmKiB);
     std::printf("screen copies       %ld, beeps %ld\n", copies, beeps);
-    std::printf("positions finite    %s\n", positionsFinite(sim) ? "yes" : "NO");
-    return positionsFinite(sim) ? 0 : 1;
+    const bool finite = PositionsFinite(city.Simulation());
+    std::printf("positions finite    %s\n", finite ? "yes" : "NO");
+    return finite ? 0 : 1;
 }

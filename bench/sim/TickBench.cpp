@@ -8,14 +8,14 @@ namespace Mivel {
 
 namespace {
 
-void BM_TickWith19Trains(benchmark::State& state)
+void TickWith19Trains(benchmark::State& state)
 {
     TSimulation sim;
     long long beeps = 0;
     sim.Beep = [&beeps] { ++beeps; };
     BuildLine(sim.Line);
     InitRames(sim);
-    while (sim.NRame < RameCount)
+    while (sim.NRame < TrainTableSize)
         AdvanceTick(sim);
     for (auto _ : state) {
         AdvanceTick(sim);
@@ -23,7 +23,7 @@ void BM_TickWith19Trains(benchmark::State& state)
     }
     benchmark::DoNotOptimize(beeps);
 }
-BENCHMARK(BM_TickWith19Trains);
+BENCHMARK(TickWith19Trains);
 
 }  // namespace
 

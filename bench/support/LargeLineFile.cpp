@@ -1,5 +1,6 @@
 #include "bench/support/LargeLineFile.h"
 
+#include "display/LineFileReadouts.h"
 #include "display/LineMap.h"
 
 #include <QPainter>
@@ -50,11 +51,20 @@ TLargeLineFileRun::TLargeLineFileRun(double scale)
 {
     const TLineFile file = LargeLineFile();
     Sim = StartLineFileSimulation(file);
-    Frame = StartLineFileFrame(file, DrawLinesOnMap(LargeLineFileMap(file), file));
+    Frame = StartLineFileFrame(file, Sim);
+    SetMap(Frame, DrawLinesOnMap(LargeLineFileMap(file), file));
     while (Sim.Lines.back().Launched < 99)
         AdvanceLineFileTick(Sim);
-    SetLineFileFrameScale(Frame, Sim, scale);
-    DrawLineFileRames(Frame, Sim, TScreen{});
+    ScaleFrame(Frame, scale);
+    Draw(TScreen{});
+}
+
+void TLargeLineFileRun::Draw(const TScreen& screen)
+{
+    MarkLineFileTrains(Sim, Marks);
+    DrawRames(Frame, Marks, screen);
+    if (screen.ShowReadouts)
+        screen.ShowReadouts(FormLineFileReadouts(Sim));
 }
 
 }  // namespace Mivel

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "display/LineFileFrame.h"
+#include "display/MapFrame.h"
 #include "line/LineFile.h"
 #include "sim/LineFileSimulation.h"
 
 #include <QImage>
+
+#include <vector>
 
 namespace Mivel {
 
@@ -17,11 +20,18 @@ TLineFile LargeLineFile();
 QImage LargeLineFileMap(const TLineFile& file);
 
 // The file's trains all launched and its frame drawn once at `scale`, as a
-// window would have them after the last launch.
+// window would have them after the last launch. The simulation and the frame
+// are kept apart, as a model would not keep them, so that the drawing can be
+// measured without the move.
 struct TLargeLineFileRun {
     TLineFileSimulation Sim;
-    TLineFileFrame Frame;
+    TMapFrame Frame;
+    std::vector<TTrainMark> Marks;
     explicit TLargeLineFileRun(double scale);
+
+    // A tick's drawing step as the model's tick takes it: the trains drawn
+    // where they stand, then the panel's texts, when the screen shows them.
+    void Draw(const TScreen& screen);
 };
 
 }  // namespace Mivel

@@ -4,8 +4,9 @@
 #include "display/MapLoader.h"
 #include "display/MapLocation.h"
 #include "tools/trace/PngEncoder.h"
-#include "tools/trace/TraceLine.h"
 #include "tools/trace/TraceOptions.h"
+#include "tools/trace/TraceRun.h"
+#include "traffic/CityTraffic.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -15,51 +16,66 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
 
 namespace Mivel {
 
 namespace {
 
-QImage Map;
+std::string MapPath;
+
+// The city line as the tool runs it, drawing every tick.
+std::unique_ptr<TTraceRun> CityRun(const TTraceOptions& options)
+{
+    return std::make_unique<TTraceRun>(
+        options, [](std::function<void()> beep) { return std::make_unique<TCityTraffic>(MapPath, std::move(beep)); },
+        true);
+}
 
 // The frame after `ticks` ticks.
-QImage frameAfter(std::uint32_t ticks)
+QImage FrameAfter(std::uint32_t ticks)
 {
     TTraceOptions options;
     options.Ticks = ticks;
-    TTraceLine line(options, Map);
-    line.Run([](std::uint64_t) { return true; });
-    return line.Frame();
+    const std::unique_ptr<TTraceRun> run = CityRun(options);
+    run->Run([](std::uint64_t) { return true; });
+    return run->Frame();
 }
 
 // A tick and its drawing, as --every 1 pays for each frame.
-void BM_TickWithDrawing(benchmark::State& state)
+void TickWithDrawing(benchmark::State& state)
 {
     TTraceOptions options;
     options.Ticks = 2000;
     for (auto _ : state) {
-        TTraceLine line(options, Map);
-        line.Run([](std::uint64_t) { return true; });
-        benchmark::DoNotOptimize(line.Frame().constBits());
+        // Reading the map file is no part of the ticks.
+        state.PauseTiming();
+        const std::unique_ptr<TTraceRun> run = CityRun(options);
+        state.ResumeTiming();
+        run->Run([](std::uint64_t) { return true; });
+        benchmark::DoNotOptimize(run->Frame().constBits());
     }
     state.SetItemsProcessed(state.iterations() * options.Ticks);
 }
-BENCHMARK(BM_TickWithDrawing)->Unit(benchmark::kMillisecond);
+BENCHMARK(TickWithDrawing)->Unit(benchmark::kMillisecond);
 
-void BM_EncodePng(benchmark::State& state)
+void EncodePng(benchmark::State& state)
 {
-    const QImage frame = frameAfter(1800);
+    const QImage frame = FrameAfter(1800);
     TPngEncoder encoder;
     qsizetype bytes = 0;
     for (auto _ : state)
         bytes = encoder.Encode(frame).size();
     state.counters["bytes"] = static_cast<double>(bytes);
 }
-BENCHMARK(BM_EncodePng)->Unit(benchmark::kMillisecond);
+BENCHMARK(EncodePng)->Unit(benchmark::kMillisecond);
 
-void BM_EncodePngQtDefault(benchmark::State& state)
+void EncodePngQtDefault(benchmark::State& state)
 {
-    const QImage frame = frameAfter(1800);
+    const QImage frame = FrameAfter(1800);
     qsizetype bytes = 0;
     for (auto _ : state) {
         QByteArray png;
@@ -70,19 +86,19 @@ void BM_EncodePngQtDefault(benchmark::State& state)
     }
     state.counters["bytes"] = static_cast<double>(bytes);
 }
-BENCHMARK(BM_EncodePngQtDefault)->Unit(benchmark::kMillisecond);
+BENCHMARK(EncodePngQtDefault)->Unit(benchmark::kMillisecond);
 
 // What handing a frame on costs: the next tick's drawing copies the frame
 // that a queue or the pipe still holds.
-void BM_FrameCopy(benchmark::State& state)
+void FrameCopy(benchmark::State& state)
 {
-    const QImage frame = frameAfter(1800);
+    const QImage frame = FrameAfter(1800);
     for (auto _ : state) {
         QImage copy = frame.copy();
         benchmark::DoNotOptimize(copy.constBits());
     }
 }
-BENCHMARK(BM_FrameCopy)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FrameCopy)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -96,12 +112,12 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     benchmark::Initialize(&argc, argv);
     QGuiApplication app(argc, argv);
-    const TMapLoad map = LoadMapBitmap(FindMapFile(QCoreApplication::applicationDirPath().toStdString()));
+    MapPath = FindMapFile(QCoreApplication::applicationDirPath().toStdString());
+    const TMapLoad map = LoadMapBitmap(MapPath);
     if (!map.Error.empty()) {
         std::fprintf(stderr, "frame_bench: %s\n", map.Error.c_str());
         return 1;
     }
-    Map = map.Image;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -81,7 +81,7 @@ TEST(CityTrainCard, FollowsTheTrainAndItsReversalFromTheNextTick)
     EXPECT_EQ(CityTrainCard(f.sim, 1, 1), (Lines{"Rame1 \u00B7 segment 9 \u00B7 inbound", "x 285.02, y 305.98",
                                             "419.0 of 915 along the line",
                                             "419.0 to the start terminus \u00B7 4.19 s"}));
-    ReverseRames(f.sim);
+    ReverseCityTrains(f.sim);
     f.runUntil(1501);
     EXPECT_EQ(CityTrainCard(f.sim, 1, 4), (Lines{"Rame1 \u00B7 segment 9 \u00B7 outbound", "x 285.02, y 304.98",
                                             "420.0 of 915 along the line",
@@ -92,7 +92,7 @@ TEST(CityTrainCard, SaysWhenTheTrainIsOffTheLine)
 {
     FrameFixture f;
     f.runUntil(121);  // outbound below vertex 1, still on segment 1
-    ReverseRames(f.sim);
+    ReverseCityTrains(f.sim);
     f.runUntil(122);
     EXPECT_EQ(CityTrainCard(f.sim, 1, 1),
               (Lines{"Rame1 \u00B7 segment 2 \u00B7 inbound", "x 81.30, y 518.30", "Off the line"}));

@@ -1,5 +1,6 @@
 #include "app/layout/DamageMerging.h"
 
+#include "display/CityFrame.h"
 #include "display/MapFrame.h"
 #include "sim/Simulation.h"
 
@@ -61,7 +62,8 @@ TEST(DamageMerging, MergesNeighboursAndKeepsDistantRectanglesApart)
 TEST(DamageMerging, TheRealTicksRectanglesAtAnyScaleAreAllRepaintedInFewerRectangles)
 {
     TSimulation sim;
-    TMapFrame frame;
+    TMapFrame frame = StartCityFrame();
+    std::vector<TTrainMark> marks;
     sim.NRame = 1;
     BuildLine(sim.Line);
     InitRames(sim);
@@ -71,14 +73,16 @@ TEST(DamageMerging, TheRealTicksRectanglesAtAnyScaleAreAllRepaintedInFewerRectan
     SetMap(frame, map);
     std::vector<QRect> sent;
     const TScreen screen{[&](const TRect& r) { sent.emplace_back(r.Left, r.Top, r.Width(), r.Height()); }, {}};
-    while (sim.NRame < RameCount) {
+    while (sim.NRame < TrainTableSize) {
         AdvanceTick(sim);
-        DrawRames(frame, sim, screen);
+        MarkCityTrains(sim, marks);
+        DrawRames(frame, marks, screen);
     }
     sent.clear();
     for (int tick = 0; tick < 64; ++tick) {
         AdvanceTick(sim);
-        DrawRames(frame, sim, screen);
+        MarkCityTrains(sim, marks);
+        DrawRames(frame, marks, screen);
     }
     ASSERT_EQ(sent.size(), 64u * 2 * 19);
 

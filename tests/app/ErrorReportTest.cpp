@@ -4,6 +4,7 @@
 #include "tests/support/MapFiles.h"
 
 #include "app/PaintBox.h"
+#include "tests/app/WindowAccess.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -151,9 +152,9 @@ TEST_P(UnusableMap, IsReportedOnceTheWindowIsUpAndTicksGoOnWithoutDrawing)
 
     EXPECT_EQ(form.Edit1->text(), "915");
     EXPECT_EQ(form.Edit2->text(), "10");
-    EXPECT_TRUE(form.Frame.MapBitmap.isNull());
-    EXPECT_TRUE(form.Frame.FrameBitmap.isNull());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form.Sim.TickCounter >= 100; }, 5000));
+    EXPECT_TRUE(CityFrame(form).MapBitmap.isNull());
+    EXPECT_TRUE(CityFrame(form).FrameBitmap.isNull());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return CitySim(form).TickCounter >= 100; }, 5000));
     EXPECT_EQ(form.Edit7->text(), "1");
     EXPECT_EQ(Reports.size(), 1u);
     EXPECT_EQ(Painted(form), Blank(form));
@@ -172,15 +173,15 @@ TEST_P(UnusualMap, LoadsWithoutReportAndThePaintBoxShowsTheFrame)
     ASSERT_TRUE(folder.isValid());
     TForm1 form(WriteMap(GetParam(), folder.path()));
     form.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form.Sim.TickCounter >= 100; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return CitySim(form).TickCounter >= 100; }, 5000));
     EXPECT_TRUE(Reports.empty()) << Reports.front().Text.toStdString();
 
-    const QImage map = form.Frame.MapBitmap;
-    const QImage frame = form.Frame.FrameBitmap;
+    const QImage map = CityFrame(form).MapBitmap;
+    const QImage frame = CityFrame(form).FrameBitmap;
     EXPECT_EQ(map, ExpectedImage(GetParam()));
     // Train 1 runs from tick 90; where the map lies under its dot, it shows.
     const TRect mapArea = Bounds(0, 0, map.width(), map.height());
-    const TRect dot = form.Frame.DotRect[1];
+    const TRect dot = CityFrame(form).DotRect[1];
     if (IntersectRect(dot, mapArea) == dot)
         EXPECT_NE(frame, map) << "no train drawn";
     else
@@ -217,13 +218,13 @@ TEST(ErrorBox, ShowsMessageOkAndCriticalIconWhileTicksGoOn)
         if (clock.elapsed() > 5000) {
             box->reject();  // ticks stopped: fail rather than hang in the box
         } else if (ticksAtOpen == 0) {
-            ticksAtOpen = form.Sim.TickCounter;
+            ticksAtOpen = CitySim(form).TickCounter;
             title = box->windowTitle();
             text = box->text();
             icon = box->icon();
             buttons = box->standardButtons();
-        } else if (form.Sim.TickCounter > ticksAtOpen + 10) {
-            ticksAtClose = form.Sim.TickCounter;
+        } else if (CitySim(form).TickCounter > ticksAtOpen + 10) {
+            ticksAtClose = CitySim(form).TickCounter;
             box->accept();
         }
     });

@@ -3,6 +3,7 @@
 #include "tests/app/TestMap.h"
 
 #include "app/PaintBox.h"
+#include "tests/app/WindowAccess.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -61,12 +62,12 @@ TEST_F(FillLayout, ALargerWindowGrowsTheMapAndCentresThePanelColumn)
         SCOPED_TRACE(testing::Message() << c.Window.width() << " x " << c.Window.height());
         ResizeTo(c.Window);
         ASSERT_EQ(Form.size(), c.Window);
-        EXPECT_EQ(Form.View.WindowScale, c.Scale);
-        EXPECT_EQ(Form.View.FrameScale(), Form.View.WindowScale * ratio);
+        EXPECT_EQ(Form.View().WindowScale, c.Scale);
+        EXPECT_EQ(Form.View().FrameScale(), Form.View().WindowScale * ratio);
         const QRect map = Form.PaintBox1->geometry();
         EXPECT_EQ(map.size(), QSize(std::ceil(694 * c.Scale), std::ceil(579 * c.Scale)));
-        EXPECT_EQ(Form.Frame.FrameBitmap.size(),
-                  QSize(std::ceil(694 * Form.View.FrameScale()), std::ceil(579 * Form.View.FrameScale())));
+        EXPECT_EQ(CityFrame(Form).FrameBitmap.size(),
+                  QSize(std::ceil(694 * Form.View().FrameScale()), std::ceil(579 * Form.View().FrameScale())));
 
         // The column keeps its controls' sizes and their places to one another.
         const QPoint shift = Form.Panel1->pos() - QPoint(720, 32);
@@ -101,7 +102,7 @@ TEST_F(FillLayout, TheScreenAlwaysShowsTheScaledFrame)
         SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
         ResizeTo(size);
         Settle(Form);
-        ASSERT_EQ(Form.View.WindowScale, ScaleFor(size));
+        ASSERT_EQ(Form.View().WindowScale, ScaleFor(size));
         for (int step = 0; step < 600; ++step) {
             switch (pick(random)) {
             case 0: Form.Button2->click(); break;  // Play
@@ -111,7 +112,7 @@ TEST_F(FillLayout, TheScreenAlwaysShowsTheScaledFrame)
             default: Form.Timer1Timer(); break;
             }
             Settle(Form);
-            ASSERT_EQ(OnScreen(Form), Form.Frame.FrameBitmap.convertToFormat(QImage::Format_RGB32)) << "step " << step;
+            ASSERT_EQ(OnScreen(Form), CityFrame(Form).FrameBitmap.convertToFormat(QImage::Format_RGB32)) << "step " << step;
         }
     }
 }
@@ -124,15 +125,15 @@ TEST_F(FillLayout, AChangeOfDevicePixelRatioOnTheSameScreenRedrawsTheFrameForIt)
     ResizeTo({1209, 900});
     Settle(Form);
     // As the window stands when its ratio was twice what it is now.
-    Form.View.DevicePixelRatio = 2 * Form.devicePixelRatioF();
-    SetFrameScale(Form.Frame, Form.Sim, Form.View.FrameScale());
+    const_cast<TMapView&>(Form.View()).DevicePixelRatio = 2 * Form.devicePixelRatioF();
+    Form.Traffic().Model().SetFrameScale(Form.View().FrameScale());
 
     Form.PaintBox1->repaint();
-    EXPECT_EQ(Form.View.DevicePixelRatio, Form.devicePixelRatioF());
-    const double scale = Form.View.FrameScale();
-    EXPECT_EQ(Form.Frame.FrameBitmap.size(), QSize(std::ceil(694 * scale), std::ceil(579 * scale)));
+    EXPECT_EQ(Form.View().DevicePixelRatio, Form.devicePixelRatioF());
+    const double scale = Form.View().FrameScale();
+    EXPECT_EQ(CityFrame(Form).FrameBitmap.size(), QSize(std::ceil(694 * scale), std::ceil(579 * scale)));
     Settle(Form);
-    EXPECT_EQ(OnScreen(Form), Form.Frame.FrameBitmap.convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(OnScreen(Form), CityFrame(Form).FrameBitmap.convertToFormat(QImage::Format_RGB32));
 }
 
 }  // namespace

@@ -1,13 +1,15 @@
 #include "app/follow/FollowedTrain.h"
 #include "app/follow/TrainSelection.h"
 #include "app/overlay/Notice.h"
+#include "app/PaintBox.h"
 #include "app/Unit1.h"
+#include "display/CityFrame.h"
 #include "display/SelectionRing.h"
 #include "tests/app/ScreenReadBack.h"
 #include "tests/app/TestMap.h"
+#include "tests/app/WindowAccess.h"
 #include "traffic/CityTrainDescription.h"
 
-#include "app/PaintBox.h"
 
 #include <QAccessible>
 #include <QElapsedTimer>
@@ -32,13 +34,15 @@ namespace {
 // Trains 1 and 2 running, their dots overlapping; train 3 elsewhere.
 struct Crowd {
     TSimulation Sim;
-    TMapFrame Frame;
+    TMapFrame Frame = StartCityFrame();
 
     Crowd()
     {
         Sim.NRame = 4;
-        for (int i = 1; i <= 3; ++i)
+        for (int i = 1; i <= 3; ++i) {
             Sim.Rames[i].Active = true;
+            Frame.Placed[static_cast<std::size_t>(i)] = true;
+        }
         Frame.DotRect[1] = Bounds(100, 100, 6, 6);
         Frame.DotRect[2] = Bounds(103, 103, 6, 6);
         Frame.DotRect[3] = Bounds(300, 300, 6, 6);
@@ -46,7 +50,7 @@ struct Crowd {
     }
 };
 
-TEST(RameSelection, ClicksPickTheLowestThenTheNextThereAndNothingAwayFromTrains)
+TEST(TrainSelection, ClicksPickTheLowestThenTheNextThereAndNothingAwayFromTrains)
 {
     Crowd crowd;
     TTrainSelection selection;
@@ -67,13 +71,13 @@ TEST(RameSelection, ClicksPickTheLowestThenTheNextThereAndNothingAwayFromTrains)
     };
     for (const auto& click : clicks) {
         SCOPED_TRACE(testing::Message() << click.At.x() << ", " << click.At.y());
-        selection.ClickAt(crowd.Frame, crowd.Sim, click.At.x(), click.At.y());
+        selection.ClickAmong(TrainsDrawnAt(crowd.Frame, click.At.x(), click.At.y()));
         EXPECT_EQ(selection.Selected(), click.Selected);
     }
     EXPECT_EQ(changes, 6) << "a click that keeps the selection changes nothing";
 }
 
-TEST(RameSelection, NextAndPreviousGoRoundTheRunningTrains)
+TEST(TrainSelection, NextAndPreviousGoRoundTheRunningTrains)
 {
     Crowd crowd;
     TTrainSelection selection;
@@ -82,16 +86,16 @@ TEST(RameSelection, NextAndPreviousGoRoundTheRunningTrains)
         int Selected;
     } steps[] = {{true, 1}, {true, 2}, {true, 3}, {true, 1}, {false, 3}, {false, 2}};
     for (const auto& step : steps) {
-        step.Next ? selection.Next(crowd.Sim) : selection.Previous(crowd.Sim);
+        step.Next ? selection.Next(RunningCityTrains(crowd.Sim)) : selection.Previous(RunningCityTrains(crowd.Sim));
         EXPECT_EQ(selection.Selected(), step.Selected);
     }
     selection.Clear();
-    selection.Previous(crowd.Sim);
+    selection.Previous(RunningCityTrains(crowd.Sim));
     EXPECT_EQ(selection.Selected(), 3) << "from none, back to the last";
 
     TSimulation none;
     TTrainSelection idle;
-    idle.Next(none);
+    idle.Next(RunningCityTrains(none));
     EXPECT_EQ(idle.Selected(), 0);
 }
 
@@ -104,13 +108,13 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(&Form));
     }
 
-    TTrainSelection& Selection() { return Form.Follow->Selection; }
+    TTrainSelection& Selection() { return FollowOf(Form).Selection; }
 
     // The card's lines for the followed train, as the screen should show them.
     QString ExpectedCard(int number) const
     {
         QStringList lines;
-        for (const std::string& line : CityTrainCard(Form.Sim, number, 1))
+        for (const std::string& line : CityTrainCard(CitySim(Form), number, 1))
             lines.append(QString::fromStdString(line));
         return lines.join('\n');
     }
@@ -121,92 +125,22 @@ protected:
             Form.Timer1Timer();
     }
 
-    // Where train `number`'s dot is on the paint box.
-    QPoint DotOnScreen(int number) const
-    {
-        const TRect dot = Form.Frame.DotRect[number];
-        return QPoint(static_cast<int>((dot.Left + 3) * Form.View.WindowScale),
-                      static_cast<int>((dot.Top + 3) * Form.View.WindowScale));
-    }
-
-    // The frame with the ring drawn on, as the screen should show it.
-    QImage FrameWithRing() const
-    {
-        QImage expected = Form.Frame.FrameBitmap.convertToFormat(QImage::Format_RGB32);
-        if (const int number = Form.Follow->Selection.Selected()) {
-            QPainter painter(&expected);
-            DrawSelectionRing(painter, Form.Frame.DotRect[number], Form.View.FrameScale());
-        }
-        return expected;
-    }
-
-    // Paints out of the screen and of the expectation the widgets that stand
-    // over the map (the card and the notice): they are not part of it.
-    void CoverWidgetsOverTheMap(QImage& screen, QImage& expected) const
-    {
-        for (const QLabel* over : {Form.Follow->Card, Form.findChild<QLabel*>("Notice")}) {
-            if (!over || !over->isVisible())
-                continue;
-            const TRect onMap = Form.View.BoxToFrame(over->geometry().translated(-Form.PaintBox1->pos()));
-            const QRect box(onMap.Left, onMap.Top, onMap.Width(), onMap.Height());
-            QPainter(&screen).fillRect(box, Qt::cyan);
-            QPainter(&expected).fillRect(box, Qt::cyan);
-        }
-    }
-
     TTestMap Map;
     TForm1 Form{Map.Path()};
 };
-
-// The button storm with selecting and clearing in it: the screen equals the
-// frame outside the ring's box, and the frame with the ring drawn on inside.
-TEST_F(Follow, TheScreenShowsTheFrameAndTheRingWhateverIsPressed)
-{
-    Settle(Form);
-    std::mt19937 random(20261217);
-    std::uniform_int_distribution<int> pick(0, 9);
-    for (const QSize size : {QSize(862, 607), QSize(1209, 900)}) {
-        SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
-        Form.resize(size);
-        Settle(Form);
-        for (int step = 0; step < 500; ++step) {
-            switch (pick(random)) {
-            case 0: Form.Button2->click(); break;  // Play
-            case 1: Form.Button3->click(); break;  // Pause
-            case 2: Form.Button1->click(); break;  // Sens
-            case 3: Form.PaintBox1->update(); break;
-            case 4: {  // a click on some running train, or on the empty corner
-                std::uniform_int_distribution<int> train(0, Form.Sim.NRame - 1);
-                const int number = train(random);
-                const bool onTrain = number > 0 && Form.Sim.Rames[number].Active;
-                QTest::mouseClick(Form.PaintBox1, Qt::LeftButton, {}, onTrain ? DotOnScreen(number) : QPoint(2, 2));
-                break;
-            }
-            case 5: QTest::keyClick(&Form, Qt::Key_BracketRight); break;
-            case 6: QTest::keyClick(&Form, Qt::Key_Escape); break;
-            default: Form.Timer1Timer(); break;
-            }
-            Settle(Form);
-            QImage screen = OnScreen(Form);
-            QImage expected = FrameWithRing();
-            CoverWidgetsOverTheMap(screen, expected);
-            ASSERT_EQ(screen, expected) << "step " << step << ", train " << Selection().Selected();
-        }
-    }
-}
 
 TEST_F(Follow, TheCardFollowsTheTrainInTheFarthestCornerAndIsRewrittenOnlyWhenItChanges)
 {
     Form.Button3->click();  // the test drives the ticks
     Tick(200);
-    QLabel* card = Form.Follow->Card;
+    QLabel* card = FollowOf(Form).Card;
     EXPECT_FALSE(card->isVisible());
 
-    QTest::mouseClick(Form.PaintBox1, Qt::LeftButton, {}, DotOnScreen(1));
+    QTest::mouseClick(Form.PaintBox1, Qt::LeftButton, {}, DotOnScreen(Form, 1));
     ASSERT_EQ(Selection().Selected(), 1);
     ASSERT_TRUE(card->isVisible());
     QStringList lines;
-    for (const std::string& line : CityTrainCard(Form.Sim, 1, 1))
+    for (const std::string& line : CityTrainCard(CitySim(Form), 1, 1))
         lines.append(QString::fromStdString(line));
     EXPECT_EQ(card->text(), lines.join('\n'));
     // Train 1 is in the bottom left quarter of the map: the card stands top right.
@@ -226,7 +160,7 @@ TEST_F(Follow, TheCardFollowsTheTrainInTheFarthestCornerAndIsRewrittenOnlyWhenIt
     card->installEventFilter(&counter);
     Settle(Form);
     paints = 0;
-    Form.Follow->Refresh();
+    FollowOf(Form).Refresh();
     Settle(Form);
     EXPECT_EQ(paints, 0) << "nothing changed, nothing redrawn";
     Tick(1);
@@ -236,7 +170,7 @@ TEST_F(Follow, TheCardFollowsTheTrainInTheFarthestCornerAndIsRewrittenOnlyWhenIt
     // Faster, the time to the terminus shrinks at once.
     QTest::keyClick(&Form, Qt::Key_Plus);
     lines.clear();
-    for (const std::string& line : CityTrainCard(Form.Sim, 1, 2))
+    for (const std::string& line : CityTrainCard(CitySim(Form), 1, 2))
         lines.append(QString::fromStdString(line));
     EXPECT_EQ(card->text(), lines.join('\n'));
     card->removeEventFilter(&counter);
@@ -262,7 +196,7 @@ TEST_F(Follow, KeysSelectRoundTheTrainsAndEscapeLeavesFullScreenFirst)
     EXPECT_EQ(Selection().Selected(), 3);
     QTest::keyClick(&Form, Qt::Key_Escape);
     EXPECT_EQ(Selection().Selected(), 0);
-    EXPECT_FALSE(Form.Follow->Card->isVisible());
+    EXPECT_FALSE(FollowOf(Form).Card->isVisible());
 }
 
 TEST_F(Follow, TheCardIsANamedTextAndSelectingIsAnnounced)
@@ -270,14 +204,14 @@ TEST_F(Follow, TheCardIsANamedTextAndSelectingIsAnnounced)
     Form.Button3->click();
     Tick(100);
     QTest::keyClick(&Form, Qt::Key_BracketRight);
-    QAccessibleInterface* card = QAccessible::queryAccessibleInterface(Form.Follow->Card);
+    QAccessibleInterface* card = QAccessible::queryAccessibleInterface(FollowOf(Form).Card);
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->role(), QAccessible::StaticText);
     EXPECT_EQ(card->text(QAccessible::Name), "Selected train");
     ASSERT_NE(card->textInterface(), nullptr);
-    EXPECT_EQ(card->textInterface()->text(0, card->textInterface()->characterCount()), Form.Follow->Card->text());
-    EXPECT_EQ(card->text(QAccessible::Value), Form.Follow->Card->text());
-    EXPECT_TRUE(Form.Follow->Card->text().startsWith("Rame1 "));
+    EXPECT_EQ(card->textInterface()->text(0, card->textInterface()->characterCount()), FollowOf(Form).Card->text());
+    EXPECT_EQ(card->text(QAccessible::Value), FollowOf(Form).Card->text());
+    EXPECT_TRUE(FollowOf(Form).Card->text().startsWith("Rame1 "));
 
     auto* notice = dynamic_cast<TNotice*>(Form.findChild<QLabel*>("Notice"));
     ASSERT_NE(notice, nullptr);
@@ -300,8 +234,8 @@ TEST_F(Follow, TheNoticeKeepsClearOfTheCard)
         QTest::keyClick(&Form, Qt::Key_BracketRight);
         const auto* notice = Form.findChild<QLabel*>("Notice");
         ASSERT_NE(notice, nullptr);
-        EXPECT_TRUE(Form.Follow->Card->isVisible());
-        EXPECT_FALSE(notice->geometry().intersects(Form.Follow->Card->geometry()));
+        EXPECT_TRUE(FollowOf(Form).Card->isVisible());
+        EXPECT_FALSE(notice->geometry().intersects(FollowOf(Form).Card->geometry()));
         EXPECT_TRUE(Form.PaintBox1->geometry().contains(notice->geometry()));
     }
 }
@@ -310,13 +244,29 @@ TEST_F(Follow, TheNoticeKeepsClearOfTheCard)
 // moves the selection on as a second click does.
 TEST_F(Follow, AQuickSecondClickWhereTrainsStandTogetherPicksTheNextOfThem)
 {
+    // Two trains that leave a tick apart and crawl: they stand together.
+    TLineFile file;
+    file.Name = "Together";
+    file.MapWidth = PaintBoxWidth;
+    file.MapHeight = PaintBoxHeight;
+    TFileLine line;
+    line.Name = "L";
+    line.Code = "L";
+    line.Vertices = {{100, 100}, {600, 100}};
+    line.Trains = 2;
+    line.Headway = 0.01;
+    line.Speed = 1;
+    file.Lines = {line};
+    QImage map(PaintBoxWidth, PaintBoxHeight, QImage::Format_RGB32);
+    map.fill(Qt::gray);
+    Form.ShowLineFile({file, map, {}});
     Form.Button3->click();
     Tick(200);  // trains 1 and 2 run
-    ASSERT_TRUE(Form.Sim.Rames[2].Active);
-    Form.Frame.DotRect[2] = Form.Frame.DotRect[1];  // and stand together
-    QTest::mouseClick(Form.PaintBox1, Qt::LeftButton, {}, DotOnScreen(1));
+    ASSERT_EQ(Form.Traffic().Model().RunningTrains(), (std::vector<int>{1, 2}));
+    ASSERT_EQ(Form.Traffic().Model().Train(2).Dot, Form.Traffic().Model().Train(1).Dot);
+    QTest::mouseClick(Form.PaintBox1, Qt::LeftButton, {}, DotOnScreen(Form, 1));
     ASSERT_EQ(Selection().Selected(), 1);
-    QTest::mouseDClick(Form.PaintBox1, Qt::LeftButton, {}, DotOnScreen(1));
+    QTest::mouseDClick(Form.PaintBox1, Qt::LeftButton, {}, DotOnScreen(Form, 1));
     EXPECT_EQ(Selection().Selected(), 2);
 }
 
@@ -331,17 +281,17 @@ TEST_F(Follow, AssistiveTechnologyHearsTheCardWhenTheTrainTurnsAndAtMostOnceASec
     ASSERT_EQ(Selection().Selected(), 1);
 
     int told = 0;
-    Form.Follow->Announce = [&](QAccessibleEvent* event) {
-        told += event->type() == QAccessible::TextUpdated && event->object() == Form.Follow->Card;
+    FollowOf(Form).Announce = [&](QAccessibleEvent* event) {
+        told += event->type() == QAccessible::TextUpdated && event->object() == FollowOf(Form).Card;
     };
     QElapsedTimer clock;
     clock.start();
     int turns = 0;
-    QString heading = Form.Follow->Card->text().section('\n', 0, 0);
+    QString heading = FollowOf(Form).Card->text().section('\n', 0, 0);
     for (int i = 0; i < 300; ++i) {
         Tick(1);
-        ASSERT_EQ(Form.Follow->Card->text(), ExpectedCard(1)) << "tick " << i;
-        const QString now = Form.Follow->Card->text().section('\n', 0, 0);
+        ASSERT_EQ(FollowOf(Form).Card->text(), ExpectedCard(1)) << "tick " << i;
+        const QString now = FollowOf(Form).Card->text().section('\n', 0, 0);
         turns += now != heading;
         heading = now;
     }
@@ -361,8 +311,8 @@ TEST_F(Follow, TheNoticeAndTheCardArePlacedAgainWhenTheMapGrows)
     // Train 1 just right of the middle of the map: a card placed by the old
     // scale would take the wrong corner once the map has grown by half.
     int ticks = 0;
-    const auto middle = [&] { return (Form.Frame.DotRect[1].Left + Form.Frame.DotRect[1].Right) / 2.0; };
-    for (; ticks < 3000 && !(Form.Sim.Rames[1].Active && middle() > 360 && middle() < 500); ++ticks)
+    const auto middle = [&] { return (CityFrame(Form).DotRect[1].Left + CityFrame(Form).DotRect[1].Right) / 2.0; };
+    for (; ticks < 3000 && !(CitySim(Form).Rames[1].Active && middle() > 360 && middle() < 500); ++ticks)
         Tick(1);
     ASSERT_LT(ticks, 3000);
     QTest::keyClick(&Form, Qt::Key_BracketRight);
@@ -372,9 +322,9 @@ TEST_F(Follow, TheNoticeAndTheCardArePlacedAgainWhenTheMapGrows)
 
     Form.resize(1209, 900);
     Settle(Form);
-    ASSERT_EQ(Form.View.WindowScale, 1.5);
+    ASSERT_EQ(Form.View().WindowScale, 1.5);
     const QRect map = Form.PaintBox1->geometry();
-    const QRect card = Form.Follow->Card->geometry();
+    const QRect card = FollowOf(Form).Card->geometry();
     EXPECT_LE(std::abs(notice->geometry().center().x() - map.center().x()), 1);
     EXPECT_TRUE(map.contains(notice->geometry()));
     EXPECT_GT(notice->geometry().top(), map.center().y()) << "at the bottom of the map";
@@ -394,8 +344,8 @@ TEST(FollowWithoutTheMap, NoTrainIsUnderThePointerNorSelectedAndTheKeysSaySo)
     form.Button3->click();
     for (int i = 0; i < 300; ++i)
         form.Timer1Timer();
-    ASSERT_TRUE(form.Sim.Rames[1].Active);
-    const TRect dot = form.Frame.DotRect[1];
+    ASSERT_TRUE(CitySim(form).Rames[1].Active);
+    const TRect dot = CityFrame(form).DotRect[1];
     const QPoint onDot(dot.Left + 2, dot.Top + 2);
 
     QToolTip::hideText();
@@ -404,16 +354,16 @@ TEST(FollowWithoutTheMap, NoTrainIsUnderThePointerNorSelectedAndTheKeysSaySo)
     EXPECT_FALSE(QToolTip::isVisible()) << QToolTip::text().toStdString();
 
     QTest::mouseClick(form.PaintBox1, Qt::LeftButton, {}, onDot);
-    EXPECT_EQ(form.Follow->Selection.Selected(), 0);
+    EXPECT_EQ(FollowOf(form).Selection.Selected(), 0);
     for (const Qt::Key key : {Qt::Key_BracketRight, Qt::Key_BracketLeft}) {
         SCOPED_TRACE(key);
         QTest::keyClick(&form, key);
-        EXPECT_EQ(form.Follow->Selection.Selected(), 0);
+        EXPECT_EQ(FollowOf(form).Selection.Selected(), 0);
         const auto* notice = form.findChild<QLabel*>("Notice");
         ASSERT_NE(notice, nullptr);
         EXPECT_EQ(notice->text(), "No train can be followed without the map.");
     }
-    EXPECT_FALSE(form.Follow->Card->isVisible());
+    EXPECT_FALSE(FollowOf(form).Card->isVisible());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "tests/app/TestMap.h"
 #include "tests/support/LineFileFixtures.h"
 #include "traffic/Traffic.h"
+#include "tests/app/WindowAccess.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -66,23 +67,23 @@ protected:
 TEST_F(FrenchWindow, TheTitleTooltipsCardAndNoticesAreFrenchWithTheirDecimalComma)
 {
     Tick(1500);
-    Form.Speed.Set(4);
-    Form.Sound.SetMuted(true);
+    SpeedOf(Form).Set(4);
+    Form.SetMuted(true);
     EXPECT_EQ(Form.windowTitle(), French("Mivel — ×4, en pause, son coupé"));
     EXPECT_EQ(Form.Button1->toolTip(), "Inverser le sens de toutes les rames (S)");
     EXPECT_EQ(Form.Button2->toolTip(), French("Reprendre l’animation (P)"));
 
-    const TRect dot = Form.Frame.DotRect[1];
+    const TRect dot = CityFrame(Form).DotRect[1];
     // Train 12, just launched, runs under train 1 there.
     EXPECT_EQ(ToolTipAt({dot.Left + 2, dot.Top + 2}), French("Rame1 · tronçon 9 · retour · x 285,02~; y 305,98\n"
                                                              "Rame12 · tronçon 9 · aller · x 285,00~; y 306,00"));
 
     QTest::keyClick(&Form, Qt::Key_BracketRight);
-    ASSERT_TRUE(Form.Follow->Card->isVisible());
-    EXPECT_EQ(Form.Follow->Card->text(), French("Rame1 · tronçon 9 · retour\nx 285,02~; y 305,98\n"
+    ASSERT_TRUE(FollowOf(Form).Card->isVisible());
+    EXPECT_EQ(FollowOf(Form).Card->text(), French("Rame1 · tronçon 9 · retour\nx 285,02~; y 305,98\n"
                                                 "419,0 sur les 915 de la ligne\n"
                                                 "419,0 jusqu’au terminus de départ · 1,05~s"));
-    EXPECT_EQ(Form.Follow->Card->accessibleName(), French("Rame sélectionnée"));
+    EXPECT_EQ(FollowOf(Form).Card->accessibleName(), French("Rame sélectionnée"));
     const auto* notice = Form.findChild<QLabel*>("Notice");
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->text(), French("Rame1 sélectionnée"));
@@ -123,7 +124,7 @@ TEST_F(FrenchWindow, ALineFileIsToldInFrench)
     Form.ShowLineFile(ReadLineFile(WriteTestFile(dir.path(), "l.mivel.json", file.c_str())));
     Form.Button3->click();
     Tick(30);
-    TTrafficModel& model = Form.Traffic->Model();
+    TTrafficModel& model = Form.Traffic().Model();
     EXPECT_EQ(model.Summary(1), French("Rame1 · ligne L1 · tronçon 1 · aller · x 31,00~; y 40,00"));
     EXPECT_EQ(model.Card(1, 2),
               (QStringList{French("Rame1 · ligne L1 · tronçon 1 · aller"), French("x 31,00~; y 40,00"),

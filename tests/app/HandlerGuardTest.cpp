@@ -6,6 +6,7 @@
 #include "tests/support/MapFiles.h"
 
 #include "app/PaintBox.h"
+#include "tests/app/WindowAccess.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -61,7 +62,7 @@ protected:
         Settle(Form);
     }
 
-    QImage Frame() const { return Form.Frame.FrameBitmap.convertToFormat(QImage::Format_RGB32); }
+    QImage Frame() const { return CityFrame(Form).FrameBitmap.convertToFormat(QImage::Format_RGB32); }
 
     TTestMap Map;
     TForm1 Form{Map.Path()};
@@ -90,11 +91,11 @@ TEST_F(GuardedWindow, AThrowHalfwayThroughAPaintIsReportedAndTheAreaPaintedAgain
 TEST_F(GuardedWindow, AThrowFromARealClickIsReportedAndTheWindowGoesOn)
 {
     OnClick(Form.Button1, [] { throw std::runtime_error("Click failed."); });
-    const std::int8_t before = Form.Sim.Rames[1].Dir;
+    const std::int8_t before = CitySim(Form).Rames[1].Dir;
     QTest::mouseClick(Form.Button1, Qt::LeftButton);
     ASSERT_TRUE(WaitForReports(1));
     EXPECT_EQ(Reports[0].Text, "Click failed.");
-    EXPECT_EQ(Form.Sim.Rames[1].Dir, -before) << "the button's own handler ran";
+    EXPECT_EQ(CitySim(Form).Rames[1].Dir, -before) << "the button's own handler ran";
 
     for (int i = 0; i < 50; ++i)
         Form.Timer1Timer();

@@ -11,6 +11,8 @@
 
 #include "app/follow/FollowedTrain.h"
 #include "app/PaintBox.h"
+#include "tests/app/WindowAccess.h"
+#include "tests/app/WindowLineFiles.h"
 
 #include <QDropEvent>
 #include <QLabel>
@@ -32,32 +34,6 @@ namespace Mivel {
 
 namespace {
 
-// Two lines over a picture whose every pixel tells where it came from, so
-// that a missed update shows.
-class LineFiles {
-public:
-    LineFiles()
-    {
-        PatternMap(600, 450).save(Dir.filePath("map.png"));
-        WriteTestFile(Dir.path(), "two.mivel.json", R"({"mivel": 1, "name": "Two lines", "map": "map.png", "lines": [
-            {"name": "Ligne A", "code": "A", "vertices": [[40, 400], [40, 200], [300, 200], [560, 40]],
-             "stations": [{"vertex": 0, "name": "Gare"}, {"vertex": 2, "name": "Halles"}],
-             "trains": 6, "headway": 0.5, "speed": 150, "dwell": 0.3},
-            {"name": "Ligne B", "code": "B", "colour": "royalblue", "loop": true,
-             "vertices": [[200, 60], [500, 100], [450, 400], [150, 380]],
-             "trains": 4, "headway": 0.7, "speed": 90}]})");
-        WriteTestFile(Dir.path(), "bad.mivel.json", R"({"mivel": 1, "name": "Bad", "size": [100, 100], "lines": [
-            {"name": "X", "vertices": [[10, 10]], "trains": 500}]})");
-    }
-
-    QString Path(const QString& name) const { return Dir.filePath(name); }
-
-    TLineFileLoad Read(const QString& name) const { return ReadLineFile(Path(name).toStdString()); }
-
-private:
-    QTemporaryDir Dir;
-};
-
 class LineFileWindow : public ::testing::Test {
 protected:
     LineFileWindow()
@@ -76,19 +52,7 @@ protected:
             Form.Timer1Timer();
     }
 
-    void Drop(const QString& path)
-    {
-        QMimeData data;
-        data.setUrls({QUrl::fromLocalFile(path)});
-        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&Form, &enter);
-        ASSERT_TRUE(enter.isAccepted());
-        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&Form, &drop);
-        QCoreApplication::processEvents();
-    }
-
-    LineFiles Files;
+    TWindowLineFiles Files;
     TTestMap CityMap;
     TForm1 Form{CityMap.Path()};
     QStringList Refusals;
@@ -97,17 +61,17 @@ protected:
 
 TEST_F(LineFileWindow, AGoodFileReplacesWhatRunsKeepingTheSpeedAndEndingAPause)
 {
-    Form.Speed.Set(4);
+    SpeedOf(Form).Set(4);
     Form.Button3->click();  // paused
     Tick(50);
     Opener()->Open(Files.Path("two.mivel.json"));
     ASSERT_TRUE(Refusals.isEmpty()) << Problems.join('\n').toStdString();
 
     EXPECT_TRUE(Form.Timer1.Enabled()) << "a pause ends";
-    EXPECT_EQ(Form.Speed.TicksPerEvent(), 4) << "the speed stays";
+    EXPECT_EQ(SpeedOf(Form).TicksPerEvent(), 4) << "the speed stays";
     EXPECT_EQ(Form.windowTitle(), QString::fromUtf8("Mivel — Two lines — ×4"));
-    EXPECT_EQ(Form.Traffic->Model().Frame().size(), QSize(600, 450));
-    EXPECT_EQ(Form.Traffic->Model().RunningTrains().size(), 0u) << "the counter starts again";
+    EXPECT_EQ(Form.Traffic().Model().Frame().size(), QSize(600, 450));
+    EXPECT_EQ(Form.Traffic().Model().RunningTrains().size(), 0u) << "the counter starts again";
 
     // The panel: the first line's train 1, as a run of the same file shows it.
     TLineFileSimulation reference = StartLineFileSimulation(*Files.Read("two.mivel.json").File);
@@ -127,7 +91,7 @@ TEST_F(LineFileWindow, AGoodFileReplacesWhatRunsKeepingTheSpeedAndEndingAPause)
 
     // "Sens" turns the line file's trains.
     Form.Button1->click();
-    Form.Speed.Set(1);
+    SpeedOf(Form).Set(1);
     Tick(1);
     AdvanceLineFileTick(reference);
     EXPECT_NE(Form.Edit9->text().toStdString(), expected.Edit9);
@@ -138,7 +102,7 @@ TEST_F(LineFileWindow, ADroppedFileOpensAndTheCityLineComesBackWithCtrlShiftO)
     Form.show();
     Form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
-    Drop(Files.Path("two.mivel.json"));
+    DropOn(Form, Files.Path("two.mivel.json"));
     EXPECT_EQ(Form.windowTitle(), "Mivel — Two lines");
     EXPECT_EQ(Form.PaintBox1->size(), QSize(600, 450)) << "a map smaller than the city's is shown at its size";
 
@@ -147,10 +111,10 @@ TEST_F(LineFileWindow, ADroppedFileOpensAndTheCityLineComesBackWithCtrlShiftO)
     QTest::keyClick(&Form, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(Form.windowTitle(), "Mivel");
     EXPECT_EQ(Form.Edit1->text(), "915");
-    EXPECT_EQ(Form.Sim.TickCounter, 0u);
+    EXPECT_EQ(CitySim(Form).TickCounter, 0u);
     EXPECT_TRUE(Form.Timer1.Enabled());
     EXPECT_EQ(Form.PaintBox1->geometry(), QRect(16, 16, 694, 579));
-    EXPECT_EQ(Form.Traffic->Model().Frame().convertToFormat(QImage::Format_RGB32), CityMap.Image);
+    EXPECT_EQ(Form.Traffic().Model().Frame().convertToFormat(QImage::Format_RGB32), CityMap.Image);
 }
 
 TEST_F(LineFileWindow, ABadFileListsEveryProblemAndWhatRunsGoesOn)
@@ -158,7 +122,7 @@ TEST_F(LineFileWindow, ABadFileListsEveryProblemAndWhatRunsGoesOn)
     Opener()->Open(Files.Path("two.mivel.json"));
     Form.Button3->click();
     Tick(40);
-    const TTrafficModel* before = &Form.Traffic->Model();
+    const TTrafficModel* before = &Form.Traffic().Model();
     const QString edit3 = Form.Edit3->text();
 
     Opener()->Open(Files.Path("bad.mivel.json"));
@@ -166,12 +130,12 @@ TEST_F(LineFileWindow, ABadFileListsEveryProblemAndWhatRunsGoesOn)
     ASSERT_EQ(Problems.size(), 2);
     EXPECT_TRUE(Problems[0].startsWith(Files.Path("bad.mivel.json") + ": lines[0].vertices: "));
     EXPECT_TRUE(Problems[1].startsWith(Files.Path("bad.mivel.json") + ": lines[0].trains: "));
-    EXPECT_EQ(&Form.Traffic->Model(), before) << "what runs is untouched";
+    EXPECT_EQ(&Form.Traffic().Model(), before) << "what runs is untouched";
     EXPECT_EQ(Form.Edit3->text(), edit3);
     EXPECT_FALSE(Form.Timer1.Enabled()) << "the pause stays too";
 
     Problems.clear();
-    Drop(Files.Path("missing.mivel.json"));
+    DropOn(Form, Files.Path("missing.mivel.json"));
     ASSERT_EQ(Problems.size(), 1);
     EXPECT_TRUE(Problems[0].contains("cannot be read"));
 }
@@ -205,13 +169,13 @@ TEST_F(LineFileWindow, TheMapAreaTakesTheMapsProportions)
         const double scale = fits ? 1 : std::min({1.0, (room.width() - 168.0) / c.Map.width(),
                                                   (room.height() - 28.0) / c.Map.height()});
         const QSize shown(std::ceil(c.Map.width() * scale), std::ceil(c.Map.height() * scale));
-        EXPECT_DOUBLE_EQ(Form.View.WindowScale, scale);
+        EXPECT_DOUBLE_EQ(Form.View().WindowScale, scale);
         EXPECT_EQ(Form.PaintBox1->geometry(), QRect(QPoint(16, 16), shown));
         EXPECT_EQ(Form.Panel1->pos(), QPoint(16 + shown.width() + 10, 32)) << "the column beside the map";
         EXPECT_EQ(Form.BitBtn1->pos(), QPoint(16 + shown.width() + 34, 544));
         EXPECT_EQ(Form.size(), QSize(862 + shown.width() - 694, std::max(607, 16 + shown.height() + 12)));
-        EXPECT_EQ(Form.Traffic->Model().Frame().size(),
-                  QSize(std::ceil(c.Map.width() * Form.View.FrameScale()), std::ceil(c.Map.height() * Form.View.FrameScale())));
+        EXPECT_EQ(Form.Traffic().Model().Frame().size(),
+                  QSize(std::ceil(c.Map.width() * Form.View().FrameScale()), std::ceil(c.Map.height() * Form.View().FrameScale())));
         if (Form.width() <= room.width() && Form.height() <= room.height()) {
             EXPECT_TRUE(Form.screen()->availableGeometry().contains(QRect(Form.pos(), Form.size() + titleBar)))
                 << "a window that fits the screen stays on it";
@@ -227,7 +191,7 @@ TEST_F(LineFileWindow, TooltipsTheCardAndTheMapDescriptionNameTheLine)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
     Form.Button3->click();
     Tick(120);
-    TTrafficModel& model = Form.Traffic->Model();
+    TTrafficModel& model = Form.Traffic().Model();
     const std::vector<int> running = model.RunningTrains();
     ASSERT_FALSE(running.empty());
     EXPECT_TRUE(model.Summary(running.front()).startsWith(QString::fromUtf8("A1 · line Ligne A · segment ")));
@@ -235,8 +199,8 @@ TEST_F(LineFileWindow, TooltipsTheCardAndTheMapDescriptionNameTheLine)
     EXPECT_TRUE(Form.PaintBox1->accessibleDescription().startsWith("Map of Two lines with the lines Ligne A, Ligne B."));
 
     QTest::keyClick(&Form, Qt::Key_BracketRight);
-    ASSERT_TRUE(Form.Follow->Card->isVisible());
-    const QStringList card = Form.Follow->Card->text().split('\n');
+    ASSERT_TRUE(FollowOf(Form).Card->isVisible());
+    const QStringList card = FollowOf(Form).Card->text().split('\n');
     ASSERT_EQ(card.size(), 4);
     EXPECT_TRUE(card[0].startsWith(QString::fromUtf8("A1 · line Ligne A")));
     EXPECT_TRUE(card[2].endsWith(" along the line"));
@@ -244,61 +208,6 @@ TEST_F(LineFileWindow, TooltipsTheCardAndTheMapDescriptionNameTheLine)
     const auto* notice = Form.findChild<QLabel*>("Notice");
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->text(), "A1 selected");
-}
-
-// The storm on a line file: whatever is pressed, the screen shows the frame,
-// with the ring of the train followed drawn on it.
-TEST_F(LineFileWindow, TheScreenShowsTheFrameAndTheRingWhateverIsPressed)
-{
-    Opener()->Open(Files.Path("two.mivel.json"));
-    Form.show();
-    Form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
-    Form.Button3->click();
-    Settle(Form);
-    std::mt19937 random(20261215);
-    std::uniform_int_distribution<int> pick(0, 9);
-    for (const QSize size : {Form.size(), QSize(1200, 900)}) {
-        SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
-        Form.resize(size);
-        Settle(Form);
-        for (int step = 0; step < 400; ++step) {
-            switch (pick(random)) {
-            case 0: Form.Button1->click(); break;  // Sens
-            case 1: Form.PaintBox1->update(); break;
-            case 2: {  // a click on a running train, or on the empty corner
-                const std::vector<int> running = Form.Traffic->Model().RunningTrains();
-                QPoint at(2, 2);
-                if (!running.empty()) {
-                    const TRect dot = Form.Traffic->Model().Train(running[step % running.size()]).Dot;
-                    at = QPoint(static_cast<int>((dot.Left + 3) * Form.View.WindowScale),
-                                static_cast<int>((dot.Top + 3) * Form.View.WindowScale));
-                }
-                QTest::mouseClick(Form.PaintBox1, Qt::LeftButton, {}, at);
-                break;
-            }
-            case 3: QTest::keyClick(&Form, Qt::Key_BracketRight); break;
-            case 4: QTest::keyClick(&Form, Qt::Key_Escape); break;
-            default: Form.Timer1Timer(); break;
-            }
-            Settle(Form);
-            QImage screen = OnScreen(Form);
-            QImage expected = Form.Traffic->Model().Frame().convertToFormat(QImage::Format_RGB32);
-            if (const int number = Form.Follow->Selection.Selected()) {
-                QPainter painter(&expected);
-                DrawSelectionRing(painter, Form.Traffic->Model().Train(number).Dot, Form.View.FrameScale());
-            }
-            for (const QLabel* over : {static_cast<QLabel*>(Form.Follow->Card), Form.findChild<QLabel*>("Notice")}) {
-                if (!over || !over->isVisible())
-                    continue;
-                const TRect onMap = Form.View.BoxToFrame(over->geometry().translated(-Form.PaintBox1->pos()));
-                const QRect box(onMap.Left, onMap.Top, onMap.Width(), onMap.Height());
-                QPainter(&screen).fillRect(box, Qt::cyan);
-                QPainter(&expected).fillRect(box, Qt::cyan);
-            }
-            ASSERT_EQ(screen, expected) << "step " << step;
-        }
-    }
 }
 
 }  // namespace

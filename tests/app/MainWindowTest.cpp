@@ -2,6 +2,7 @@
 #include "tests/app/TestMap.h"
 
 #include "app/PaintBox.h"
+#include "tests/app/WindowAccess.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -48,8 +49,8 @@ TEST_F(MainWindow, StartsWithLengthIntervalRunningTimerAndTheMap)
         EXPECT_EQ(edit->isReadOnly(), edit == Form.Edit1) << edit->objectName().toStdString();
     EXPECT_TRUE(Form.Timer1.Enabled());
     EXPECT_EQ(Form.Timer1.Interval(), 10);
-    EXPECT_EQ(Form.Frame.MapBitmap.convertToFormat(QImage::Format_RGB32), Map.Image);
-    EXPECT_EQ(Form.Frame.FrameBitmap.convertToFormat(QImage::Format_RGB32), Map.Image);
+    EXPECT_EQ(CityFrame(Form).MapBitmap.convertToFormat(QImage::Format_RGB32), Map.Image);
+    EXPECT_EQ(CityFrame(Form).FrameBitmap.convertToFormat(QImage::Format_RGB32), Map.Image);
 }
 
 TEST_F(MainWindow, ControlsSitAtTheirDesignPlacesInTabOrder)
@@ -176,36 +177,36 @@ TEST_F(MainWindow, PauseFreezesTheAnimationAndPlayResumesIt)
 {
     Form.Button3->click();
     EXPECT_FALSE(Form.Timer1.Enabled());
-    const std::uint32_t frozenAt = Form.Sim.TickCounter;
+    const std::uint32_t frozenAt = CitySim(Form).TickCounter;
     QTest::qWait(60);
-    EXPECT_EQ(Form.Sim.TickCounter, frozenAt);
+    EXPECT_EQ(CitySim(Form).TickCounter, frozenAt);
 
     Form.Button2->click();
     EXPECT_TRUE(Form.Timer1.Enabled());
     EXPECT_EQ(Form.Timer1.Interval(), 10);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Form.Sim.TickCounter > frozenAt + 2; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return CitySim(Form).TickCounter > frozenAt + 2; }, 2000));
 }
 
 TEST_F(MainWindow, SensShowsTheNewDirectionFromTheNextTick)
 {
     Tick(90);
-    EXPECT_EQ(Form.Frame.LabelRect[1], Bounds(87, 495, 45, 15));
+    EXPECT_EQ(CityFrame(Form).LabelRect[1], Bounds(87, 495, 45, 15));
 
     Form.Button1->click();
     EXPECT_EQ(Form.Edit9->text(), "1");
-    EXPECT_EQ(Form.Frame.LabelRect[1], Bounds(87, 495, 45, 15));
+    EXPECT_EQ(CityFrame(Form).LabelRect[1], Bounds(87, 495, 45, 15));
 
     Tick(1);
     EXPECT_EQ(Form.Edit9->text(), "-1");
     EXPECT_EQ(Form.Edit4->text(), "489.00");
-    EXPECT_EQ(Form.Frame.LabelRect[1], Bounds(42, 472, 45, 15));
+    EXPECT_EQ(CityFrame(Form).LabelRect[1], Bounds(42, 472, 45, 15));
 }
 
 TEST_F(MainWindow, PaintShowsTheFrameWithItsTrains)
 {
     Tick(400);
-    ASSERT_NE(Form.Frame.FrameBitmap.convertToFormat(QImage::Format_RGB32), Map.Image);
-    EXPECT_EQ(Painted(), Form.Frame.FrameBitmap.convertToFormat(QImage::Format_RGB32));
+    ASSERT_NE(CityFrame(Form).FrameBitmap.convertToFormat(QImage::Format_RGB32), Map.Image);
+    EXPECT_EQ(Painted(), CityFrame(Form).FrameBitmap.convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(MainWindow, PaintCopiesOnlyTheDamagedRectangles)
@@ -219,7 +220,7 @@ TEST_F(MainWindow, PaintCopiesOnlyTheDamagedRectangles)
     // render() puts the region's corner at the offset given: keep it in place.
     Form.PaintBox1->render(&screen, damaged.boundingRect().topLeft(), damaged, {});
 
-    const QImage frame = Form.Frame.FrameBitmap.convertToFormat(QImage::Format_RGB32);
+    const QImage frame = CityFrame(Form).FrameBitmap.convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(screen.copy(first), frame.copy(first));
     EXPECT_EQ(screen.copy(second), frame.copy(second));
     // Inside the bounding box of the two, but in neither.
@@ -248,8 +249,8 @@ TEST_P(QuitButton, ReleasesBothBitmapsClosesAndLaterTicksAndPaintsDrawNothing)
 
     GetParam().Press(Form);
     EXPECT_FALSE(Form.isVisible());
-    EXPECT_TRUE(Form.Frame.MapBitmap.isNull());
-    EXPECT_TRUE(Form.Frame.FrameBitmap.isNull());
+    EXPECT_TRUE(CityFrame(Form).MapBitmap.isNull());
+    EXPECT_TRUE(CityFrame(Form).FrameBitmap.isNull());
 
     Tick(1);
     EXPECT_EQ(Form.Edit7->text(), "1");

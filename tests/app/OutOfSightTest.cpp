@@ -6,6 +6,7 @@
 #include "traffic/Traffic.h"
 
 #include "app/PaintBox.h"
+#include "tests/app/WindowAccess.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -112,9 +113,9 @@ TEST_P(OutOfSight, PaintsAndSetsNothingThenShowsAtOnceWhatDrawingEveryTickGives)
         GTEST_SKIP() << "only an X server tells that a window is covered";
     QWidget cover;
     hiding.Hide(Form, cover);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Form.Sight->OutOfSight(); }, 5000));
-    Form.Speed.Set(8);
-    Reference.Speed.Set(8);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return SightOf(Form).OutOfSight(); }, 5000));
+    SpeedOf(Form).Set(8);
+    SpeedOf(Reference).Set(8);
     QTest::qWait(50);  // what hiding itself repaints, as the window losing the focus
 
     const QString shownX = Form.Edit3->text();
@@ -128,10 +129,10 @@ TEST_P(OutOfSight, PaintsAndSetsNothingThenShowsAtOnceWhatDrawingEveryTickGives)
 
     // Back in sight, and not one tick more.
     hiding.Show(Form, cover);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !Form.Sight->OutOfSight(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !SightOf(Form).OutOfSight(); }, 5000));
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
-    EXPECT_EQ(OnScreen(Form), Reference.Frame.FrameBitmap.convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(OnScreen(Form), CityFrame(Reference).FrameBitmap.convertToFormat(QImage::Format_RGB32));
     for (const auto& [shown, expected] : {std::pair{Form.Edit3, Reference.Edit3}, {Form.Edit4, Reference.Edit4},
                                           {Form.Edit5, Reference.Edit5}, {Form.Edit6, Reference.Edit6},
                                           {Form.Edit7, Reference.Edit7}, {Form.Edit9, Reference.Edit9}})
@@ -141,7 +142,7 @@ TEST_P(OutOfSight, PaintsAndSetsNothingThenShowsAtOnceWhatDrawingEveryTickGives)
     // And from then on as any window in sight.
     Tick(50);
     Settle(Form);
-    EXPECT_EQ(OnScreen(Form), Reference.Frame.FrameBitmap.convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(OnScreen(Form), CityFrame(Reference).FrameBitmap.convertToFormat(QImage::Format_RGB32));
 }
 
 // A screenshot may be asked for unseen: after --screenshot-after, or with
@@ -149,14 +150,14 @@ TEST_P(OutOfSight, PaintsAndSetsNothingThenShowsAtOnceWhatDrawingEveryTickGives)
 TEST_F(TwoWindows, AScreenshotTakenUnseenShowsWhereTheTrainsAre)
 {
     Form.showMinimized();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Form.Sight->OutOfSight(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return SightOf(Form).OutOfSight(); }, 5000));
     Tick(500);
     QTemporaryDir folder;
-    TakeScreenshot(*Form.Traffic, Form.PaintBox1, folder.path());
+    TakeScreenshot(Form.Traffic(), Form.PaintBox1, folder.path());
     const QStringList saved = QDir(folder.path()).entryList(QDir::Files);
     ASSERT_EQ(saved.size(), 1);
     EXPECT_EQ(QImage(folder.filePath(saved[0])).convertToFormat(QImage::Format_RGB32),
-              Reference.Frame.FrameBitmap.convertToFormat(QImage::Format_RGB32));
+              CityFrame(Reference).FrameBitmap.convertToFormat(QImage::Format_RGB32));
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, OutOfSight, testing::ValuesIn(Hidings),

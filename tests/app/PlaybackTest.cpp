@@ -2,6 +2,7 @@
 #include "app/Unit1.h"
 #include "app/WindowTitle.h"
 #include "tests/app/TestMap.h"
+#include "tests/app/WindowAccess.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,21 +27,21 @@ protected:
 
     static void ExpectSameState(const TForm1& fast, const TForm1& real)
     {
-        ASSERT_EQ(fast.Sim.TickCounter, real.Sim.TickCounter);
-        EXPECT_EQ(fast.Sim.NRame, real.Sim.NRame);
-        for (int i = 1; i <= RameCount; ++i) {
+        ASSERT_EQ(CitySim(fast).TickCounter, CitySim(real).TickCounter);
+        EXPECT_EQ(CitySim(fast).NRame, CitySim(real).NRame);
+        for (int i = 1; i <= TrainTableSize; ++i) {
             SCOPED_TRACE(i);
-            const TRame& a = fast.Sim.Rames[i];
-            const TRame& b = real.Sim.Rames[i];
+            const TRame& a = CitySim(fast).Rames[i];
+            const TRame& b = CitySim(real).Rames[i];
             EXPECT_EQ(a.Active, b.Active);
             EXPECT_EQ(a.Seg, b.Seg);
             EXPECT_EQ(a.Dir, b.Dir);
             EXPECT_EQ(a.X, b.X);
             EXPECT_EQ(a.Y, b.Y);
-            EXPECT_EQ(fast.Frame.DotRect[i], real.Frame.DotRect[i]);
-            EXPECT_EQ(fast.Frame.LabelRect[i], real.Frame.LabelRect[i]);
+            EXPECT_EQ(CityFrame(fast).DotRect[i], CityFrame(real).DotRect[i]);
+            EXPECT_EQ(CityFrame(fast).LabelRect[i], CityFrame(real).LabelRect[i]);
         }
-        EXPECT_EQ(fast.Frame.FrameBitmap, real.Frame.FrameBitmap);
+        EXPECT_EQ(CityFrame(fast).FrameBitmap, CityFrame(real).FrameBitmap);
         for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit9"})
             EXPECT_EQ(fast.findChild<QLineEdit*>(name)->text(), real.findChild<QLineEdit*>(name)->text()) << name;
     }
@@ -56,7 +57,7 @@ TEST_F(Playback, KTimerEventsAtTimesNAreKTimesNTicksAtRealTime)
         TForm1 real(Map.Path());
         Stop(fast);
         Stop(real);
-        ASSERT_TRUE(fast.Speed.Set(speed));
+        ASSERT_TRUE(SpeedOf(fast).Set(speed));
         // "Sens" pressed between events, near these ticks: trains at both
         // termini and in between.
         std::set<int> sensBefore;
@@ -144,24 +145,24 @@ TEST_F(Keys, PausesResumesReversesAndChangesSpeedLikeTheButtons)
         SCOPED_TRACE(step.Key.toString().toStdString() + " to " + step.Title);
         Press(step.Key);
         EXPECT_EQ(Form.Timer1.Enabled(), step.Running);
-        EXPECT_EQ(Form.Speed.TicksPerEvent(), step.Speed);
+        EXPECT_EQ(SpeedOf(Form).TicksPerEvent(), step.Speed);
         EXPECT_EQ(Form.windowTitle(), step.Title);
     }
     for (int i = 0; i < 10; ++i)
         Press(Qt::Key_Plus);
-    EXPECT_EQ(Form.Speed.TicksPerEvent(), 64);
+    EXPECT_EQ(SpeedOf(Form).TicksPerEvent(), 64);
     Press(QKeySequence(Qt::CTRL | Qt::Key_0));
     EXPECT_EQ(Form.windowTitle(), "Mivel");
 
-    const std::int8_t before = Form.Sim.Rames[Form.Sim.NRame].Dir;
+    const std::int8_t before = CitySim(Form).Rames[CitySim(Form).NRame].Dir;
     Press(Qt::Key_S);
-    EXPECT_EQ(Form.Sim.Rames[Form.Sim.NRame].Dir, -before);
+    EXPECT_EQ(CitySim(Form).Rames[CitySim(Form).NRame].Dir, -before);
 
     Form.Button3->click();
     EXPECT_EQ(Form.windowTitle(), "Mivel — paused") << "paused by the button too";
     Press(QKeySequence(Qt::CTRL | Qt::Key_Q));
     EXPECT_FALSE(Form.isVisible());
-    EXPECT_TRUE(Form.Frame.FrameBitmap.isNull());
+    EXPECT_TRUE(CityFrame(Form).FrameBitmap.isNull());
 }
 
 TEST_F(Keys, LettersTypedIntoAnEditBoxStayThere)
@@ -172,8 +173,8 @@ TEST_F(Keys, LettersTypedIntoAnEditBoxStayThere)
     QTest::keyClicks(Form.Edit3, "ps+-");
     EXPECT_EQ(Form.Edit3->text(), "ps+-");
     EXPECT_FALSE(Form.Timer1.Enabled());
-    EXPECT_EQ(Form.Speed.TicksPerEvent(), 1);
-    EXPECT_EQ(Form.Sim.Rames[1].Dir, 1);
+    EXPECT_EQ(SpeedOf(Form).TicksPerEvent(), 1);
+    EXPECT_EQ(CitySim(Form).Rames[1].Dir, 1);
 }
 
 TEST_F(Keys, EachButtonsTooltipNamesItsKey)

@@ -1,22 +1,31 @@
 #include "tests/app/ScreenReadBack.h"
 
+#include "app/follow/FollowedTrain.h"
+#include "app/overlay/Notice.h"
 #include "app/PaintBox.h"
 #include "app/Unit1.h"
+#include "display/SelectionRing.h"
+#include "tests/app/WindowAccess.h"
+#include "traffic/Traffic.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
 #include <QScreen>
+
+#include <cstdint>
 
 namespace Mivel {
 
 void Settle(TForm1& form)
 {
-    std::uint32_t before = 0;
+    std::uint64_t before = 0;
     do {
-        before = form.Sim.TickCounter;
+        before = form.Traffic().Model().Ticks();
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
-    } while (form.Sim.TickCounter != before);
+    } while (form.Traffic().Model().Ticks() != before);
 }
 
 QImage OnScreen(TForm1& form)
@@ -29,6 +38,39 @@ QImage OnScreen(TForm1& form)
                         .convertToFormat(QImage::Format_RGB32);
     screen.setDevicePixelRatio(1);  // compared and painted on in its own pixels
     return screen;
+}
+
+QImage FrameWithRing(const TForm1& form)
+{
+    const TTrafficModel& model = form.Traffic().Model();
+    QImage expected = model.Frame().convertToFormat(QImage::Format_RGB32);
+    if (const int number = FollowOf(form).Selection.Selected()) {
+        QPainter painter(&expected);
+        DrawSelectionRing(painter, model.Train(number).Dot, form.View().FrameScale());
+    }
+    return expected;
+}
+
+void CoverWidgetsOverTheMap(const TForm1& form, QImage& screen, QImage& expected)
+{
+    QList<const QLabel*> overMap{FollowOf(form).Card};
+    for (const TNotice* notice : form.findChildren<TNotice*>())
+        overMap.append(notice);
+    for (const QLabel* over : overMap) {
+        if (!over->isVisible())
+            continue;
+        const TRect onMap = form.View().BoxToFrame(over->geometry().translated(-form.PaintBox1->pos()));
+        const QRect box(onMap.Left, onMap.Top, onMap.Width(), onMap.Height());
+        QPainter(&screen).fillRect(box, Qt::cyan);
+        QPainter(&expected).fillRect(box, Qt::cyan);
+    }
+}
+
+QPoint DotOnScreen(const TForm1& form, int number)
+{
+    const TRect dot = form.Traffic().Model().Train(number).Dot;
+    return QPoint(static_cast<int>((dot.Left + 3) * form.View().WindowScale),
+                  static_cast<int>((dot.Top + 3) * form.View().WindowScale));
 }
 
 }  // namespace Mivel

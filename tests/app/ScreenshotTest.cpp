@@ -3,6 +3,7 @@
 #include "app/screenshots/Screenshots.h"
 #include "app/Unit1.h"
 #include "tests/app/TestMap.h"
+#include "tests/app/WindowAccess.h"
 
 #include <QDir>
 #include <QFile>
@@ -78,8 +79,8 @@ TEST_F(Screenshot, CtrlSSavesTheFrameInPicturesAndSaysWhere)
     ASSERT_EQ(Saved().size(), 1);
     const QString path = Home.filePath("Pictures/" + Saved().front());
     EXPECT_TRUE(Saved().front().startsWith("mivel-"));
-    EXPECT_EQ(QImage(path).convertToFormat(QImage::Format_RGB32), Form.Frame.FrameBitmap);
-    EXPECT_EQ(Form.Sim.Rames[1].Dir, 1) << "Ctrl+S is not S";
+    EXPECT_EQ(QImage(path).convertToFormat(QImage::Format_RGB32), CityFrame(Form).FrameBitmap);
+    EXPECT_EQ(CitySim(Form).Rames[1].Dir, 1) << "Ctrl+S is not S";
 
     auto* notice = dynamic_cast<TNotice*>(Form.findChild<QLabel*>("Notice"));
     ASSERT_NE(notice, nullptr);
@@ -95,16 +96,16 @@ TEST_F(Screenshot, AFolderThatCannotBeWrittenIsReportedAndNothingElseChanges)
     QFile blocker(Home.filePath("Pictures"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    const QImage frame = Form.Frame.FrameBitmap;
-    const std::uint32_t ticks = Form.Sim.TickCounter;
+    const QImage frame = CityFrame(Form).FrameBitmap;
+    const std::uint32_t ticks = CitySim(Form).TickCounter;
 
     QTest::keySequence(&Form, QKeySequence(Qt::CTRL | Qt::Key_S));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !Reports.empty(); }, 2000));
     EXPECT_TRUE(Reports[0].startsWith("Cannot save the picture \"" + Home.filePath("Pictures") + "\"."))
         << Reports[0].toStdString();
     EXPECT_TRUE(Reports[0].endsWith(" | " + Home.filePath("Pictures")));
-    EXPECT_EQ(Form.Frame.FrameBitmap, frame);
-    EXPECT_EQ(Form.Sim.TickCounter, ticks);
+    EXPECT_EQ(CityFrame(Form).FrameBitmap, frame);
+    EXPECT_EQ(CitySim(Form).TickCounter, ticks);
     EXPECT_EQ(Form.findChild<QLabel*>("Notice"), nullptr);
     EXPECT_TRUE(Form.isVisible());
 }

@@ -3,6 +3,7 @@
 #include "app/Unit1.h"
 #include "app/WindowTitle.h"
 #include "tests/app/TestMap.h"
+#include "tests/app/WindowAccess.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -140,8 +141,8 @@ TEST(SoundInTheWindow, EveryBeepAtRealTimeAndOneForEachEventThatBeepsWhenFaster)
         auto player = std::make_unique<TRecorder>();
         TRecorder* const recorder = player.get();
         recorder->EndsAtOnce = true;
-        form.Sound.SetPlayer(std::move(player));
-        ASSERT_TRUE(form.Speed.Set(speed));
+        form.SetSoundPlayer(std::move(player));
+        ASSERT_TRUE(SpeedOf(form).Set(speed));
 
         std::set<std::uint32_t> beepingEvents;
         for (const std::uint32_t tick : beepTicks)
@@ -170,12 +171,12 @@ TEST(Mute, ComesFromTheCommandLineTheMKeyAndShowsInTheTitle)
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_M);
-    EXPECT_TRUE(form.Sound.Muted());
+    EXPECT_TRUE(form.Muted());
     EXPECT_EQ(form.windowTitle(), "Mivel — muted");
     form.Button3->click();
     EXPECT_EQ(form.windowTitle(), "Mivel — paused, muted");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_M);
-    EXPECT_FALSE(form.Sound.Muted());
+    EXPECT_FALSE(form.Muted());
     EXPECT_EQ(form.windowTitle(), "Mivel — paused");
 }
 

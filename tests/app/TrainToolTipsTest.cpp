@@ -5,6 +5,7 @@
 #include "traffic/CityTrainDescription.h"
 
 #include "app/PaintBox.h"
+#include "tests/app/WindowAccess.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -17,9 +18,9 @@ namespace Mivel {
 
 namespace {
 
-class RameToolTips : public ::testing::Test {
+class TrainToolTips : public ::testing::Test {
 protected:
-    RameToolTips()
+    TrainToolTips()
     {
         Form.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&Form));
@@ -31,13 +32,13 @@ protected:
     // A map point that two or more trains' dots or labels cover, if any.
     std::optional<QPoint> SharedPoint() const
     {
-        const TMapFrame& frame = Form.Frame;
-        for (int i = 1; i <= RameCount; ++i)
-            for (int j = i + 1; j <= RameCount; ++j)
+        const TMapFrame& frame = CityFrame(Form);
+        for (int i = 1; i <= TrainTableSize; ++i)
+            for (int j = i + 1; j <= TrainTableSize; ++j)
                 for (const TRect& a : {frame.DotRect[i], frame.LabelRect[i]})
                     for (const TRect& b : {frame.DotRect[j], frame.LabelRect[j]}) {
                         const TRect both = IntersectRect(a, b);
-                        if (Form.Sim.Rames[i].Active && Form.Sim.Rames[j].Active && !both.IsEmpty())
+                        if (CitySim(Form).Rames[i].Active && CitySim(Form).Rames[j].Active && !both.IsEmpty())
                             return QPoint(both.Left, both.Top);
                     }
         return std::nullopt;
@@ -47,13 +48,13 @@ protected:
     TForm1 Form{Map.Path()};
 };
 
-TEST_F(RameToolTips, NameTheTrainsUnderThePointerAndNothingElsewhere)
+TEST_F(TrainToolTips, NameTheTrainsUnderThePointerAndNothingElsewhere)
 {
     for (int i = 0; i < 500; ++i)
         Form.Timer1Timer();
-    const TRect dot = Form.Frame.DotRect[1];
-    const TRect label = Form.Frame.LabelRect[1];
-    const QString one = QString::fromStdString(CityTrainSummary(Form.Sim, 1));
+    const TRect dot = CityFrame(Form).DotRect[1];
+    const TRect label = CityFrame(Form).LabelRect[1];
+    const QString one = QString::fromStdString(CityTrainSummary(CitySim(Form), 1));
     EXPECT_TRUE(one.startsWith(QStringLiteral("Rame1 · segment "))) << one.toStdString();
     EXPECT_EQ(ToolTipAt({dot.Left + 2, dot.Top + 2}), one);
     EXPECT_EQ(ToolTipAt({label.Left + 30, label.Top + 7}), one);
@@ -67,8 +68,8 @@ TEST_F(RameToolTips, NameTheTrainsUnderThePointerAndNothingElsewhere)
     }
     ASSERT_TRUE(shared.has_value());
     QStringList lines;
-    for (const int number : RamesAt(Form.Frame, Form.Sim, shared->x(), shared->y()))
-        lines.append(QString::fromStdString(CityTrainSummary(Form.Sim, number)));
+    for (const int number : Form.Traffic().Model().TrainsAt(shared->x(), shared->y()))
+        lines.append(QString::fromStdString(CityTrainSummary(CitySim(Form), number)));
     ASSERT_GE(lines.size(), 2);
     EXPECT_EQ(ToolTipAt(*shared), lines.join('\n'));
 }

@@ -53,7 +53,7 @@ TPlaces DotPlaces()
     TPlaces places;
     while (f.sim.TickCounter < 6000) {
         if (f.sim.TickCounter == 3000)
-            ReverseRames(f.sim);
+            ReverseCityTrains(f.sim);
         f.runUntil(f.sim.TickCounter + 1);
         for (int i = 1; i < f.sim.NRame; ++i)
             places.insert(f.frame.DotRect[i]);
@@ -79,7 +79,7 @@ TEST_P(DotAtScale, IsDrawnAsThePainterDrewItAtEveryPlaceOnTheLine)
     ASSERT_GT(places.size(), 1000u);
     for (const TRect& dot : places) {
         PaintDotAsBefore(painted, dot, scale);
-        DrawDotPicture(pictured, PaintedDot(dot, scale));
+        DrawDotPicture(pictured, PaintedDot(dot, scale), 0xffffffff);
         // Around the box too: nothing is drawn beyond it.
         const TRect around = IntersectRect(ScaledOutward(Bounds(dot.Left - 1, dot.Top - 1, 8, 8), scale), area);
         for (int y = around.Top; y < around.Bottom; ++y)

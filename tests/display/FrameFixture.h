@@ -1,13 +1,14 @@
 #pragma once
 
+#include "display/CityFrame.h"
 #include "display/MapFrame.h"
 #include "sim/Simulation.h"
 
 #include <QImage>
+#include <QPoint>
 
 #include <cstdint>
 #include <cstring>
-#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -47,16 +48,60 @@ inline bool SamePixels(const QImage& a, const QImage& b)
            && std::memcmp(a.constBits(), b.constBits(), static_cast<std::size_t>(a.sizeInBytes())) == 0;
 }
 
-// The simulation and its frame as the window sets them up, with a paint box
-// that receives exactly what the drawing sends it, when it sends it.
+// The frame pixels each placed train's dot and label cover where the tables
+// put them: train by train, dot then label.
+inline std::vector<TRect> PlacedTrainAreas(const TMapFrame& frame)
+{
+    std::vector<TRect> areas;
+    for (std::size_t i = 1; i < frame.Placed.size(); ++i) {
+        if (frame.Placed[i]) {
+            areas.push_back(ScaledOutward(frame.DotRect[i], frame.FrameScale));
+            areas.push_back(ScaledOutward(frame.LabelRect[i], frame.FrameScale));
+        }
+    }
+    return areas;
+}
+
+// Two trains' areas meet on the frame: where they do, the order of erasing
+// and drawing shows in the pixels.
+inline bool TwoTrainsOverlap(const TMapFrame& frame)
+{
+    // Each area is checked against the later trains' areas, two a train.
+    const std::vector<TRect> areas = PlacedTrainAreas(frame);
+    for (std::size_t a = 0; a < areas.size(); ++a)
+        for (std::size_t b = a / 2 * 2 + 2; b < areas.size(); ++b)
+            if (!IntersectRect(areas[a], areas[b]).IsEmpty())
+                return true;
+    return false;
+}
+
+// The first pixel of the frame that differs from the map at its scale
+// outside every placed train's areas, or (-1, -1).
+inline QPoint StrayPixel(const TMapFrame& frame)
+{
+    const QImage& map = frame.ScaledMap;
+    QImage rest = frame.FrameBitmap.copy();
+    for (const TRect& area : PlacedTrainAreas(frame))
+        CopyArea(rest, map, IntersectRect(area, Bounds(0, 0, map.width(), map.height())));
+    if (SamePixels(rest, map))
+        return {-1, -1};
+    for (int y = 0; y < rest.height(); ++y)
+        for (int x = 0; x < rest.width(); ++x)
+            if (rest.pixel(x, y) != map.pixel(x, y))
+                return {x, y};
+    return {-1, -1};
+}
+
+// The city line's simulation and frame as its model sets them up, with a
+// paint box that receives exactly what the drawing sends it, when it sends
+// it. The trains can be placed by hand, which the model does not allow.
 struct FrameFixture {
     TSimulation sim;
-    TMapFrame frame;
+    TMapFrame frame = StartCityFrame();
     QImage screen{PaintBoxWidth, PaintBoxHeight, QImage::Format_RGB32};
     std::vector<TRect> sent;  // the last drawing's copies, in order
-    std::optional<TReadouts> shown;
-    TScreen out{[this](const TRect& area) { copyToScreen(area); },
-                [this](const TReadouts& readouts) { shown = readouts; }};
+    std::vector<TTrainMark> marks;
+    TScreen out{[this](const TRect& area) { copyToScreen(area); }, {}};
 
     explicit FrameFixture(const QImage& map = PatternMap())
     {
@@ -73,8 +118,8 @@ struct FrameFixture {
     void draw()
     {
         sent.clear();
-        shown.reset();
-        DrawRames(frame, sim, out);
+        MarkCityTrains(sim, marks);
+        DrawRames(frame, marks, out);
     }
 
     // Ticks as the window's timer does, drawing every tick, until `tick`.
@@ -89,11 +134,11 @@ struct FrameFixture {
     // Puts train `i` on the line at (x, y), launched.
     void place(int i, double x, double y, std::int8_t dir)
     {
-        TRame& rame = sim.Rames[i];
-        rame.Active = true;
-        rame.X = x;
-        rame.Y = y;
-        rame.Dir = dir;
+        TRame& train = sim.Rames[i];
+        train.Active = true;
+        train.X = x;
+        train.Y = y;
+        train.Dir = dir;
         if (sim.NRame <= i)
             sim.NRame = static_cast<std::uint8_t>(i + 1);
     }

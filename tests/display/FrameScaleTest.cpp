@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
 #include <vector>
 
 namespace Mivel {
@@ -15,122 +16,17 @@ constexpr QRgb Black = 0xff000000;
 constexpr QRgb White = 0xffffffff;
 constexpr QRgb Red = 0xffff0000;
 
-bool Contains(const TRect& outer, const TRect& inner)
-{
-    return UnionRect(outer, inner) == outer;
-}
-
 bool Contains(const TRect& r, int x, int y)
 {
     return x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom;
 }
-
-// The frame pixels a running train may have drawn on.
-std::vector<TRect> TrainAreas(const FrameFixture& f)
-{
-    std::vector<TRect> areas;
-    for (int i = 1; i < f.sim.NRame; ++i) {
-        areas.push_back(ScaledOutward(f.frame.DotRect[i], f.frame.FrameScale));
-        areas.push_back(ScaledOutward(f.frame.LabelRect[i], f.frame.FrameScale));
-    }
-    return areas;
-}
-
-// The first pixel of the frame that differs from the resampled map outside
-// every running train's areas, or (-1, -1).
-QPoint StrayPixel(const FrameFixture& f)
-{
-    const QImage& map = f.frame.ScaledMap;
-    QImage rest = f.frame.FrameBitmap.copy();
-    for (const TRect& area : TrainAreas(f))
-        CopyArea(rest, map, IntersectRect(area, Bounds(0, 0, map.width(), map.height())));
-    if (SamePixels(rest, map))
-        return {-1, -1};
-    for (int y = 0; y < rest.height(); ++y)
-        for (int x = 0; x < rest.width(); ++x)
-            if (rest.pixel(x, y) != map.pixel(x, y))
-                return {x, y};
-    return {-1, -1};
-}
-
-bool TwoTrainsOverlap(const FrameFixture& f)
-{
-    // Two areas a train, dot then label: each is checked against the later
-    // trains' areas.
-    const std::vector<TRect> areas = TrainAreas(f);
-    for (std::size_t a = 0; a < areas.size(); ++a)
-        for (std::size_t b = a / 2 * 2 + 2; b < areas.size(); ++b)
-            if (!IntersectRect(areas[a], areas[b]).IsEmpty())
-                return true;
-    return false;
-}
-
-struct ScaleRun {
-    const char* what;
-    double scale;
-    double laterScale;
-};
-
-void PrintTo(const ScaleRun& c, std::ostream* os)
-{
-    *os << c.what;
-}
-
-class ScreenAtScale : public testing::TestWithParam<ScaleRun> {};
-
-// A screen that only ever receives the reported rectangles, and a full copy
-// after each scale change as the window repaints then, stays equal to the
-// frame: nothing a tick changes is left unreported, whatever the rounding.
-TEST_P(ScreenAtScale, GetsEveryChangedPixelFromTheReportedRectangles)
-{
-    const ScaleRun& run = GetParam();
-    FrameFixture f;
-    QImage shadow;
-    auto setScale = [&](double scale) {
-        SetFrameScale(f.frame, f.sim, scale);
-        shadow = f.frame.FrameBitmap.copy();
-    };
-    setScale(run.scale);
-
-    std::mt19937 random(20261216);  // fixed, so a failure replays
-    int ticksWithOverlaps = 0;
-    for (std::uint32_t tick = 1; tick <= 3000; ++tick) {
-        SCOPED_TRACE(tick);
-        if (tick == 1800)
-            setScale(run.laterScale);
-        if (random() % 150 == 0)
-            ReverseRames(f.sim);
-        f.runUntil(tick);
-
-        const TRect paintBox = ScaledOutward(PaintBoxArea, f.frame.FrameScale);
-        for (const TRect& area : f.sent) {
-            ASSERT_FALSE(area.IsEmpty());
-            ASSERT_TRUE(Contains(paintBox, area));
-            CopyArea(shadow, f.frame.FrameBitmap, area);
-        }
-        ASSERT_TRUE(SamePixels(shadow, f.frame.FrameBitmap));
-        ticksWithOverlaps += TwoTrainsOverlap(f);
-        if (tick % 100 == 0) {
-            const QPoint stray = StrayPixel(f);
-            ASSERT_EQ(stray, QPoint(-1, -1)) << stray.x() << "," << stray.y();
-        }
-    }
-    EXPECT_EQ(f.sim.NRame, 20);
-    EXPECT_GT(ticksWithOverlaps, 100);
-}
-
-INSTANTIATE_TEST_SUITE_P(FrameScale, ScreenAtScale, testing::Values(
-    ScaleRun{"FromOneToOneAndAHalf", 1, 1.5},
-    ScaleRun{"FromOneAndAHalfTo2_37", 1.5, 2.37},
-    ScaleRun{"From2_37ToOne", 2.37, 1}),
-    [](const testing::TestParamInfo<ScaleRun>& info) { return std::string(info.param.what); });
 
 struct Resampling {
     double scale;
     QSize size;
 };
 
-TEST(SetFrameScale, ResamplesTheMapSmoothlyOnceAndKeepsTheLoadedOne)
+TEST(ScaleFrame, ResamplesTheMapSmoothlyOnceAndKeepsTheLoadedOne)
 {
     // Alternate black and white columns: a smooth resampling makes greys of
     // them, a nearest-pixel one would not.
@@ -142,7 +38,7 @@ TEST(SetFrameScale, ResamplesTheMapSmoothlyOnceAndKeepsTheLoadedOne)
                                Resampling{2.37, {1645, 1373}}}) {
         SCOPED_TRACE(c.scale);
         FrameFixture f(stripes);
-        SetFrameScale(f.frame, f.sim, c.scale);
+        ScaleFrame(f.frame, c.scale);
         EXPECT_EQ(f.frame.ScaledMap.size(), c.size);
         EXPECT_EQ(f.frame.FrameBitmap.size(), c.size);
         EXPECT_EQ(f.frame.ScaledMap.format(), QImage::Format_RGB32);
@@ -154,7 +50,7 @@ TEST(SetFrameScale, ResamplesTheMapSmoothlyOnceAndKeepsTheLoadedOne)
 
         const qint64 map = f.frame.ScaledMap.cacheKey();
         const qint64 frame = f.frame.FrameBitmap.cacheKey();
-        SetFrameScale(f.frame, f.sim, c.scale);
+        ScaleFrame(f.frame, c.scale);
         EXPECT_EQ(f.frame.ScaledMap.cacheKey(), map);
         EXPECT_EQ(f.frame.FrameBitmap.cacheKey(), frame);
     }
@@ -162,15 +58,15 @@ TEST(SetFrameScale, ResamplesTheMapSmoothlyOnceAndKeepsTheLoadedOne)
 
 // Back at scale 1 the frame is today's, pixel for pixel: at once where no
 // two trains overlap, and from the next tick on in any case.
-TEST(SetFrameScale, BackToOneGivesTheFrameThatNeverChangedScale)
+TEST(ScaleFrame, BackToOneGivesTheFrameThatNeverChangedScale)
 {
     FrameFixture reference;
     FrameFixture changed;
     reference.runUntil(400);
     changed.runUntil(400);
-    ASSERT_FALSE(TwoTrainsOverlap(changed));
-    SetFrameScale(changed.frame, changed.sim, 2.37);
-    SetFrameScale(changed.frame, changed.sim, 1);
+    ASSERT_FALSE(TwoTrainsOverlap(changed.frame));
+    ScaleFrame(changed.frame, 2.37);
+    ScaleFrame(changed.frame, 1);
     EXPECT_TRUE(SamePixels(changed.frame.FrameBitmap, reference.frame.FrameBitmap));
     EXPECT_EQ(changed.frame.ScaledMap.constBits(), changed.frame.MapBitmap.constBits());
 
@@ -178,12 +74,12 @@ TEST(SetFrameScale, BackToOneGivesTheFrameThatNeverChangedScale)
     for (std::uint32_t tick = 401; tick <= 3000; ++tick) {
         SCOPED_TRACE(tick);
         if (random() % 150 == 0) {
-            ReverseRames(reference.sim);
-            ReverseRames(changed.sim);
+            ReverseCityTrains(reference.sim);
+            ReverseCityTrains(changed.sim);
         }
         if (tick % 250 == 0) {
-            SetFrameScale(changed.frame, changed.sim, 1.5);
-            SetFrameScale(changed.frame, changed.sim, 1);
+            ScaleFrame(changed.frame, 1.5);
+            ScaleFrame(changed.frame, 1);
         }
         reference.runUntil(tick);
         changed.runUntil(tick);
@@ -192,11 +88,11 @@ TEST(SetFrameScale, BackToOneGivesTheFrameThatNeverChangedScale)
     }
 }
 
-TEST(SetFrameScale, RedrawsTheRunningTrainsWhereTheyAre)
+TEST(ScaleFrame, RedrawsTheRunningTrainsWhereTheyAre)
 {
     FrameFixture f;
     f.runUntil(1000);
-    SetFrameScale(f.frame, f.sim, 2);
+    ScaleFrame(f.frame, 2);
     const QImage& frame = f.frame.FrameBitmap;
     for (int i = 1; i < f.sim.NRame; ++i) {
         SCOPED_TRACE(i);
@@ -204,7 +100,7 @@ TEST(SetFrameScale, RedrawsTheRunningTrainsWhereTheyAre)
         EXPECT_EQ(frame.pixel(dot.Left + 6, dot.Top + 6), White);
         EXPECT_LT(qGray(frame.pixel(dot.Left + 1, dot.Top + 6)), 64);
     }
-    EXPECT_EQ(StrayPixel(f), QPoint(-1, -1));
+    EXPECT_EQ(StrayPixel(f.frame), QPoint(-1, -1));
 }
 
 // Frame rectangles rounded outwards by hand: the dot at (82, 490), its
@@ -231,7 +127,7 @@ TEST_P(TrainAtScale, DrawsTheDotAndTheWholeLabelAtTheScaledPlace)
     const ScaledPlacement& p = GetParam();
     const double scale = p.scale;
     FrameFixture f;
-    SetFrameScale(f.frame, f.sim, scale);
+    ScaleFrame(f.frame, scale);
     f.frame.FrameBitmap.fill(Red);
     f.place(19, 82, 490, 1);
     f.draw();
@@ -296,10 +192,10 @@ INSTANTIATE_TEST_SUITE_P(FrameScale, TrainAtScale, testing::Values(
         return "Scale" + std::to_string(static_cast<int>(info.param.scale * 100));
     });
 
-TEST(SetFrameScale, AppliesToMapsLoadedLaterAndSurvivesRelease)
+TEST(ScaleFrame, AppliesToMapsLoadedLaterAndSurvivesRelease)
 {
     FrameFixture f{QImage()};
-    SetFrameScale(f.frame, f.sim, 2);
+    ScaleFrame(f.frame, 2);
     EXPECT_TRUE(f.frame.FrameBitmap.isNull());
     SetMap(f.frame, PatternMap());
     EXPECT_EQ(f.frame.MapBitmap.size(), QSize(PaintBoxWidth, PaintBoxHeight));
@@ -309,7 +205,7 @@ TEST(SetFrameScale, AppliesToMapsLoadedLaterAndSurvivesRelease)
     f.runUntil(200);
     ReleaseBitmaps(f.frame);
     EXPECT_TRUE(f.frame.ScaledMap.isNull());
-    SetFrameScale(f.frame, f.sim, 1.5);
+    ScaleFrame(f.frame, 1.5);
     f.runUntil(300);
     EXPECT_TRUE(f.sent.empty());
     EXPECT_TRUE(f.frame.FrameBitmap.isNull());

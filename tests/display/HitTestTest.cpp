@@ -1,4 +1,4 @@
-#include "display/HitTest.h"
+#include "display/MapFrame.h"
 
 #include "tests/display/FrameFixture.h"
 
@@ -10,7 +10,7 @@ namespace Mivel {
 
 namespace {
 
-TEST(RamesAt, FindsTheRunningTrainsUnderAPointByDotOrLabelInNumberOrder)
+TEST(TrainsDrawnAt, FindsTheRunningTrainsUnderAPointByDotOrLabelInNumberOrder)
 {
     FrameFixture f;
     f.place(1, 200, 300, 1);   // dot (197, 297)-(203, 303), label (205, 305)-(250, 320)
@@ -44,17 +44,17 @@ TEST(RamesAt, FindsTheRunningTrainsUnderAPointByDotOrLabelInNumberOrder)
     };
     for (const HitCase& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(RamesAt(f.frame, f.sim, c.x, c.y), c.trains);
+        EXPECT_EQ(TrainsDrawnAt(f.frame, c.x, c.y), c.trains);
     }
 }
 
-TEST(RamesAt, FollowsATrainFromTheTickItIsLaunched)
+TEST(TrainsDrawnAt, FollowsATrainFromTheTickItIsLaunched)
 {
     FrameFixture f;
     f.runUntil(89);
-    EXPECT_EQ(RamesAt(f.frame, f.sim, 83, 490), std::vector<int>{});
+    EXPECT_EQ(TrainsDrawnAt(f.frame, 83, 490), std::vector<int>{});
     f.runUntil(90);  // train 1 drawn at (82, 490), train 2 parked on the same spot
-    EXPECT_EQ(RamesAt(f.frame, f.sim, 83, 490), std::vector<int>{1});
+    EXPECT_EQ(TrainsDrawnAt(f.frame, 83, 490), std::vector<int>{1});
 }
 
 }  // namespace

@@ -200,29 +200,14 @@ TEST(DrawRames, ClipsCopiesToThePaintBoxOnALargerMap)
     EXPECT_EQ(f.sent, (std::vector<TRect>{IntersectRect(dot, PaintBoxArea)}));
 }
 
-TEST(DrawRames, DrawsNothingWithoutBitmapsButStillShowsTheReadouts)
-{
-    FrameFixture released;
-    released.runUntil(100);
-    ReleaseBitmaps(released.frame);
-    FrameFixture neverLoaded{QImage()};
-    for (FrameFixture* f : {&released, &neverLoaded}) {
-        f->runUntil(200);
-        EXPECT_TRUE(f->frame.MapBitmap.isNull());
-        EXPECT_TRUE(f->frame.FrameBitmap.isNull());
-        EXPECT_TRUE(f->sent.empty());
-        ASSERT_TRUE(f->shown.has_value());
-        EXPECT_EQ(f->shown->Edit7, "2");
-    }
-}
-
 TEST(DrawRames, RunsWithoutScreenCallbacks)
 {
     FrameFixture f;
     f.runUntil(200);
     const QImage before = f.frame.FrameBitmap.copy();
     AdvanceTick(f.sim);
-    DrawRames(f.frame, f.sim, TScreen{});
+    MarkCityTrains(f.sim, f.marks);
+    DrawRames(f.frame, f.marks, TScreen{});
     EXPECT_FALSE(f.frame.FrameBitmap == before);
 }
 

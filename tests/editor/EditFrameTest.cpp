@@ -37,6 +37,20 @@ TEditHandles HandlesOf(const TLineFile& file, int line, int selected)
     return handles;
 }
 
+// The map being edited drawn whole at `scale`, as the window first shows it.
+struct TDrawnEdit {
+    TMapFrame Frame;
+    TEditMarks Marks;
+};
+
+TDrawnEdit DrawnWhole(const QImage& picture, double scale, const TLineFile& file, const TEditHandles& handles)
+{
+    TDrawnEdit drawn{StartEditFrame(picture), {}};
+    ScaleFrame(drawn.Frame, scale);
+    DrawEditMarks(drawn.Frame, drawn.Marks, file, handles);
+    return drawn;
+}
+
 // How far apart two frames are at the pixel where they are furthest apart,
 // in steps of one colour channel, beyond a shade. Qt draws a glyph a little
 // differently the first time it meets it at a size and place than from its
@@ -75,17 +89,18 @@ TEST_P(EditFrameChange, RedrawsOnlyWhatChangedAsDrawingItAfreshWould)
     const auto& [change, scale] = GetParam();
     const QImage picture = PatternMap(600, 450);
     const TLineFile before = Lines();
-    TEditFrame frame = StartEditFrame(picture, scale, before, HandlesOf(before, 0, 1));
+    TDrawnEdit edit = DrawnWhole(picture, scale, before, HandlesOf(before, 0, 1));
     const TLineFile after = change.Change(before);
     const TEditHandles handles = HandlesOf(after, 0, change.Selected);
 
-    const std::vector<TRect> drawn = UpdateEditFrame(frame, after, handles);
-    const TEditFrame afresh = StartEditFrame(picture, scale, after, handles);
-    EXPECT_EQ(MostDifferent(frame.FrameBitmap, afresh.FrameBitmap), 0);
+    const std::vector<TRect> drawn = UpdateEditMarks(edit.Frame, edit.Marks, after, handles);
+    const TDrawnEdit afresh = DrawnWhole(picture, scale, after, handles);
+    EXPECT_EQ(MostDifferent(edit.Frame.FrameBitmap, afresh.Frame.FrameBitmap), 0);
     long long area = 0;
     for (const TRect& rect : drawn)
         area += static_cast<long long>(rect.Width()) * rect.Height();
-    EXPECT_LT(area, static_cast<long long>(frame.FrameBitmap.width()) * frame.FrameBitmap.height() / 4)
+    const QImage& bitmap = edit.Frame.FrameBitmap;
+    EXPECT_LT(area, static_cast<long long>(bitmap.width()) * bitmap.height() / 4)
         << "only the neighbourhood of the change is drawn";
 }
 
@@ -115,8 +130,8 @@ TEST(EditFrame, DrawsTheLinesAsTheRunningMapDoes)
     // Qt draws a text the first time from its outline, then from its cache
     // of glyphs, a shade apart at its edges.
     DrawLinesOnMap(picture, file);
-    const TEditFrame frame = StartEditFrame(picture, 1, file, TEditHandles{});
-    EXPECT_TRUE(SamePixels(frame.FrameBitmap, DrawLinesOnMap(picture, file)));
+    const TDrawnEdit edit = DrawnWhole(picture, 1, file, TEditHandles{});
+    EXPECT_TRUE(SamePixels(edit.Frame.FrameBitmap, DrawLinesOnMap(picture, file)));
 }
 
 TEST(EditFrame, HandlesKeepTheirSizeOnScreenAtAnyScale)
@@ -127,10 +142,10 @@ TEST(EditFrame, HandlesKeepTheirSizeOnScreenAtAnyScale)
         EXPECT_EQ(HandleArea(handles, 0, scale).Width(), handles.Side);
         EXPECT_EQ(HandleArea(handles, 2, scale).Width(), handles.Side + 2 * handles.Border) << "the selected one";
     }
-    const TEditFrame frame = StartEditFrame(PatternMap(600, 450), 1, file, handles);
+    const TDrawnEdit edit = DrawnWhole(PatternMap(600, 450), 1, file, handles);
     const TRect square = HandleArea(handles, 1, 1);
-    EXPECT_EQ(frame.FrameBitmap.pixel(square.Left, square.Top), 0xff202020u);
-    EXPECT_EQ(frame.FrameBitmap.pixel(square.Left + 3, square.Top + 3), 0xffffffffu);
+    EXPECT_EQ(edit.Frame.FrameBitmap.pixel(square.Left, square.Top), 0xff202020u);
+    EXPECT_EQ(edit.Frame.FrameBitmap.pixel(square.Left + 3, square.Top + 3), 0xffffffffu);
 }
 
 }  // namespace

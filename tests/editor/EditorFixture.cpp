@@ -43,7 +43,7 @@ void EditorFixture::NewWith(const std::vector<TMapPoint>& vertices)
 
 QPoint EditorFixture::Box(TMapPoint point) const
 {
-    const double scale = Form.View.WindowScale;
+    const double scale = Form.View().WindowScale;
     return {static_cast<int>(std::lround(point.X * scale)), static_cast<int>(std::lround(point.Y * scale))};
 }
 

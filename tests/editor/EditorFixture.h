@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/editor/EditPanel.h"
 #include "app/editor/LineEditor.h"
 #include "app/Unit1.h"
 #include "line/LineFile.h"
@@ -19,7 +20,9 @@ class EditorFixture {
 public:
     EditorFixture();
 
-    TLineEditor& Editor() { return *Form.Editor; }
+    TLineEditor& Editor() { return Form.Editor(); }
+    // Made the first time a file is edited.
+    TEditPanel& Panel() { return *Form.findChild<TEditPanel*>(); }
     const TLineFile& File() { return Editor().Edited()->File(); }
     TEditSelection Selection() { return Editor().Edited()->Selection(); }
     QString Path(const QString& name) const { return Dir.filePath(name); }

@@ -7,6 +7,7 @@
 #include "app/PaintBox.h"
 #include "edit/FileEdits.h"
 #include "linefile/LineFileReader.h"
+#include "tests/app/WindowAccess.h"
 #include "tests/editor/EditorFixture.h"
 #include "tests/support/LineFileFixtures.h"
 #include "traffic/Traffic.h"
@@ -53,9 +54,9 @@ TEST_F(EditorWindow, ANewFileSelectsItsLineAndGivesTheMapTheKeys)
     EXPECT_TRUE(Form.windowTitle().startsWith("Mivel — plan")) << Form.windowTitle().toStdString();
     // The map is still the map, of the picture's size; the panel shows the file.
     EXPECT_EQ(Form.PaintBox1->accessibleName(), "Map");
-    EXPECT_EQ(Form.Traffic->Model().Frame().size(), QSize(600, 450));
+    EXPECT_EQ(Form.Traffic().Model().Frame().size(), QSize(600, 450));
     EXPECT_EQ(Form.PaintBox1->size(), QSize(600, 450));
-    EXPECT_TRUE(Form.EditPanel->isVisible());
+    EXPECT_TRUE(Panel().isVisible());
     EXPECT_FALSE(Form.Panel1->isVisible());
     EXPECT_FALSE(Form.Button1->isVisible());
     // Enter goes to the map, not to QUITTER.
@@ -153,30 +154,30 @@ INSTANTIATE_TEST_SUITE_P(
                 [](const TLineFile& file) { return file.Lines[0].Loop; }},
         TAction{"PanelSetsTheTrains",
                 [](EditorFixture& f) {
-                    f.Form.EditPanel->Trains->setFocus();
-                    f.Form.EditPanel->Trains->selectAll();
+                    f.Panel().Trains->setFocus();
+                    f.Panel().Trains->selectAll();
                     f.Type("7");
                     f.Key(Qt::Key_Return);
                 },
                 [](const TLineFile& file) { return file.Lines[0].Trains == 7; }},
         TAction{"PanelRenamesTheLine",
                 [](EditorFixture& f) {
-                    f.Form.EditPanel->LineName->setFocus();
-                    f.Form.EditPanel->LineName->selectAll();
+                    f.Panel().LineName->setFocus();
+                    f.Panel().LineName->selectAll();
                     f.Type("Tram");
                     f.Form.PaintBox1->setFocus();
                 },
                 [](const TLineFile& file) { return file.Lines[0].Name == "Tram"; }},
-        TAction{"PanelAddsALine", [](EditorFixture& f) { f.Form.EditPanel->AddLine->click(); },
+        TAction{"PanelAddsALine", [](EditorFixture& f) { f.Panel().AddLine->click(); },
                 [](const TLineFile& file) { return file.Lines.size() == 2 && file.Lines[1].Code == "B"; }},
-        TAction{"PanelLoopBox", [](EditorFixture& f) { f.Form.EditPanel->Loop->click(); },
+        TAction{"PanelLoopBox", [](EditorFixture& f) { f.Panel().Loop->click(); },
                 [](const TLineFile& file) { return file.Lines[0].Loop; }}),
     [](const testing::TestParamInfo<TAction>& info) { return std::string(info.param.Name); });
 
 TEST_F(EditorWindow, AVertexDraggedNearAnotherLinesVertexSnapsOntoIt)
 {
     NewWith({{100, 100}, {300, 100}});
-    Form.EditPanel->AddLine->click();
+    Panel().AddLine->click();
     Click({150, 300});
     Click({351.0, 300});
     Drag({351, 300}, {303, 104});
@@ -208,14 +209,14 @@ TEST_F(EditorWindow, NeverMakesWhatTheReaderRefuses)
     Key(Qt::Key_Delete);
     EXPECT_EQ(File().Lines[0].Vertices.size(), 2u);
     // A code another line has.
-    Form.EditPanel->AddLine->click();
-    Form.EditPanel->Code->setFocus();
-    Form.EditPanel->Code->selectAll();
+    Panel().AddLine->click();
+    Panel().Code->setFocus();
+    Panel().Code->selectAll();
     Type("A");
     Form.PaintBox1->setFocus();
     EXPECT_EQ(File().Lines[1].Code, "B");
-    EXPECT_EQ(Form.EditPanel->Code->text(), "B");
-    EXPECT_TRUE(Form.EditPanel->Note->text().contains("Another line has the code A.")) << Form.EditPanel->Note->text().toStdString();
+    EXPECT_EQ(Panel().Code->text(), "B");
+    EXPECT_TRUE(Panel().Note->text().contains("Another line has the code A.")) << Panel().Note->text().toStdString();
 }
 
 TEST_F(EditorWindow, TheWholeEditorWorksFromTheKeyboard)
@@ -237,7 +238,7 @@ TEST_F(EditorWindow, TheWholeEditorWorksFromTheKeyboard)
     EXPECT_EQ(StationOn(File().Lines[0], 2)->Name, "Terminus");
     // The panel and back, with F6.
     Key(Qt::Key_F6);
-    EXPECT_TRUE(Form.EditPanel->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_TRUE(Panel().isAncestorOf(QApplication::focusWidget()));
     Key(Qt::Key_F6);
     EXPECT_EQ(QApplication::focusWidget(), Form.PaintBox1);
     // The menu from the keyboard names its undo.
@@ -273,15 +274,15 @@ TEST_F(EditorWindow, LeavingRunsTheEditedLinesFromTheStartAndCtrlEComesBackToThe
     const TLineFile edited = File();
     Key(Qt::Key_E, Qt::ControlModifier);
     EXPECT_FALSE(Editor().Editing());
-    EXPECT_EQ(Form.Traffic->Model().AsLineFile().File, edited);
-    EXPECT_EQ(Form.Traffic->Model().Ticks(), 0u);
+    EXPECT_EQ(Form.Traffic().Model().AsLineFile().File, edited);
+    EXPECT_EQ(Form.Traffic().Model().Ticks(), 0u);
     EXPECT_TRUE(Form.isWindowModified()) << "the unsaved mark stays";
     EXPECT_TRUE(Form.windowTitle().contains("plan[*]"));
     EXPECT_TRUE(Form.Panel1->isVisible());
-    EXPECT_FALSE(Form.EditPanel->isVisible());
+    EXPECT_FALSE(Panel().isVisible());
     for (int i = 0; i < 200; ++i)
         Form.Timer1Timer();
-    EXPECT_FALSE(Form.Traffic->Model().RunningTrains().empty());
+    EXPECT_FALSE(Form.Traffic().Model().RunningTrains().empty());
 
     Key(Qt::Key_E, Qt::ControlModifier);
     ASSERT_TRUE(Editor().Editing());
@@ -293,8 +294,8 @@ TEST_F(EditorWindow, LeavingRunsTheEditedLinesFromTheStartAndCtrlEComesBackToThe
 TEST_F(EditorWindow, AnUnfinishedLineNeitherRunsNorSavesAndSaysWhyInTheReadersWords)
 {
     NewWith({{100, 100}});
-    EXPECT_FALSE(Form.EditPanel->Save->isEnabled());
-    EXPECT_EQ(Form.EditPanel->Note->text(), "plan: lines[0].vertices: too few vertices (1); this line needs at least 2.");
+    EXPECT_FALSE(Panel().Save->isEnabled());
+    EXPECT_EQ(Panel().Note->text(), "plan: lines[0].vertices: too few vertices (1); this line needs at least 2.");
     Key(Qt::Key_Escape);
     EXPECT_TRUE(Editor().Editing());
     ASSERT_EQ(Told.size(), 1);
@@ -315,7 +316,7 @@ TEST_F(EditorWindow, SavedAsNamedTheFileReadsBackAsTheModelWithItsPictureBeside)
     ASSERT_TRUE(load.File);
     EXPECT_EQ(*load.File, File());
     EXPECT_FALSE(Form.isWindowModified());
-    EXPECT_EQ(Form.EditPanel->SavedAs->text(), "t1.mivel.json");
+    EXPECT_EQ(Panel().SavedAs->text(), "t1.mivel.json");
 
     // Saved again where it was, without asking.
     SavePath.clear();
@@ -331,8 +332,8 @@ TEST_F(EditorWindow, RunningKeysDoNothingWhileEditing)
     for (const int key : {Qt::Key_P, Qt::Key_S, Qt::Key_Plus, Qt::Key_M, Qt::Key_BracketRight})
         Key(key);
     EXPECT_TRUE(Form.Timer1.Enabled());
-    EXPECT_EQ(Form.Speed.TicksPerEvent(), 1);
-    EXPECT_FALSE(Form.Sound.Muted());
+    EXPECT_EQ(SpeedOf(Form).TicksPerEvent(), 1);
+    EXPECT_FALSE(Form.Muted());
     EXPECT_TRUE(Editor().Editing());
 }
 
@@ -357,7 +358,7 @@ TEST_F(EditorWindow, UnsavedChangesAreAskedAboutBeforeAnythingIsReplacedOrClosed
     opener->Open(QString::fromStdString(other));
     EXPECT_TRUE(ReadLineFile(SavePath.toStdString()).File) << "saved first";
     EXPECT_FALSE(Editor().HasDocument());
-    EXPECT_EQ(Form.Traffic->Model().Name(), "Test");
+    EXPECT_EQ(Form.Traffic().Model().Name(), "Test");
 
     ASSERT_TRUE(Editor().NewOver(Picture));
     Click({10, 10});
@@ -390,8 +391,8 @@ TEST_F(EditorWindow, TheCityLineIsEditedAsALineFileOfItsOwnAndStaysAsItIs)
         << "its map beside it";
 
     Key(Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_TRUE(Form.Traffic->Model().Name().isEmpty()) << "the city line";
-    EXPECT_EQ(Form.Traffic->Model().AsLineFile().File.Lines[0].Vertices[0], (TMapPoint{82, 488}));
+    EXPECT_TRUE(Form.Traffic().Model().Name().isEmpty()) << "the city line";
+    EXPECT_EQ(Form.Traffic().Model().AsLineFile().File.Lines[0].Vertices[0], (TMapPoint{82, 488}));
 }
 
 TEST_F(EditorWindow, SaveAsOutsideEditModeSavesWhatRunsWithItsPictureBeside)

@@ -57,7 +57,7 @@ TEST(EditorEndToEnd, ThreeClicksAndANameMakeALineFileTheTraceToolRuns)
     TTestMap cityMap;
     TForm1 form(cityMap.Path());
     // As mivel --new PICTURE starts.
-    ASSERT_TRUE(form.Editor->NewOver(picture));
+    ASSERT_TRUE(form.Editor().NewOver(picture));
     form.show();
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));

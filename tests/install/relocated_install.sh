@@ -23,9 +23,10 @@ prefix="$work/moved"
 "$cmake" --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 \
     || { cat "$work/install.log"; fail "cmake --install"; }
 
-for file in bin/mivel bin/mivel-trace share/mivel/toulouse-map.bmp \
+for file in bin/mivel bin/mivel-trace bin/mivel-import-gtfs share/mivel/toulouse-map.bmp \
     "share/applications/$app_id.desktop" share/icons/hicolor/64x64/apps/mivel.png \
     "share/metainfo/$app_id.metainfo.xml" share/man/man1/mivel.1.gz share/man/man1/mivel-trace.1.gz \
+    share/man/man1/mivel-import-gtfs.1.gz share/mivel/examples/valmorin-feed.zip \
     share/doc/mivel/copyright share/doc/mivel/changelog.gz \
     share/doc/mivel/line-files.md share/doc/mivel/line-file.schema.json "share/mime/packages/$app_id.xml" \
     share/mivel/examples/long-line.mivel.json share/mivel/examples/long-line-map.png \
@@ -39,4 +40,7 @@ cd "$work/elsewhere" || fail "cd"
 "$prefix/bin/mivel" --version | grep -q '^mivel ' || fail "mivel --version"
 "$prefix/bin/mivel-trace" --ticks 200 --frame frame.png >/dev/null || fail "mivel-trace found no map"
 head -c 8 frame.png | od -An -c | grep -q 'P   N   G' || fail "no PNG frame written"
+"$prefix/bin/mivel-import-gtfs" "$prefix/share/mivel/examples/valmorin-feed.zip" -o town.mivel.json >/dev/null 2>&1 \
+    || fail "mivel-import-gtfs imported no example feed"
+[ -s town.mivel.json ] && [ -s town-map.png ] || fail "no line file and map written"
 echo "Installed into $prefix; the programs ran from $work/elsewhere"

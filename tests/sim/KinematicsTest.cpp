@@ -27,10 +27,10 @@ TEST_P(FirstLap, TrainOneIsWhereItsSegmentRulesPutIt)
     const LapCase c = GetParam();
     SimFixture f;
     EXPECT_EQ(f.runUntil(c.tick), c.beeps);
-    EXPECT_EQ(f.rame(1).Seg, c.seg);
-    EXPECT_EQ(f.rame(1).Dir, c.dir);
-    EXPECT_NEAR(f.rame(1).X, c.x, 1e-3);
-    EXPECT_NEAR(f.rame(1).Y, c.y, 1e-3);
+    EXPECT_EQ(f.train(1).Seg, c.seg);
+    EXPECT_EQ(f.train(1).Dir, c.dir);
+    EXPECT_NEAR(f.train(1).X, c.x, 1e-3);
+    EXPECT_NEAR(f.train(1).Y, c.y, 1e-3);
 }
 
 INSTANTIATE_TEST_SUITE_P(TrainOne, FirstLap, testing::Values(
@@ -49,18 +49,18 @@ TEST(Kinematics, HalfwayYIsExactlyRepresented)
 {
     SimFixture f;
     f.runUntil(126);
-    EXPECT_EQ(f.rame(1).Y, 522.5);
+    EXPECT_EQ(f.train(1).Y, 522.5);
 }
 
 TEST(Kinematics, TheFirstSixRoundTripsTake1839Ticks)
 {
     SimFixture f;
     std::vector<std::uint32_t> turns;
-    int dir = f.rame(1).Dir;
+    int dir = f.train(1).Dir;
     while (turns.size() < 14) {
         f.runUntil(f.sim.TickCounter + 1);
-        if (f.rame(1).Dir != dir) {
-            dir = f.rame(1).Dir;
+        if (f.train(1).Dir != dir) {
+            dir = f.train(1).Dir;
             turns.push_back(f.sim.TickCounter);
         }
     }
@@ -76,15 +76,15 @@ TEST(Kinematics, EveryTrainFollowsTrainOnesPathLaunchPeriodsLater)
     SimFixture f;
     std::vector<TRame> first;
     const std::uint32_t ticks = 4000 + 18 * LaunchPeriod;
-    first.push_back(f.rame(1));  // index = tick
+    first.push_back(f.train(1));  // index = tick
     for (std::uint32_t t = 1; t <= ticks; ++t) {
         f.runUntil(t);
-        first.push_back(f.rame(1));
+        first.push_back(f.train(1));
         for (int k = 2; k <= 19; ++k) {
             const std::uint32_t offset = (k - 1) * LaunchPeriod;
             if (t <= offset)
                 break;
-            const TRame& own = f.rame(k);
+            const TRame& own = f.train(k);
             const TRame& lead = first[t - offset];
             ASSERT_EQ(own.Active, lead.Active) << "train " << k << " tick " << t;
             ASSERT_EQ(own.Seg, lead.Seg) << "train " << k << " tick " << t;
@@ -103,8 +103,8 @@ TEST(Kinematics, TrainsStayWithinTheLineForHundredsOfRoundTrips)
     for (std::uint32_t t = 1; t <= 400000; ++t) {
         AdvanceTick(f.sim);
         for (int i = 1; i < f.sim.NRame; ++i) {
-            low = std::min(low, f.rame(i).X);
-            high = std::max(high, f.rame(i).X);
+            low = std::min(low, f.train(i).X);
+            high = std::max(high, f.train(i).X);
         }
     }
     // Off the line (rx below 82 or above 621) a train would beep every tick.

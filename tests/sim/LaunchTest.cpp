@@ -12,10 +12,10 @@ TEST(Launch, NothingRunsBeforeTick90ButTheCounterAdvances)
     f.runUntil(89);
     EXPECT_EQ(f.sim.TickCounter, 89u);
     EXPECT_EQ(f.sim.NRame, 1);
-    for (int i = 1; i <= RameCount; ++i) {
-        EXPECT_FALSE(f.rame(i).Active);
-        EXPECT_EQ(f.rame(i).X, 82.0);
-        EXPECT_EQ(f.rame(i).Y, 489.0);
+    for (int i = 1; i <= TrainTableSize; ++i) {
+        EXPECT_FALSE(f.train(i).Active);
+        EXPECT_EQ(f.train(i).X, 82.0);
+        EXPECT_EQ(f.train(i).Y, 489.0);
     }
 }
 
@@ -23,11 +23,11 @@ TEST(Launch, ATrainLaunchedOnATickAlsoMovesOnIt)
 {
     SimFixture f;
     EXPECT_EQ(f.runUntil(90), 0);
-    EXPECT_TRUE(f.rame(1).Active);
-    EXPECT_EQ(f.rame(1).Seg, 1);
-    EXPECT_EQ(f.rame(1).X, 82.0);
-    EXPECT_EQ(f.rame(1).Y, 490.0);
-    EXPECT_FALSE(f.rame(2).Active);
+    EXPECT_TRUE(f.train(1).Active);
+    EXPECT_EQ(f.train(1).Seg, 1);
+    EXPECT_EQ(f.train(1).X, 82.0);
+    EXPECT_EQ(f.train(1).Y, 490.0);
+    EXPECT_FALSE(f.train(2).Active);
 }
 
 TEST(Launch, TrainKStartsAtTick90KAndNoMoreThan19EverRun)
@@ -36,14 +36,14 @@ TEST(Launch, TrainKStartsAtTick90KAndNoMoreThan19EverRun)
     for (int k = 1; k <= 19; ++k) {
         SCOPED_TRACE(k);
         f.runUntil(90 * k - 1);
-        EXPECT_FALSE(f.rame(k).Active);
+        EXPECT_FALSE(f.train(k).Active);
         f.runUntil(90 * k);
-        EXPECT_TRUE(f.rame(k).Active);
+        EXPECT_TRUE(f.train(k).Active);
         EXPECT_EQ(f.sim.NRame, k + 1);
     }
     f.runUntil(90 * 40);
     EXPECT_EQ(f.sim.NRame, 20);
-    EXPECT_FALSE(f.rame(20).Active);
+    EXPECT_FALSE(f.train(20).Active);
 }
 
 }  // namespace

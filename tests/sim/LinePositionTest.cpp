@@ -24,15 +24,15 @@ struct PlacedCase {
     double toNextTerminus;
 };
 
-class PlacedRame : public testing::TestWithParam<PlacedCase> {};
+class PlacedCityTrain : public testing::TestWithParam<PlacedCase> {};
 
-TEST_P(PlacedRame, IsLocatedAlongTheLine)
+TEST_P(PlacedCityTrain, IsLocatedAlongTheLine)
 {
     const PlacedCase& c = GetParam();
     TLine line;
     BuildLine(line);
-    const TRame rame{static_cast<std::uint8_t>(c.seg), c.x, c.y, static_cast<std::int8_t>(c.dir), true};
-    const TLinePosition where = LocateRame(line, rame);
+    const TRame train{static_cast<std::uint8_t>(c.seg), c.x, c.y, static_cast<std::int8_t>(c.dir), true};
+    const TLinePosition where = LocateCityTrain(line, train);
     EXPECT_EQ(where.OnLine, c.onLine);
     if (c.onLine) {
         EXPECT_NEAR(where.FromStart, c.fromStart, 1e-9);
@@ -40,7 +40,7 @@ TEST_P(PlacedRame, IsLocatedAlongTheLine)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(LocateRame, PlacedRame, testing::Values(
+INSTANTIATE_TEST_SUITE_P(CityTrainPosition, PlacedCityTrain, testing::Values(
     PlacedCase{"StartTerminusOutbound", 1, 82, 488, 1, true, 0, 915},
     PlacedCase{"StartTerminusInbound", 1, 82, 488, -1, true, 0, 0},
     // 7 of segment 2's 28 pixels of x: a quarter of its Len of 40, after segment 1's 31.
@@ -65,30 +65,30 @@ INSTANTIATE_TEST_SUITE_P(LocateRame, PlacedRame, testing::Values(
 
 TLinePosition Where(const SimFixture& f, int i = 1)
 {
-    return LocateRame(f.sim.Line, f.rame(i));
+    return LocateCityTrain(f.sim.Line, f.train(i));
 }
 
-TEST(LocateRame, ReversedBelowVertexOneATrainIsOffTheLineUntilSensBringsItBack)
+TEST(CityTrainPosition, ReversedBelowVertexOneATrainIsOffTheLineUntilSensBringsItBack)
 {
     SimFixture f;
     f.runUntil(121);
-    ReverseRames(f.sim);
+    ReverseCityTrains(f.sim);
     EXPECT_TRUE(Where(f).OnLine) << "until the next tick";
     for (std::uint32_t t = 122; t <= 140; ++t) {
         f.runUntil(t);
         ASSERT_FALSE(Where(f).OnLine) << t;
     }
-    ReverseRames(f.sim);
+    ReverseCityTrains(f.sim);
     f.runUntil(170);
     EXPECT_TRUE(Where(f).OnLine);
-    EXPECT_EQ(f.rame(1).Dir, 1);
+    EXPECT_EQ(f.train(1).Dir, 1);
 }
 
-TEST(LocateRame, ReversedAtTheFarEndATrainEitherRunsOffTheLineOrShuttlesOnIt)
+TEST(CityTrainPosition, ReversedAtTheFarEndATrainEitherRunsOffTheLineOrShuttlesOnIt)
 {
     SimFixture runaway;
     runaway.runUntil(1005);  // outbound at x 620.895
-    ReverseRames(runaway.sim);
+    ReverseCityTrains(runaway.sim);
     for (std::uint32_t t = 1006; t <= 1020; ++t) {
         runaway.runUntil(t);
         ASSERT_FALSE(Where(runaway).OnLine) << t;
@@ -96,39 +96,39 @@ TEST(LocateRame, ReversedAtTheFarEndATrainEitherRunsOffTheLineOrShuttlesOnIt)
 
     SimFixture shuttle;
     shuttle.runUntil(17581);  // outbound at x 620.502, a later lap
-    ASSERT_LT(shuttle.rame(1).X, 620.79);
-    ReverseRames(shuttle.sim);
+    ASSERT_LT(shuttle.train(1).X, 620.79);
+    ReverseCityTrains(shuttle.sim);
     for (std::uint32_t t = 17582; t <= 17600; ++t) {
         shuttle.runUntil(t);
         const TLinePosition where = Where(shuttle);
         ASSERT_TRUE(where.OnLine) << t;
         EXPECT_NEAR(where.FromStart, 912, 1.0) << t;
         // Its next terminus flips with its direction on every tick.
-        EXPECT_EQ(where.ToNextTerminus < 4, shuttle.rame(1).Dir == 1) << t;
-        EXPECT_EQ(where.ToNextTerminus > 911, shuttle.rame(1).Dir == -1) << t;
+        EXPECT_EQ(where.ToNextTerminus < 4, shuttle.train(1).Dir == 1) << t;
+        EXPECT_EQ(where.ToNextTerminus > 911, shuttle.train(1).Dir == -1) << t;
     }
 }
 
-TEST(LocateRame, ShuttlingAboveTheStartTerminusIsOffTheLine)
+TEST(CityTrainPosition, ShuttlingAboveTheStartTerminusIsOffTheLine)
 {
     SimFixture f;
     f.runUntil(50);
-    ReverseRames(f.sim);
+    ReverseCityTrains(f.sim);
     f.runUntil(91);  // launched inbound, at y 487, not yet turned
     EXPECT_TRUE(Where(f).OnLine);
     EXPECT_EQ(Where(f).FromStart, 0.0);
-    ReverseRames(f.sim);
+    ReverseCityTrains(f.sim);
     for (std::uint32_t t = 92; t <= 100; ++t) {
         f.runUntil(t);
         ASSERT_FALSE(Where(f).OnLine) << t;
     }
 }
 
-TEST(LocateRame, LaunchedInboundATrainTurnsAtTheStartTerminusOnTheLine)
+TEST(CityTrainPosition, LaunchedInboundATrainTurnsAtTheStartTerminusOnTheLine)
 {
     SimFixture f;
     f.runUntil(50);
-    ReverseRames(f.sim);
+    ReverseCityTrains(f.sim);
     const double expected[] = {0, 0, 0, 1};  // y 488, 487, then turned: 488, 489
     for (std::uint32_t t = 90; t <= 93; ++t) {
         f.runUntil(t);
@@ -139,18 +139,18 @@ TEST(LocateRame, LaunchedInboundATrainTurnsAtTheStartTerminusOnTheLine)
     EXPECT_EQ(Where(f).ToNextTerminus, 914.0);
 }
 
-TEST(LocateRame, ReversedBelowVerticalSegmentNineATrainSkipsItOnTheLine)
+TEST(CityTrainPosition, ReversedBelowVerticalSegmentNineATrainSkipsItOnTheLine)
 {
     SimFixture f;
     f.runUntil(1553);  // inbound at (285.024, 358.976), below vertex 8
-    ReverseRames(f.sim);
+    ReverseCityTrains(f.sim);
     f.runUntil(1554);
-    ASSERT_EQ(f.rame(1).Seg, 8);
+    ASSERT_EQ(f.train(1).Seg, 8);
     ASSERT_TRUE(Where(f).OnLine);
     const double before = Where(f).FromStart;
     EXPECT_NEAR(before, 369, 1.5) << "at vertex 8";
     f.runUntil(1555);
-    ASSERT_EQ(f.rame(1).Seg, 10);
+    ASSERT_EQ(f.train(1).Seg, 10);
     ASSERT_TRUE(Where(f).OnLine);
     EXPECT_NEAR(Where(f).FromStart - before, 107 + 1, 1.0) << "segment 9 skipped in one step";
 }
@@ -160,13 +160,13 @@ TEST(LocateRame, ReversedBelowVerticalSegmentNineATrainSkipsItOnTheLine)
 // longer, since trains overrun the vertical segments' ends before being
 // reassigned, and ends 2.5 units early at the far end, which turns trains
 // two pixels short of vertex 14.
-TEST(LocateRame, WithoutSensTheDistanceToTheNextTerminusCountsTheTicksToTheTurn)
+TEST(CityTrainPosition, WithoutSensTheDistanceToTheNextTerminusCountsTheTicksToTheTurn)
 {
     SimFixture f;
-    std::vector<TRame> states{f.rame(1)};  // index = tick
+    std::vector<TRame> states{f.train(1)};  // index = tick
     while (f.sim.TickCounter < 20000) {
         f.runUntil(f.sim.TickCounter + 1);
-        states.push_back(f.rame(1));
+        states.push_back(f.train(1));
     }
     std::size_t turn = states.size() - 1;
     for (std::size_t t = states.size() - 2; t >= 90; --t) {
@@ -174,7 +174,7 @@ TEST(LocateRame, WithoutSensTheDistanceToTheNextTerminusCountsTheTicksToTheTurn)
             turn = t + 1;
         if (turn == states.size() - 1)
             continue;  // no later turn on record
-        const TLinePosition where = LocateRame(f.sim.Line, states[t]);
+        const TLinePosition where = LocateCityTrain(f.sim.Line, states[t]);
         ASSERT_TRUE(where.OnLine) << t;
         const double early = where.ToNextTerminus - static_cast<double>(turn - t);
         ASSERT_GE(early, -16.0) << t;
@@ -188,7 +188,7 @@ int BeepsOnNextTick(const TSimulation& sim, int i)
     TSimulation alone = sim;
     int beeps = 0;
     alone.Beep = [&beeps] { ++beeps; };
-    for (int j = 1; j <= RameCount; ++j)
+    for (int j = 1; j <= TrainTableSize; ++j)
         alone.Rames[j].Active = j == i;
     AssignSegments(alone);
     return beeps;
@@ -197,7 +197,7 @@ int BeepsOnNextTick(const TSimulation& sim, int i)
 // Random "Sens" presses reach every kind of off-the-line position. The simulation's own
 // beeps agree with the verdict: a train off the line beeps on the next tick;
 // one on the line beeps only at the start terminus.
-TEST(LocateRame, UnderRandomSensPressesTheVerdictMatchesTheBeepsAndDistancesStayOnTheLine)
+TEST(CityTrainPosition, UnderRandomSensPressesTheVerdictMatchesTheBeepsAndDistancesStayOnTheLine)
 {
     SimFixture f;
     std::mt19937 random(20240611);
@@ -206,7 +206,7 @@ TEST(LocateRame, UnderRandomSensPressesTheVerdictMatchesTheBeepsAndDistancesStay
     int beyondTheFarEnd = 0;
     while (f.sim.TickCounter < 30000) {
         if (random() % 40 == 0)
-            ReverseRames(f.sim);
+            ReverseCityTrains(f.sim);
         f.runUntil(f.sim.TickCounter + 1);
         for (int i = 1; i < f.sim.NRame; ++i) {
             const TLinePosition where = Where(f, i);
@@ -214,9 +214,9 @@ TEST(LocateRame, UnderRandomSensPressesTheVerdictMatchesTheBeepsAndDistancesStay
             if (where.OnLine) {
                 ASSERT_GE(where.FromStart, 0.0);
                 ASSERT_LE(where.FromStart, 915.0);
-                ASSERT_TRUE(beeps == 0 || Round(f.rame(i).X) == 82) << "tick " << f.sim.TickCounter << " train " << i;
+                ASSERT_TRUE(beeps == 0 || Round(f.train(i).X) == 82) << "tick " << f.sim.TickCounter << " train " << i;
             } else {
-                const std::int64_t rx = Round(f.rame(i).X);
+                const std::int64_t rx = Round(f.train(i).X);
                 ++(rx < 82 ? beforeTheStart : rx > 621 ? beyondTheFarEnd : aboveTheStart);
                 ASSERT_EQ(beeps, 1) << "tick " << f.sim.TickCounter << " train " << i;
             }

@@ -29,7 +29,7 @@ struct SimFixture {
         return beeps;
     }
 
-    const TRame& rame(int i) const { return sim.Rames[i]; }
+    const TRame& train(int i) const { return sim.Rames[i]; }
 };
 
 }  // namespace Mivel

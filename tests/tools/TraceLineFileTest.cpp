@@ -226,12 +226,15 @@ TEST_F(TraceLineFile, SavesTheFrameTheDisplayDraws)
     const TLineFileLoad load = ReadLineFile(file);
     ASSERT_TRUE(load.File);
     TLineFileSimulation sim = StartLineFileSimulation(*load.File);
-    TLineFileFrame frame = StartLineFileFrame(*load.File, DrawLinesOnMap(load.Map, *load.File));
+    TMapFrame frame = StartLineFileFrame(*load.File, sim);
+    SetMap(frame, DrawLinesOnMap(load.Map, *load.File));
+    std::vector<TTrainMark> marks;
     while (sim.TickCounter < 150) {
         if (sim.TickCounter + 1 == 90)
             ReverseLineFileTrains(sim);
         AdvanceLineFileTick(sim);
-        DrawLineFileRames(frame, sim, TScreen{});
+        MarkLineFileTrains(sim, marks);
+        DrawRames(frame, marks, TScreen{});
     }
     const QImage saved(QString::fromStdString(Path("f.png")));
     EXPECT_TRUE(saved.convertToFormat(QImage::Format_RGB32) == frame.FrameBitmap);

@@ -210,7 +210,7 @@ TTraceParse ParseTraceOptions(const std::vector<std::string>& args)
             result.Error = "--train needs a whole number, not '" + *train + "'";
             return result;
         }
-        if (*value < 1 || *value > RameCount) {
+        if (*value < 1 || *value > TrainTableSize) {
             result.Error = "--train " + *train + " is out of range (1 to 20)";
             return result;
         }

@@ -1,6 +1,5 @@
 #include "tools/trace/TracePrint.h"
 
-#include "display/LineFileReadouts.h"
 #include "display/Readouts.h"
 
 #include <charconv>
@@ -47,11 +46,11 @@ void TCsvWriter::Flush()
 }
 
 void PrintRows(TCsvWriter& out, const TSimulation& sim, std::uint64_t tick, long long beeps,
-               const std::optional<int>& train)
+               const std::optional<int>& only)
 {
-    for (int i = 1; i <= RameCount; ++i) {
-        const TRame& rame = sim.Rames[i];
-        if (!rame.Active || (train && *train != i))
+    for (int i = 1; i <= TrainTableSize; ++i) {
+        const TRame& train = sim.Rames[i];
+        if (!train.Active || (only && *only != i))
             continue;
         out.Integer(static_cast<long long>(tick));
         out.Text(",");
@@ -59,13 +58,13 @@ void PrintRows(TCsvWriter& out, const TSimulation& sim, std::uint64_t tick, long
         out.Text(",");
         out.Integer(i);
         out.Text(",");
-        out.Integer(rame.Seg);
+        out.Integer(train.Seg);
         out.Text(",");
-        out.Integer(rame.Dir);
+        out.Integer(train.Dir);
         out.Text(",");
-        out.Real(rame.X);
+        out.Real(train.X);
         out.Text(",");
-        out.Real(rame.Y);
+        out.Real(train.Y);
         out.EndRow();
     }
 }
@@ -98,14 +97,9 @@ void PrintLineFileRows(TCsvWriter& out, const TLineFileSimulation& sim, std::uin
     }
 }
 
-void PrintReadouts(const TSimulation& sim)
+void PrintReadouts(const TTrafficModel& model)
 {
-    PrintPanel(IntToText(sim.Line.TotalLength), IntToText(sim.Line.TickInterval), FormReadouts(sim));
-}
-
-void PrintLineFileReadouts(const TLineFileSimulation& sim)
-{
-    PrintPanel(LineFileLengthText(sim), IntToText(LineFileTickInterval), FormLineFileReadouts(sim));
+    PrintPanel(model.Distance(), IntToText(model.TickInterval()), model.Readouts());
 }
 
 }  // namespace Mivel

@@ -2,7 +2,8 @@
 
 #include "sim/LineFileSimulation.h"
 #include "sim/Simulation.h"
-#include "tools/trace/TraceLineFile.h"
+#include "tools/trace/LineTrainFind.h"
+#include "traffic/TrafficModel.h"
 
 #include <cstdint>
 #include <optional>
@@ -30,7 +31,7 @@ private:
 // The city line's running trains after a tick, or the one `train` names:
 // tick,beeps,train,seg,dir,x,y.
 void PrintRows(TCsvWriter& out, const TSimulation& sim, std::uint64_t tick, long long beeps,
-               const std::optional<int>& train);
+               const std::optional<int>& only);
 
 // A line file's running trains after a tick in file order, or the one
 // `train` names: tick,line,train,seg,dir,x,y, the line by its code.
@@ -38,7 +39,6 @@ void PrintLineFileRows(TCsvWriter& out, const TLineFileSimulation& sim, std::uin
                        const std::optional<TLineTrainIndex>& train);
 
 // The panel's texts, one "EditN=text" line each.
-void PrintReadouts(const TSimulation& sim);
-void PrintLineFileReadouts(const TLineFileSimulation& sim);
+void PrintReadouts(const TTrafficModel& model);
 
 }  // namespace Mivel

@@ -12,11 +12,13 @@
 #include "linefile/LineFileMessages.h"
 #include "linefile/LineFileReader.h"
 #include "tools/trace/FrameSequenceWriter.h"
-#include "tools/trace/TraceLine.h"
-#include "tools/trace/TraceLineFile.h"
+#include "tools/trace/LineTrainFind.h"
+#include "tools/trace/TraceRun.h"
 #include "tools/trace/TraceOptions.h"
 #include "tools/trace/TracePrint.h"
 #include "tools/trace/VideoEncoder.h"
+#include "traffic/CityTraffic.h"
+#include "traffic/LineFileTraffic.h"
 #include "Version.h"
 
 #include <QCoreApplication>
@@ -27,6 +29,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -66,17 +69,19 @@ struct TFrameOutputs {
     std::optional<TFrameSequenceWriter>& Frames;
 };
 
-// Runs what `makeRun` starts, the city line's run or a line file's, into
-// every output: first the passes that only feed the video (a GIF's palette),
-// then the last one, whose rows `printRows` prints after each tick.
-template <typename TRun, typename TMakeRun, typename TPrintRows, typename TPrintReadouts>
-int RunAndWrite(const TTraceOptions& options, const TFrameOutputs& outputs, const TMakeRun& makeRun,
-                const char* header, const TPrintRows& printRows, const TPrintReadouts& printReadouts)
+// Prints a run's rows after a tick.
+using TPrintRows = std::function<void(TCsvWriter& out, const TTraceRun& run, std::uint64_t tick)>;
+
+// Runs the model `makeModel` makes, the city line or a line file, into every
+// output: first the passes that only feed the video (a GIF's palette), then
+// the last one, whose rows `printRows` prints after each tick.
+int RunAndWrite(const TTraceOptions& options, const TFrameOutputs& outputs, const TTraceRun::TMakeModel& makeModel,
+                bool drawing, const char* header, const TPrintRows& printRows)
 {
     std::optional<TVideoEncoder>& video = outputs.Video;
     std::optional<TFrameSequenceWriter>& frames = outputs.Frames;
     // Frame n is the one drawn after tick n * Every.
-    const auto takeFrame = [&](const TRun& run, std::uint64_t tick) {
+    const auto takeFrame = [&](const TTraceRun& run, std::uint64_t tick) {
         if (tick % options.Every != 0)
             return true;
         if (video)
@@ -84,7 +89,7 @@ int RunAndWrite(const TTraceOptions& options, const TFrameOutputs& outputs, cons
         return !frames || frames->Add(run.Frame());
     };
     for (int pass = 1; video && pass < video->PassCount(); ++pass) {
-        const std::unique_ptr<TRun> run = makeRun();
+        const auto run = std::make_unique<TTraceRun>(options, makeModel, drawing);
         if (!video->StartPass() || !run->Run([&](std::uint64_t tick) { return takeFrame(*run, tick); })
             || !video->FinishPass())
             return Fail(video->Error());
@@ -92,7 +97,7 @@ int RunAndWrite(const TTraceOptions& options, const TFrameOutputs& outputs, cons
     if (video && !video->StartPass())
         return Fail(video->Error());
 
-    const std::unique_ptr<TRun> run = makeRun();
+    const auto run = std::make_unique<TTraceRun>(options, makeModel, drawing);
     TCsvWriter out;
     if (!options.Readouts)
         out.Text(header);
@@ -108,7 +113,7 @@ int RunAndWrite(const TTraceOptions& options, const TFrameOutputs& outputs, cons
         return Fail(frames->Error());
 
     if (options.Readouts)
-        printReadouts(*run);
+        PrintReadouts(run->Model());
     if (!options.FramePath.empty() && !WritePng(run->Frame(), outputs.FrameFile))
         return Fail("frame \"" + options.FramePath
                     + "\": cannot be written: " + outputs.FrameFile.errorString().toStdString());
@@ -162,15 +167,17 @@ int main(int argc, char** argv)
     // object; the plain trace stays free of both.
     const bool drawing = !options.FramePath.empty() || !options.VideoPath.empty() || !options.FramesDir.empty();
     std::unique_ptr<QGuiApplication> app;  // made once the outputs are open, and outlives them
-    QImage map;
+    std::string mapPath;
+    QSize frameSize;
     if (drawing && !lineFile) {
-        const std::string mapPath = options.MapPath ? *options.MapPath : FindMapFile(ExecutableDir(argv[0]));
-        TMapLoad load = LoadMapBitmap(mapPath);
+        mapPath = options.MapPath ? *options.MapPath : FindMapFile(ExecutableDir(argv[0]));
+        const TMapLoad load = LoadMapBitmap(mapPath);
         if (!load.Error.empty())
             return Fail("map \"" + mapPath + "\": " + load.Error);
-        map = std::move(load.Image);
+        frameSize = load.Image.size();
+    } else if (lineFile) {
+        frameSize = lineFile->Map.size();
     }
-    const QSize frameSize = lineFile ? lineFile->Map.size() : map.size();
 
     // Every output is opened now, so that a bad name fails before the run,
     // not after it; each is written under a temporary name until complete.
@@ -201,21 +208,32 @@ int main(int argc, char** argv)
 
     if (lineFile) {
         const TLineFile& file = *lineFile->File;
-        // The stations' names need the application's fonts.
-        if (drawing)
-            map = DrawLinesOnMap(lineFile->Map, file);
-        return RunAndWrite<TTraceLineFile>(
-            options, outputs, [&] { return std::make_unique<TTraceLineFile>(options, file, map); },
-            "tick,line,train,seg,dir,x,y\n",
-            [&](TCsvWriter& out, const TTraceLineFile& run, std::uint64_t tick) {
-                PrintLineFileRows(out, run.Sim(), tick, lineTrain);
+        // Without frames the model has no map and draws nothing; the
+        // stations' names need the application's fonts.
+        const QImage map = drawing ? DrawLinesOnMap(lineFile->Map, file) : QImage();
+        const TLineFileTraffic* model = nullptr;  // the run now printed
+        return RunAndWrite(
+            options, outputs,
+            [&](std::function<void()>) {
+                auto made = std::make_unique<TLineFileTraffic>(file, map);
+                model = made.get();
+                return made;
             },
-            [](const TTraceLineFile& run) { PrintLineFileReadouts(run.Sim()); });
+            drawing, "tick,line,train,seg,dir,x,y\n",
+            [&](TCsvWriter& out, const TTraceRun&, std::uint64_t tick) {
+                PrintLineFileRows(out, model->Simulation(), tick, lineTrain);
+            });
     }
-    return RunAndWrite<TTraceLine>(
-        options, outputs, [&] { return std::make_unique<TTraceLine>(options, map); }, "tick,beeps,train,seg,dir,x,y\n",
-        [&](TCsvWriter& out, const TTraceLine& run, std::uint64_t tick) {
-            PrintRows(out, run.Sim(), tick, run.Beeps(), options.Train);
+    const TCityTraffic* model = nullptr;  // the run now printed
+    return RunAndWrite(
+        options, outputs,
+        [&](std::function<void()> beep) {
+            auto made = std::make_unique<TCityTraffic>(mapPath, std::move(beep));
+            model = made.get();
+            return made;
         },
-        [](const TTraceLine& run) { PrintReadouts(run.Sim()); });
+        drawing, "tick,beeps,train,seg,dir,x,y\n",
+        [&](TCsvWriter& out, const TTraceRun& run, std::uint64_t tick) {
+            PrintRows(out, model->Simulation(), tick, run.Beeps(), options.Train);
+        });
 }

@@ -1,0 +1,62 @@
+#include "display/DotSprites.h"
+
+#include "display/FramePixels.h"
+#include "display/TrainMarks.h"
+
+#include <QColor>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Mivel {
+
+namespace {
+
+// A premultiplied pixel over an opaque one.
+QRgb PixelOver(QRgb source, QRgb target)
+{
+    const int alpha = qAlpha(source);
+    if (alpha == 255)
+        return source;
+    if (alpha == 0)
+        return target;
+    const int rest = 255 - alpha;
+    const auto mix = [rest](int s, int t) { return s + (t * rest + 127) / 255; };
+    return qRgb(mix(qRed(source), qRed(target)), mix(qGreen(source), qGreen(target)),
+                mix(qBlue(source), qBlue(target)));
+}
+
+// `sprite` over the image with its top-left corner at (left, top), cut to `clip`.
+void BlendSprite(QImage& to, const QImage& sprite, int left, int top, const TRect& clip)
+{
+    const TRect area = IntersectRect(Bounds(left, top, sprite.width(), sprite.height()), clip);
+    for (int y = area.Top; y < area.Bottom; ++y) {
+        auto* target = reinterpret_cast<QRgb*>(to.scanLine(y));
+        const auto* source = reinterpret_cast<const QRgb*>(sprite.constScanLine(y - top));
+        for (int x = area.Left; x < area.Right; ++x)
+            target[x] = PixelOver(source[x - left], target[x]);
+    }
+}
+
+}  // namespace
+
+void TDotSprites::Draw(QImage& image, const TRect& dot, double scale, QRgb fill)
+{
+    if (scale != Scale) {
+        ByFill.clear();
+        Scale = scale;
+    }
+    const double left = dot.Left * scale;
+    const double top = dot.Top * scale;
+    const int column = static_cast<int>(std::floor(left));
+    const int row = static_cast<int>(std::floor(top));
+    const int stepX = std::min(static_cast<int>((left - column) * Steps), Steps - 1);
+    const int stepY = std::min(static_cast<int>((top - row) * Steps), Steps - 1);
+    QImage& sprite = ByFill[fill][static_cast<std::size_t>(stepX * Steps + stepY)];
+    if (sprite.isNull())
+        sprite = RenderDotSprite(QColor::fromRgb(fill), scale,
+                                 QPointF(static_cast<double>(stepX) / Steps, static_cast<double>(stepY) / Steps));
+    BlendSprite(image, sprite, column, row, IntersectRect(ScaledOutward(dot, scale), ImageArea(image)));
+}
+
+}  // namespace Mivel

@@ -1,0 +1,318 @@
+#include "gtfs/FeedImport.h"
+
+#include "gtfs/FeedDate.h"
+#include "gtfs/FeedReader.h"
+#include "gtfs/LineLooks.h"
+#include "gtfs/LineTiming.h"
+#include "gtfs/LinePlan.h"
+#include "gtfs/MapPath.h"
+#include "gtfs/Pattern.h"
+#include "gtfs/RouteChoice.h"
+#include "gtfs/ServiceDays.h"
+#include "gtfs/ShapePath.h"
+#include "gtfs/TimetableReader.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <map>
+
+namespace Mivel {
+
+namespace {
+
+// Half a map pixel: closer than that, a path's bends are not seen.
+constexpr double PathTolerance = 0.5;
+// A shape farther than this from a stop of its trips is not that route's.
+constexpr double FarShapeMetres = 1000;
+// A path shorter than a pixel is no line for a line file.
+constexpr double MinPathLength = 1;
+
+std::string NumberText(double value)
+{
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, std::round(value));
+    return std::string(text, result.ptr);
+}
+
+std::vector<bool> Every(std::size_t count)
+{
+    return std::vector<bool>(count, true);
+}
+
+// The day asked, when the routes run on it, or the busiest.
+std::optional<int> ChooseDay(const TFeed& feed, const std::vector<bool>& routes, std::optional<int> asked,
+                             TFeedProblems& problems)
+{
+    const std::optional<int> busiest = BusiestDay(feed, routes);
+    if (asked) {
+        if (TripsOn(feed, routes, *asked) > 0)
+            return asked;
+        problems.Add(TFeedProblemKind::NoServiceOnDate, {}, 0, {IsoDate(*asked), busiest ? IsoDate(*busiest) : ""});
+        return std::nullopt;
+    }
+    if (!busiest)
+        problems.Add(TFeedProblemKind::NoService);
+    return busiest;
+}
+
+TRouteList RouteListOn(const TFeed& feed, std::optional<int> day)
+{
+    TRouteList list;
+    list.Day = day;
+    std::vector<int> trips(feed.Routes.size());
+    if (day)
+        for (const TFeedTrip& trip : feed.Trips)
+            if (RunsOn(feed.Services[static_cast<std::size_t>(trip.Service)], *day))
+                ++trips[static_cast<std::size_t>(trip.Route)];
+    for (std::size_t i = 0; i < feed.Routes.size(); ++i) {
+        const TFeedRoute& route = feed.Routes[i];
+        list.Routes.push_back({route.Id, route.ShortName, route.LongName, route.Type, trips[i]});
+    }
+    return list;
+}
+
+// The place of a stop, or of its parent station when it has none.
+const TFeedStop* PlaceOf(const TFeed& feed, int stop)
+{
+    const TFeedStop& own = feed.Stops[static_cast<std::size_t>(stop)];
+    if (own.Placed)
+        return &own;
+    if (own.Parent >= 0 && feed.Stops[static_cast<std::size_t>(own.Parent)].Placed)
+        return &feed.Stops[static_cast<std::size_t>(own.Parent)];
+    return nullptr;
+}
+
+std::string StationName(const TFeed& feed, int stop)
+{
+    const TFeedStop& own = feed.Stops[static_cast<std::size_t>(stop)];
+    if (own.Parent >= 0 && !feed.Stops[static_cast<std::size_t>(own.Parent)].Name.empty())
+        return feed.Stops[static_cast<std::size_t>(own.Parent)].Name;
+    return own.Name.empty() ? own.Id : own.Name;
+}
+
+// The shape most of the trips name; ties go to the first trip's.
+int CommonShape(const TFeed& feed, const std::vector<int>& trips)
+{
+    std::map<int, int> counts;
+    int best = -1;
+    for (const int trip : trips) {
+        const int shape = feed.Trips[static_cast<std::size_t>(trip)].Shape;
+        if (shape < 0)
+            continue;
+        const int count = ++counts[shape];
+        if (best < 0 || count > counts[best])
+            best = shape;
+    }
+    return best;
+}
+
+double PathLength(const std::vector<TMapPoint>& vertices)
+{
+    double length = 0;
+    for (std::size_t k = 1; k < vertices.size(); ++k)
+        length += std::hypot(vertices[k].X - vertices[k - 1].X, vertices[k].Y - vertices[k - 1].Y);
+    return length;
+}
+
+// Each chosen route that runs on the day, its trips that day; a rail route
+// taken by default that does not run is left out, one asked for is told.
+std::vector<TLinePlan> PlanLines(const TFeed& feed, const std::vector<bool>& chosen, int day, bool asked,
+                                 std::vector<TImportNote>& notes, TFeedProblems& problems)
+{
+    std::vector<TLinePlan> plans;
+    std::vector<int> planOf(feed.Routes.size(), -1);
+    for (std::size_t i = 0; i < feed.Routes.size(); ++i) {
+        if (!chosen[i])
+            continue;
+        planOf[i] = static_cast<int>(plans.size());
+        plans.emplace_back().Route = static_cast<int>(i);
+    }
+    for (std::size_t trip = 0; trip < feed.Trips.size(); ++trip) {
+        const TFeedTrip& row = feed.Trips[trip];
+        const int plan = planOf[static_cast<std::size_t>(row.Route)];
+        if (plan >= 0 && RunsOn(feed.Services[static_cast<std::size_t>(row.Service)], day))
+            plans[static_cast<std::size_t>(plan)].Trips.push_back(static_cast<int>(trip));
+    }
+    std::vector<TLinePlan> running;
+    for (TLinePlan& plan : plans) {
+        const std::string& route = feed.Routes[static_cast<std::size_t>(plan.Route)].Id;
+        if (!plan.Trips.empty())
+            running.push_back(std::move(plan));
+        else if (asked)
+            problems.Add(TFeedProblemKind::NoTrips, {}, 0, {route, IsoDate(day)});
+        else
+            notes.push_back({TImportNoteKind::LeftOut, route, {IsoDate(day)}});
+    }
+    return running;
+}
+
+// Each line's pattern and its stops' places; the shapes it needs marked.
+void FindPatterns(const TFeed& feed, const TTripTimes& times, std::vector<TLinePlan>& plans,
+                  std::vector<bool>& shapesUsed, TFeedProblems& problems)
+{
+    for (TLinePlan& plan : plans) {
+        const std::string& route = feed.Routes[static_cast<std::size_t>(plan.Route)].Id;
+        std::optional<TPattern> pattern = ChoosePattern(plan.Trips, times);
+        if (!pattern) {
+            problems.Add(TFeedProblemKind::TooFewStops, {}, 0, {route});
+            continue;
+        }
+        plan.Pattern = std::move(*pattern);
+        for (const int stop : plan.Pattern.Stops) {
+            const TFeedStop* place = PlaceOf(feed, stop);
+            if (!place) {
+                problems.Add(TFeedProblemKind::NoStopPlace, {}, 0, {route, feed.Stops[static_cast<std::size_t>(stop)].Id});
+                continue;
+            }
+            plan.StopPlaces.push_back(Mercator(place->Lat, place->Lon));
+        }
+        plan.Shape = CommonShape(feed, plan.Pattern.Trips);
+        if (plan.Shape >= 0)
+            shapesUsed[static_cast<std::size_t>(plan.Shape)] = true;
+    }
+}
+
+TWorldPath WorldPath(const TFeed& feed, const TLinePlan& plan, const std::vector<std::vector<TShapePoint>>& shapes,
+                     std::vector<TImportNote>& notes)
+{
+    const std::string& route = feed.Routes[static_cast<std::size_t>(plan.Route)].Id;
+    if (plan.Shape < 0) {
+        notes.push_back({TImportNoteKind::NoShape, route, {}});
+        return StraightPath(plan.StopPlaces);
+    }
+    const std::string& shapeId = feed.ShapeIds[static_cast<std::size_t>(plan.Shape)];
+    const std::vector<TShapePoint>& points = shapes[static_cast<std::size_t>(plan.Shape)];
+    if (points.size() < 2) {
+        notes.push_back({TImportNoteKind::MissingShape, route, {shapeId}});
+        return StraightPath(plan.StopPlaces);
+    }
+    std::vector<TWorldPoint> shape;
+    shape.reserve(points.size());
+    for (const TShapePoint& point : points)
+        shape.push_back(Mercator(point.Lat, point.Lon));
+    TWorldPath path = ShapePath(plan.StopPlaces, std::move(shape));
+    if (path.Farthest > FarShapeMetres) {
+        notes.push_back({TImportNoteKind::FarShape, route, {shapeId, NumberText(path.Farthest)}});
+        return StraightPath(plan.StopPlaces);
+    }
+    return path;
+}
+
+}  // namespace
+
+TFeedImport ImportFeed(TFeedSource& source, const TImportOptions& options)
+{
+    TFeedImport result;
+    TFeedProblems& problems = result.Problems;
+    TFeed feed = ReadFeedBase(source, problems);
+    std::vector<TLinePlan> plans;
+    std::vector<bool> keepTrips(feed.Trips.size());
+    if (problems.Empty()) {
+        const std::vector<bool> chosen = ChooseRoutes(feed, options.Routes, problems);
+        if (!problems.Empty()) {
+            result.RouteList = RouteListOn(feed, BusiestDay(feed, Every(feed.Routes.size())));
+            return result;
+        }
+        const std::optional<int> day = ChooseDay(feed, chosen, options.Date, problems);
+        if (!day)
+            return result;
+        result.Day = *day;
+        plans = PlanLines(feed, chosen, *day, !options.Routes.empty(), result.Notes, problems);
+        for (const TLinePlan& plan : plans)
+            for (const int trip : plan.Trips)
+                keepTrips[static_cast<std::size_t>(trip)] = true;
+    }
+    // Read and checked whole even when the feed is refused already, so that
+    // every problem is told at once.
+    ReadStops(source, feed, problems);
+    const TTripTimes times(ReadStopTimes(source, feed, keepTrips, problems), feed.Trips.size());
+    const std::vector<std::vector<TFrequency>> frequencies = ReadFrequencies(source, feed, keepTrips, problems);
+    std::vector<bool> shapesUsed(feed.ShapeIds.size());
+    if (problems.Empty())
+        FindPatterns(feed, times, plans, shapesUsed, problems);
+    const std::vector<std::vector<TShapePoint>> shapes = ReadShapes(source, feed, shapesUsed, problems);
+    if (!problems.Empty())
+        return result;
+    if (plans.empty()) {
+        problems.Add(TFeedProblemKind::NoService);
+        return result;
+    }
+
+    std::vector<TWorldPath> worldPaths;
+    std::vector<TWorldPoint> everyPoint;
+    for (const TLinePlan& plan : plans) {
+        worldPaths.push_back(WorldPath(feed, plan, shapes, result.Notes));
+        everyPoint.insert(everyPoint.end(), worldPaths.back().Points.begin(), worldPaths.back().Points.end());
+    }
+    const TMapFit fit(everyPoint, options.Width);
+    result.MetresPerPixel = fit.MetresPerPixel();
+
+    std::vector<const TFeedRoute*> routes;
+    for (const TLinePlan& plan : plans)
+        routes.push_back(&feed.Routes[static_cast<std::size_t>(plan.Route)]);
+    const std::vector<TLineLooks> looks = LineLooks(routes);
+
+    TLineFile file;
+    file.Name = feed.AgencyName;
+    file.MapWidth = fit.Width();
+    file.MapHeight = fit.Height();
+    for (std::size_t i = 0; i < plans.size(); ++i) {
+        const TLinePlan& plan = plans[i];
+        const std::string& route = routes[i]->Id;
+        std::vector<TMapPoint> points;
+        for (const TWorldPoint& point : worldPaths[i].Points)
+            points.push_back(fit.ToMap(point));
+        const TMapPath path = SimplifiedPath(points, worldPaths[i].Stations, PathTolerance);
+        for (const std::size_t moved : path.Moved)
+            result.Notes.push_back({TImportNoteKind::MovedStation, route,
+                                    {feed.Stops[static_cast<std::size_t>(plan.Pattern.Stops[moved])].Id}});
+        const double length = PathLength(path.Vertices);
+        if (!(length >= MinPathLength)) {
+            problems.Add(TFeedProblemKind::TooShortPath, {}, 0, {route});
+            continue;
+        }
+        const std::optional<TLineTiming> timing = TimeLine(plan.Pattern.Trips, times, frequencies, options.At);
+        if (!timing) {
+            problems.Add(TFeedProblemKind::NoTimes, {}, 0, {route});
+            continue;
+        }
+        const TLineService service = LineService(*timing, length, static_cast<int>(path.Stations.size()),
+                                                 options.Faster, route, result.Notes);
+        TFileLine line;
+        line.Name = looks[i].Name;
+        line.Code = looks[i].Code;
+        line.Colour = looks[i].Colour;
+        line.Vertices = path.Vertices;
+        for (std::size_t k = 0; k < path.Stations.size(); ++k)
+            line.Stations.push_back({path.Stations[k], StationName(feed, plan.Pattern.Stops[k])});
+        line.Trains = service.Trains;
+        line.Headway = service.Headway;
+        line.Speed = service.Speed;
+        line.Dwell = service.Dwell;
+        file.Lines.push_back(std::move(line));
+    }
+    if (problems.Empty())
+        result.File = std::move(file);
+    return result;
+}
+
+TRouteList ListRoutes(TFeedSource& source, const TImportOptions& options, TFeedProblems& problems)
+{
+    const TFeed feed = ReadFeedBase(source, problems);
+    if (!problems.Empty())
+        return {};
+    TFeedProblems choiceProblems;
+    std::vector<bool> chosen = ChooseRoutes(feed, options.Routes, choiceProblems);
+    if (!choiceProblems.Empty())
+        chosen = Every(feed.Routes.size());
+    if (options.Date && TripsOn(feed, Every(feed.Routes.size()), *options.Date) == 0) {
+        const std::optional<int> busiest = BusiestDay(feed, chosen);
+        problems.Add(TFeedProblemKind::NoServiceOnDate, {}, 0,
+                     {IsoDate(*options.Date), busiest ? IsoDate(*busiest) : ""});
+        return {};
+    }
+    return RouteListOn(feed, options.Date ? options.Date : BusiestDay(feed, chosen));
+}
+
+}  // namespace Mivel

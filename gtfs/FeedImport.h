@@ -1,0 +1,58 @@
+#pragma once
+
+#include "gtfs/FeedProblem.h"
+#include "gtfs/FeedSource.h"
+#include "gtfs/ImportNote.h"
+#include "line/LineFile.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Mivel {
+
+// What to take of a feed, and how.
+struct TImportOptions {
+    std::vector<std::string> Routes;  // route_id or route_short_name; none: every rail route
+    std::optional<int> Date;          // the service day; none: the busiest
+    int At = 8 * 3600;                // the time of day whose service is taken, in seconds
+    int Width = 1600;                 // the map's, in pixels
+    double Faster = 1;                // played this many times faster than real time
+};
+
+// A route as --list shows it.
+struct TRouteRow {
+    std::string Id;
+    std::string ShortName;
+    std::string LongName;
+    int Type = 0;
+    int Trips = 0;  // on the day
+};
+
+// The feed's routes, and the trips each runs on a day.
+struct TRouteList {
+    std::optional<int> Day;
+    std::vector<TRouteRow> Routes;
+};
+
+// The outcome of an import: the line file, every value in range, over a
+// map of its size (MapPath empty: the picture is drawn apart); or the
+// problems, and nothing.
+struct TFeedImport {
+    std::optional<TLineFile> File;
+    double MetresPerPixel = 0;  // on the ground, at the map's middle
+    int Day = 0;
+    std::vector<TImportNote> Notes;
+    TFeedProblems Problems;
+    // When the routes cannot be chosen: the feed's routes, to choose from.
+    std::optional<TRouteList> RouteList;
+};
+
+// Reads the feed and makes a line of each route chosen.
+TFeedImport ImportFeed(TFeedSource& source, const TImportOptions& options);
+
+// The feed's routes with their trips on the day the options choose, or on
+// the busiest day of them all when the options choose no routes.
+TRouteList ListRoutes(TFeedSource& source, const TImportOptions& options, TFeedProblems& problems);
+
+}  // namespace Mivel

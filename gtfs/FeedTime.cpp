@@ -1,0 +1,68 @@
+#include "gtfs/FeedTime.h"
+
+#include <cstdio>
+
+namespace Mivel {
+
+namespace {
+
+std::string_view Trimmed(std::string_view text)
+{
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    return text;
+}
+
+// Digits alone, one to `most` of them.
+std::optional<int> Digits(std::string_view text, std::size_t least, std::size_t most)
+{
+    if (text.size() < least || text.size() > most)
+        return std::nullopt;
+    int value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+}  // namespace
+
+std::optional<int> ParseFeedTime(std::string_view text)
+{
+    text = Trimmed(text);
+    const std::size_t first = text.find(':');
+    if (first == std::string_view::npos || text.size() != first + 6 || text[first + 3] != ':')
+        return std::nullopt;
+    // Three digits of hours reach days ahead, which no trip runs to.
+    const std::optional<int> hours = Digits(text.substr(0, first), 1, 3);
+    const std::optional<int> minutes = Digits(text.substr(first + 1, 2), 2, 2);
+    const std::optional<int> seconds = Digits(text.substr(first + 4, 2), 2, 2);
+    if (!hours || !minutes || !seconds || *minutes > 59 || *seconds > 59)
+        return std::nullopt;
+    return *hours * 3600 + *minutes * 60 + *seconds;
+}
+
+std::optional<int> ParseClock(std::string_view text)
+{
+    const std::size_t colon = text.find(':');
+    if (colon == std::string_view::npos)
+        return std::nullopt;
+    const std::optional<int> hours = Digits(text.substr(0, colon), 1, 2);
+    const std::optional<int> minutes = Digits(text.substr(colon + 1), 2, 2);
+    if (!hours || !minutes || *hours > 23 || *minutes > 59)
+        return std::nullopt;
+    return *hours * 3600 + *minutes * 60;
+}
+
+std::string ClockText(int seconds)
+{
+    char text[24];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    return text;
+}
+
+}  // namespace Mivel

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Mivel {
+
+// A feed's time of day, H:MM:SS or HH:MM:SS, in seconds from the service
+// day's noon less twelve hours; past 24:00:00 for trips after midnight.
+// Spaces around it are let be. Nothing when it is not such a time.
+std::optional<int> ParseFeedTime(std::string_view text);
+
+// A time of day as HH:MM (or H:MM), 00:00 to 23:59, in seconds.
+std::optional<int> ParseClock(std::string_view text);
+
+// Seconds as HH:MM:SS, hours past 23 as they are.
+std::string ClockText(int seconds);
+
+}  // namespace Mivel

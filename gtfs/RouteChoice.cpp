@@ -1,0 +1,43 @@
+#include "gtfs/RouteChoice.h"
+
+#include <algorithm>
+
+namespace Mivel {
+
+bool IsRailType(int type)
+{
+    return type == 0 || type == 1 || type == 2 || type == 5 || type == 7 || type == 12
+        || (type >= 100 && type <= 199) || (type >= 400 && type <= 499) || (type >= 900 && type <= 999)
+        || (type >= 1400 && type <= 1499);
+}
+
+std::vector<bool> ChooseRoutes(const TFeed& feed, const std::vector<std::string>& asked, TFeedProblems& problems)
+{
+    std::vector<bool> chosen(feed.Routes.size());
+    for (const std::string& name : asked) {
+        if (const auto found = feed.RouteIndex.find(name); found != feed.RouteIndex.end() && found->second != NoRow) {
+            chosen[static_cast<std::size_t>(found->second)] = true;
+            continue;
+        }
+        bool matched = false;
+        for (std::size_t i = 0; i < feed.Routes.size(); ++i)
+            if (feed.Routes[i].ShortName == name) {
+                chosen[i] = true;
+                matched = true;
+            }
+        if (!matched)
+            problems.Add(TFeedProblemKind::NoSuchRoute, {}, 0, {name});
+    }
+    if (asked.empty()) {
+        for (std::size_t i = 0; i < feed.Routes.size(); ++i)
+            chosen[i] = IsRailType(feed.Routes[i].Type);
+        if (std::find(chosen.begin(), chosen.end(), true) == chosen.end())
+            problems.Add(TFeedProblemKind::NoRailRoutes);
+    }
+    const auto count = static_cast<std::size_t>(std::count(chosen.begin(), chosen.end(), true));
+    if (count > MaxLines)
+        problems.Add(TFeedProblemKind::TooManyRoutes, {}, 0, {std::to_string(count), std::to_string(MaxLines)});
+    return chosen;
+}
+
+}  // namespace Mivel

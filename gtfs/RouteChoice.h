@@ -1,0 +1,24 @@
+#pragma once
+
+#include "gtfs/Feed.h"
+#include "gtfs/FeedProblem.h"
+
+#include <string>
+#include <vector>
+
+namespace Mivel {
+
+// The most lines a line file holds.
+inline constexpr std::size_t MaxLines = 26;
+
+// Whether route_type is a rail's: metro, tram, rail, cable tram, funicular,
+// monorail, and their extended types.
+bool IsRailType(int type);
+
+// The routes `asked` names, each a route_id or else every route of that
+// route_short_name, or without any, every route of a rail type; marked by
+// index. Tells a name that matches nothing, no rail route, or more routes
+// than a line file holds.
+std::vector<bool> ChooseRoutes(const TFeed& feed, const std::vector<std::string>& asked, TFeedProblems& problems);
+
+}  // namespace Mivel

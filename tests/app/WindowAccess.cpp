@@ -1,0 +1,55 @@
+#include "tests/app/WindowAccess.h"
+
+#include "traffic/CityTraffic.h"
+
+#include <stdexcept>
+
+namespace Mivel {
+
+namespace {
+
+const TCityTraffic& City(const TForm1& form)
+{
+    const auto* city = dynamic_cast<const TCityTraffic*>(&form.Traffic().Model());
+    if (!city)
+        throw std::logic_error("the window runs a line file, not the city line");
+    return *city;
+}
+
+template <typename TFeature>
+TFeature& Child(const TForm1& form)
+{
+    auto* feature = form.findChild<TFeature*>();
+    if (!feature)
+        throw std::logic_error("the window has no such feature");
+    return *feature;
+}
+
+}  // namespace
+
+const TSimulation& CitySim(const TForm1& form)
+{
+    return City(form).Simulation();
+}
+
+const TMapFrame& CityFrame(const TForm1& form)
+{
+    return City(form).MapFrame();
+}
+
+TPlaybackSpeed& SpeedOf(const TForm1& form)
+{
+    return Child<TPlaybackSpeed>(form);
+}
+
+TFollowedTrain& FollowOf(const TForm1& form)
+{
+    return Child<TFollowedTrain>(form);
+}
+
+TWindowSight& SightOf(const TForm1& form)
+{
+    return Child<TWindowSight>(form);
+}
+
+}  // namespace Mivel

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/follow/FollowedTrain.h"
+#include "app/keys/PlaybackSpeed.h"
+#include "app/sight/WindowSight.h"
+#include "app/Unit1.h"
+#include "display/MapFrame.h"
+#include "sim/Simulation.h"
+#include "traffic/Traffic.h"
+
+namespace Mivel {
+
+// What runs in the window and the features that act on it, as the tests
+// reach them: through the traffic and its model, and the window's children.
+
+// The city line's simulation and frame; the window must be running it.
+const TSimulation& CitySim(const TForm1& form);
+const TMapFrame& CityFrame(const TForm1& form);
+
+TPlaybackSpeed& SpeedOf(const TForm1& form);
+TFollowedTrain& FollowOf(const TForm1& form);
+TWindowSight& SightOf(const TForm1& form);
+
+}  // namespace Mivel

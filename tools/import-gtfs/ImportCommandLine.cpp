@@ -1,0 +1,176 @@
+#include "tools/import-gtfs/ImportCommandLine.h"
+
+#include "Version.h"
+#include "gtfs/FeedDate.h"
+#include "gtfs/FeedTime.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace Mivel {
+
+namespace {
+
+constexpr int LeastWidth = 200;
+constexpr int MostWidth = 16384;
+constexpr double MostFaster = 1e6;
+
+struct TTexts {
+    Q_DECLARE_TR_FUNCTIONS(ImportCommandLine)
+};
+
+const QString Program = QStringLiteral("mivel-import-gtfs");
+
+TImportCommandLine Failure(const QString& problem)
+{
+    TImportCommandLine result;
+    result.ExitCode = 2;
+    result.Error = Program + QStringLiteral(": ")
+                 + TTexts::tr("%1. Try '%2 --help'.").arg(problem, Program) + QLatin1Char('\n');
+    return result;
+}
+
+TImportCommandLine Finished(const QString& output)
+{
+    TImportCommandLine result;
+    result.ExitCode = 0;
+    result.Output = output;
+    return result;
+}
+
+QString HelpEnd()
+{
+    return TTexts::tr(
+        "\nThe line file's map, OUT-map.png, is written beside it, where OUT is the line file's name less "
+        ".mivel.json (or less .json). Both are written under temporary names and put in place once whole.\n"
+        "\nWithout --route, every route of a rail type is taken: metro, tram, rail, cable tram, funicular, "
+        "monorail. Without --date, the first day of the feed on which the chosen routes run the most trips. "
+        "Each line runs its route's most common stop sequence on that day, along its shape where it has one; "
+        "its headway, running time and dwell are the service's at --at.\n"
+        "\nExit status: 0 on success, 1 when a file cannot be written, 2 on a bad option or a feed that cannot "
+        "be imported (each of its problems on a line of its own, FILE:LINE: what is wrong).\n");
+}
+
+}  // namespace
+
+TImportCommandLine ParseImportCommandLine(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        TTexts::tr("Makes a line file, and the map it runs on, of the lines of a GTFS feed: a zip, its files at "
+                   "its top or in one folder, or a folder of its .txt files."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, TTexts::tr("Print this help and exit."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     TTexts::tr("Print the version and exit."));
+    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
+                                    TTexts::tr("Write the line file OUT.mivel.json, and its map beside it."),
+                                    TTexts::tr("OUT.mivel.json"));
+    const QCommandLineOption list(QStringLiteral("list"),
+                                  TTexts::tr("Print the feed's routes, with their trips on the chosen day, and "
+                                             "exit; writes nothing and needs no -o."));
+    const QCommandLineOption route(QStringLiteral("route"),
+                                   TTexts::tr("Take the route R, by its route_id or its route_short_name; may be "
+                                              "repeated."),
+                                   QStringLiteral("R"));
+    const QCommandLineOption date(QStringLiteral("date"), TTexts::tr("Take the service of that day."),
+                                  TTexts::tr("YYYY-MM-DD"));
+    const QCommandLineOption at(QStringLiteral("at"),
+                                TTexts::tr("Take headways, running times and dwells at that time of day (default "
+                                           "08:00)."),
+                                TTexts::tr("HH:MM"));
+    const QCommandLineOption width(QStringLiteral("width"),
+                                   TTexts::tr("Make the map PX pixels wide, %1 to %2 (default 1600); its height "
+                                              "follows the network's shape, at most twice the width and %2.")
+                                       .arg(LeastWidth)
+                                       .arg(MostWidth),
+                                   TTexts::tr("PX"));
+    const QCommandLineOption faster(QStringLiteral("faster"),
+                                    TTexts::tr("Play the network K times faster than real time: headways and dwells "
+                                               "divided by K, speeds multiplied by K (default 1)."),
+                                    QStringLiteral("K"));
+    parser.addOptions({help, version, output, list, route, date, at, width, faster});
+    parser.addPositionalArgument(TTexts::tr("FEED"), TTexts::tr("The GTFS feed: a zip file or a folder."));
+
+    if (!parser.parse(arguments)) {
+        if (!parser.unknownOptionNames().isEmpty()) {
+            const QString name = parser.unknownOptionNames().constFirst();
+            return Failure(TTexts::tr("unknown option '%1%2'")
+                               .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name));
+        }
+        QString problem = parser.errorText();
+        if (problem.endsWith(QLatin1Char('.')))
+            problem.chop(1);
+        if (!problem.isEmpty())
+            problem[0] = problem[0].toLower();
+        return Failure(problem);
+    }
+    if (parser.isSet(help)) {
+        QString text = parser.helpText();
+        const QString started = QCoreApplication::instance() ? QCoreApplication::arguments().constFirst()
+                                                             : QStringLiteral("<executable_name>");
+        if (const qsizetype where = text.indexOf(started); where >= 0)
+            text.replace(where, started.size(), Program);
+        return Finished(text + HelpEnd());
+    }
+    if (parser.isSet(version))
+        return Finished(QStringLiteral("%1 %2\n").arg(Program, QString::fromLatin1(MivelVersion)));
+
+    TImportCommandLine result;
+    TImportCommand& command = result.Command;
+    const QStringList feeds = parser.positionalArguments();
+    if (feeds.isEmpty())
+        return Failure(TTexts::tr("no feed is given"));
+    if (feeds.size() > 1)
+        return Failure(TTexts::tr("unexpected argument '%1'").arg(feeds.at(1)));
+    command.Feed = feeds.constFirst();
+    command.List = parser.isSet(list);
+    command.Output = parser.value(output);
+    if (!command.List && command.Output.isEmpty())
+        return Failure(TTexts::tr("-o OUT.mivel.json is needed, to name the line file"));
+    for (const QString& name : parser.values(route)) {
+        if (name.isEmpty())
+            return Failure(TTexts::tr("--route needs a route_id or a route_short_name"));
+        command.Options.Routes.push_back(name.toStdString());
+    }
+    if (parser.isSet(date)) {
+        const QString text = parser.value(date);
+        const std::optional<int> day = ParseIsoDate(text.toStdString());
+        if (!day)
+            return Failure(TTexts::tr("--date %1 is not a date; give it as YYYY-MM-DD").arg(text));
+        command.Options.Date = day;
+    }
+    if (parser.isSet(at)) {
+        const QString text = parser.value(at);
+        const std::optional<int> seconds = ParseClock(text.toStdString());
+        if (!seconds)
+            return Failure(TTexts::tr("--at %1 is not a time of day; give it as HH:MM, from 00:00 to 23:59").arg(text));
+        command.Options.At = *seconds;
+    }
+    if (parser.isSet(width)) {
+        const QString text = parser.value(width);
+        bool isNumber = false;
+        const int pixels = text.toInt(&isNumber);
+        if (!isNumber || pixels < LeastWidth || pixels > MostWidth)
+            return Failure(TTexts::tr("--width %1 is not a whole number of pixels from %2 to %3")
+                               .arg(text)
+                               .arg(LeastWidth)
+                               .arg(MostWidth));
+        command.Options.Width = pixels;
+    }
+    if (parser.isSet(faster)) {
+        const QString text = parser.value(faster);
+        bool isNumber = false;
+        const double times = text.toDouble(&isNumber);
+        if (!isNumber || !std::isfinite(times) || times <= 0 || times > MostFaster)
+            return Failure(TTexts::tr("--faster %1 is not a number above 0 and at most %2")
+                               .arg(text)
+                               .arg(MostFaster, 0, 'g', 7));
+        command.Options.Faster = times;
+    }
+    return result;
+}
+
+}  // namespace Mivel

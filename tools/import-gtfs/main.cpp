@@ -1,0 +1,138 @@
+// Makes a line file, and the map it runs on, of the lines of a GTFS feed.
+
+#include "app/language/Translations.h"
+#include "display/ScaleMapPicture.h"
+#include "gtfs/FeedDate.h"
+#include "gtfs/FeedImport.h"
+#include "gtfs/FeedMessages.h"
+#include "gtfs/FeedSource.h"
+#include "gtfs/FeedTime.h"
+#include "tools/import-gtfs/ImportCommandLine.h"
+#include "tools/import-gtfs/ImportOutput.h"
+#include "tools/import-gtfs/RouteTable.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+namespace Mivel {
+
+namespace {
+
+struct TTexts {
+    Q_DECLARE_TR_FUNCTIONS(ImportGtfs)
+};
+
+void PrintError(const QString& line)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(line));
+}
+
+void Tell(const QString& line)
+{
+    PrintError(QStringLiteral("mivel-import-gtfs: ") + line);
+}
+
+// Each problem on a line, FILE:LINE: first where it has a place in the feed.
+int Refuse(const TFeedProblems& problems)
+{
+    for (const TFeedProblem& problem : problems.Kept()) {
+        if (problem.File.empty())
+            Tell(FeedProblemMessage(problem));
+        else
+            PrintError(FeedProblemMessage(problem));
+    }
+    if (problems.Total() > problems.Kept().size())
+        Tell(MoreProblemsMessage(problems.Total() - problems.Kept().size()));
+    return 2;
+}
+
+// What the feed gives, before anything is drawn or written: the route
+// list, printed, or the import. Refused, the problems are printed, and
+// the status is set.
+struct TFeedResult {
+    std::optional<TFeedImport> Import;
+    std::optional<int> Status;
+};
+
+TFeedResult ReadFeed(const TImportCommand& command)
+{
+    TFeedProblems problems;
+    const std::unique_ptr<TFeedSource> source = OpenFeed(command.Feed.toStdString(), problems);
+    if (!source)
+        return {std::nullopt, Refuse(problems)};
+    if (command.List) {
+        const TRouteList list = ListRoutes(*source, command.Options, problems);
+        if (!problems.Empty())
+            return {std::nullopt, Refuse(problems)};
+        std::fputs(qPrintable(RouteTableText(list)), stdout);
+        return {std::nullopt, 0};
+    }
+    TFeedImport import = ImportFeed(*source, command.Options);
+    for (const TImportNote& note : import.Notes)
+        Tell(ImportNoteMessage(note));
+    if (!import.File) {
+        Refuse(import.Problems);
+        if (import.RouteList)
+            std::fputs(qPrintable(RouteTableText(*import.RouteList)), stderr);
+        return {std::nullopt, 2};
+    }
+    return {std::move(import), std::nullopt};
+}
+
+int Write(const TImportCommand& command, const TFeedImport& import)
+{
+    const TLineFile& file = *import.File;
+    const QImage map = DrawScaleMapPicture(QSize(file.MapWidth, file.MapHeight), import.MetresPerPixel);
+    const TImportPaths paths = ImportPaths(command.Output);
+    if (const QString error = WriteImport(file, map, paths); !error.isEmpty()) {
+        Tell(error);
+        return 1;
+    }
+    const int lines = static_cast<int>(file.Lines.size());
+    const QString summary = lines == 1 ? TTexts::tr("%1: 1 line of the service of %2 at %3, over the map %4 of %5 x %6 "
+                                                    "pixels.")
+                                       : TTexts::tr("%1: %n lines of the service of %2 at %3, over the map %4 of %5 x "
+                                                    "%6 pixels.", nullptr, lines);
+    std::printf("%s\n", qPrintable(summary
+                                       .arg(paths.LineFile, QString::fromStdString(IsoDate(import.Day)),
+                                            QString::fromStdString(ClockText(command.Options.At)).left(5), paths.Map)
+                                       .arg(file.MapWidth)
+                                       .arg(file.MapHeight)));
+    return 0;
+}
+
+}  // namespace
+
+}  // namespace Mivel
+
+int main(int argc, char** argv)
+{
+    Mivel::TImportCommand command;
+    std::optional<Mivel::TFeedImport> import;
+    {
+        // Reading needs no screen: a refusal is told without one.
+        QCoreApplication application(argc, argv);
+        Mivel::InstallTranslations();
+        const Mivel::TImportCommandLine commandLine = Mivel::ParseImportCommandLine(QCoreApplication::arguments());
+        if (commandLine.ExitCode) {
+            std::fputs(qPrintable(commandLine.Output), stdout);
+            std::fputs(qPrintable(commandLine.Error), stderr);
+            return *commandLine.ExitCode;
+        }
+        command = commandLine.Command;
+        Mivel::TFeedResult result = Mivel::ReadFeed(command);
+        if (result.Status)
+            return *result.Status;
+        import = std::move(result.Import);
+    }
+    // The scale bar's text needs fonts, which only an application for a
+    // screen gives; no window is ever shown.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    Mivel::InstallTranslations();
+    return Mivel::Write(command, *import);
+}

@@ -1,0 +1,64 @@
+#include "traffic/TrafficModel.h"
+
+namespace Mivel {
+
+void TTrafficModel::Tick(const TScreen& screen)
+{
+    Move();
+    MarkTrains(Marks);
+    DrawRames(Drawn, Marks, screen);
+    if (screen.ShowReadouts)
+        screen.ShowReadouts(Readouts());
+}
+
+void TTrafficModel::TickUnseen()
+{
+    Move();
+    MarkTrains(Marks);
+    PlaceTrainsUnseen(Drawn, Marks);
+}
+
+void TTrafficModel::CatchUp()
+{
+    CatchUpFrame(Drawn);
+}
+
+void TTrafficModel::SetFrameScale(double scale)
+{
+    const double before = Drawn.FrameScale;
+    ScaleFrame(Drawn, scale);
+    if (Drawn.FrameScale != before)
+        FrameRescaled();
+}
+
+void TTrafficModel::ReleaseFrame()
+{
+    ReleaseBitmaps(Drawn);
+}
+
+std::vector<int> TTrafficModel::TrainsAt(int x, int y) const
+{
+    return TrainsDrawnAt(Drawn, x, y);
+}
+
+TTrainView TTrafficModel::Train(int number) const
+{
+    return HasTrain(number) ? DescribeTrain(number) : TTrainView{};
+}
+
+std::optional<double> TTrafficModel::Along(int number) const
+{
+    return HasTrain(number) ? TrainAlong(number) : std::nullopt;
+}
+
+QString TTrafficModel::Summary(int number) const
+{
+    return HasTrain(number) ? TrainSummary(number) : QString();
+}
+
+QStringList TTrafficModel::Card(int number, int speed) const
+{
+    return HasTrain(number) ? TrainCard(number, speed) : QStringList();
+}
+
+}  // namespace Mivel
