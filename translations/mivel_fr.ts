@@ -38,7 +38,7 @@
 <context>
     <name>CityTraffic</name>
     <message>
-        <location filename="../traffic/CityTraffic.cpp" line="+150"/>
+        <location filename="../traffic/CityTraffic.cpp" line="+154"/>
         <source>City line</source>
         <translation>Ligne de la ville</translation>
     </message>
@@ -759,7 +759,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
 <context>
     <name>MapDescription</name>
     <message>
-        <location filename="../traffic/CityTraffic.cpp" line="+146"/>
+        <location filename="../traffic/CityTraffic.cpp" line="-6"/>
         <source>City map with the metro line.</source>
         <translation>Carte de la ville avec la ligne de métro.</translation>
     </message>
@@ -782,7 +782,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
         </translation>
     </message>
     <message>
-        <location filename="../traffic/LineFileTraffic.cpp" line="+174"/>
+        <location filename="../traffic/LineFileTraffic.cpp" line="+175"/>
         <source>Map of %1 with the line %2.</source>
         <translation>Carte «&#xa0;%1&#xa0;» avec la ligne %2.</translation>
     </message>
@@ -792,7 +792,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
         <translation>Carte «&#xa0;%1&#xa0;» avec les lignes %2.</translation>
     </message>
     <message>
-        <location filename="../app/editor/EditTraffic.cpp" line="+59"/>
+        <location filename="../app/editor/EditTraffic.cpp" line="+81"/>
         <source>Map of %1, being edited.</source>
         <translation>Carte de %1, en cours de modification.</translation>
     </message>
@@ -841,7 +841,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
         <translation>&amp;Lignes</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Add</source>
         <translation>Ajouter</translation>
     </message>
@@ -1063,7 +1063,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
         <translation>Ne pas dessiner la ligne</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+65"/>
         <source>Not saved yet</source>
         <translation>Pas encore enregistré</translation>
     </message>
@@ -1081,7 +1081,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
         <translation>Rame sélectionnée</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+73"/>
         <source>No train can be followed without the map.</source>
         <translation>Sans la carte, aucune rame ne peut être suivie.</translation>
     </message>
@@ -1094,7 +1094,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
 <context>
     <name>Mivel::TForm1</name>
     <message>
-        <location filename="../app/Unit1.cpp" line="+142"/>
+        <location filename="../app/Unit1.cpp" line="+150"/>
         <source>Reverse every train (S)</source>
         <translation>Inverser le sens de toutes les rames (S)</translation>
     </message>
@@ -1117,7 +1117,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
 <context>
     <name>Mivel::TLineEditor</name>
     <message>
-        <location filename="../app/editor/LineEditor.cpp" line="+33"/>
+        <location filename="../app/editor/LineEditor.cpp" line="+35"/>
         <source>Pictures (%1);;All files (*)</source>
         <translation>Images (%1);;Tous les fichiers (*)</translation>
     </message>
@@ -1127,7 +1127,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
         <translation>ligne</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Save the line file</source>
         <translation>Enregistrer le fichier de ligne</translation>
     </message>
@@ -1152,17 +1152,17 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
         <translation>Les enregistrer avant de continuer&#xa0;?</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+105"/>
         <source>There is no map to draw lines on.</source>
         <translation>Il n’y a pas de carte sur laquelle tracer des lignes.</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+70"/>
         <source>The lines cannot run until each has enough vertices.</source>
         <translation>Les lignes ne peuvent pas circuler tant que chacune n’a pas assez de sommets.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>The picture &quot;%1&quot; cannot be a map.</source>
         <translation>L’image «&#xa0;%1&#xa0;» ne peut pas servir de carte.</translation>
     </message>
@@ -1217,7 +1217,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
 <context>
     <name>Mivel::TMapEditing</name>
     <message>
-        <location filename="../app/editor/MapEditing.cpp" line="+124"/>
+        <location filename="../app/editor/MapEditing.cpp" line="+130"/>
         <source>Insert a vertex</source>
         <translation>Insérer un sommet</translation>
     </message>
@@ -1329,73 +1329,6 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
         <location filename="../app/editor/PictureBeside.cpp" line="+49"/>
         <source>the map picture could not be copied to %1: %2</source>
         <translation>l’image de la carte n’a pas pu être copiée vers %1&#xa0;: %2</translation>
-    </message>
-</context>
-<context>
-    <name>Mivel::TFollowedTrain</name>
-    <message>
-        <location filename="../app/follow/FollowedTrain.cpp" line="+28"/>
-        <source>Selected train</source>
-        <translation>Rame sélectionnée</translation>
-    </message>
-    <message>
-        <location line="+73"/>
-        <source>No train can be followed without the map.</source>
-        <translation>Sans la carte, aucune rame ne peut être suivie.</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>%1 selected</source>
-        <translation>%1 sélectionnée</translation>
-    </message>
-</context>
-<context>
-    <name>Mivel::TForm1</name>
-    <message>
-        <location filename="../app/Unit1.cpp" line="+129"/>
-        <source>Reverse every train (S)</source>
-        <translation>Inverser le sens de toutes les rames (S)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Resume the animation (P)</source>
-        <translation>Reprendre l’animation (P)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Pause the animation (P)</source>
-        <translation>Mettre l’animation en pause (P)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Quit (Ctrl+Q)</source>
-        <translation>Quitter (Ctrl+Q)</translation>
-    </message>
-</context>
-<context>
-    <name>Mivel::TLineFileOpener</name>
-    <message>
-        <location filename="../app/linefile/LineFileOpener.cpp" line="+33"/>
-        <source>The line file &quot;%1&quot; cannot be opened.</source>
-        <translation>Le fichier de ligne «&#xa0;%1&#xa0;» ne peut pas être ouvert.</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+7"/>
-        <source>… and %n more.</source>
-        <translation>
-            <numerusform>… et %n autre.</numerusform>
-            <numerusform>… et %n autres.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location line="+20"/>
-        <source>Line files (*.mivel.json);;JSON files (*.json);;All files (*)</source>
-        <translation>Fichiers de ligne (*.mivel.json);;Fichiers JSON (*.json);;Tous les fichiers (*)</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Open a line file</source>
-        <translation>Ouvrir un fichier de ligne</translation>
     </message>
 </context>
 <context>
