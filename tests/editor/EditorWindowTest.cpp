@@ -7,6 +7,7 @@
 #include "app/PaintBox.h"
 #include "edit/FileEdits.h"
 #include "linefile/LineFileReader.h"
+#include "tests/app/ScreenReadBack.h"
 #include "tests/app/WindowAccess.h"
 #include "tests/editor/EditorFixture.h"
 #include "tests/support/LineFileFixtures.h"
@@ -28,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -62,6 +64,22 @@ TEST_F(EditorWindow, ANewFileSelectsItsLineAndGivesTheMapTheKeys)
     // Enter goes to the map, not to QUITTER.
     Key(Qt::Key_Return);
     EXPECT_TRUE(Form.isVisible());
+}
+
+TEST_F(EditorWindow, TheLinesAndHandlesAreDrawnAgainAtTheScaleTheMapIsShownAt)
+{
+    NewWith({{100, 100}, {300, 200}});
+    Form.resize(1209, 900);
+    Settle(Form);
+    const double scale = Form.View().FrameScale();
+    ASSERT_GT(scale, 1.2);
+    const QImage& frame = Form.Traffic().Model().Frame();
+    EXPECT_EQ(frame.width(), std::lround(600 * scale));
+    // Handle centres: the first vertex's white, the selected one's blue,
+    // where the picture has neither.
+    const auto at = [scale](double x) { return static_cast<int>(std::lround(x * scale)); };
+    EXPECT_EQ(frame.pixel(at(100), at(100)), 0xffffffffu);
+    EXPECT_EQ(frame.pixel(at(300), at(200)), 0xff1e78ffu);
 }
 
 // One action done with the mouse, the keys or the panel, over a line of
