@@ -31,7 +31,7 @@ void ShowErrorBox(const QString& title, const QString& text, const QString& deta
 {
     QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok);
     box.setInformativeText(detail);
-    auto* application = dynamic_cast<TApplication*>(QCoreApplication::instance());
+    auto* application = qobject_cast<TApplication*>(QCoreApplication::instance());
     if (application) {
         application->OnMoreErrors = [&box, detail](int count) {
             box.setInformativeText(detail.isEmpty() ? MoreErrorsLine(count)
@@ -105,7 +105,7 @@ TReport CurrentException()
 void HandleException()
 {
     const TReport report = CurrentException();
-    if (auto* application = dynamic_cast<TApplication*>(QCoreApplication::instance()))
+    if (auto* application = qobject_cast<TApplication*>(QCoreApplication::instance()))
         application->ShowException(report.Message, report.Detail);
     else if (report.Detail.isEmpty())
         qCritical("%s", qUtf8Printable(report.Message));

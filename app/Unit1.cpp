@@ -2,6 +2,7 @@
 
 #include "app/accessibility/AccessibleNames.h"
 #include "app/Application.h"
+#include "app/chart/TimeDistanceChart.h"
 #include "app/Controls.h"
 #include "app/editor/EditPanel.h"
 #include "app/editor/LineEditor.h"
@@ -94,6 +95,14 @@ TForm1::TForm1(std::string mapPath)
                                Edit9, *Running, PaintBox1);
     new TTrainToolTips(*Running, MapView, PaintBox1);
     Follow = new TFollowedTrain(*Running, MapView, PaintBox1, *Speed);
+    Chart = new TTimeDistanceChart(*Running, *Speed, *Follow, PaintBox1->parentWidget());
+    Layout->SetBelow(Chart, TTimeDistanceChart::DesignHeight);
+    // The window grows by the chart, or shrinks back by it.
+    connect(Chart, &TTimeDistanceChart::ShownChanged, this, [this] {
+        const int band = TTimeDistanceChart::DesignHeight + TFillLayout::DesignSize.height()
+                         - TFillLayout::ControlsExtent.height();
+        FitWindowToMap(size() + QSize(0, Chart->isHidden() ? -band : band));
+    });
     Sight = new TWindowSight(*this);
     Sight->OnBackInSight = [this] { CatchUpScreen(); };
     Opener = new TLineFileOpener(this);
@@ -108,6 +117,8 @@ TForm1::TForm1(std::string mapPath)
     });
     Opener->MayReplace = [this] { return LineEditor->MayDiscard(); };
     connect(LineEditor, &TLineEditor::EditingChanged, this, [this](bool editing) { EditingChanged(editing); });
+    // Hidden while the lines are edited, back as it was after.
+    connect(LineEditor, &TLineEditor::EditingChanged, Chart, &TTimeDistanceChart::SetSuspended);
     connect(LineEditor, &TLineEditor::DocumentChanged, this, [this] { RefreshTitle(); });
 
     // A failed creation step is reported like any handler's; the window stays.
@@ -146,6 +157,7 @@ void TForm1::ConnectKeys(TWindowKeys* keys)
         if (LineEditor->MayDiscard())
             ShowCityLine();
     });
+    connect(keys, &TWindowKeys::Chart, this, [this] { Chart->Toggle(); });
 
     Button1->setToolTip(tr("Reverse every train (S)"));
     Button2->setToolTip(tr("Resume the animation (P)"));
@@ -395,29 +407,33 @@ void TForm1::TrafficReplaced()
     SetText(Edit2, IntToText(model.TickInterval()));
     ShowReadouts(model.Readouts());
     Damage.clear();
+    FitWindowToMap({});
+    Timer1.SetEnabled(true);
+    RefreshTitle();
+}
 
+void TForm1::FitWindowToMap(QSize wanted)
+{
     // A map no larger than the city's is shown at its size; a larger one, to
-    // fit the screen with the column beside it.
-    const QSize mapSize = model.MapSize();
+    // fit the screen with the column beside it; either, with the chart under
+    // it, to fit the screen with both.
+    const QSize mapSize = Running->Model().MapSize();
     // Until the window is shown its frame is unknown: a title bar's height
     // stands for it.
     const QSize frame = isVisible() ? frameGeometry().size() - geometry().size()
                                     : QSize(0, style()->pixelMetric(QStyle::PM_TitleBarHeight));
     const QSize room = screen()->availableGeometry().size() - frame;
     const bool small = mapSize.width() <= PaintBoxWidth && mapSize.height() <= PaintBoxHeight;
-    Layout->SetMap(mapSize, small ? 1 : Layout->FitScale(mapSize, room));
+    Layout->SetMap(mapSize, small && Chart->isHidden() ? 1 : Layout->FitScale(mapSize, room));
     if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
         const QSize before = size();
-        resize(Layout->BaseSize());
+        resize(wanted.boundedTo(room).expandedTo(Layout->BaseSize()));
         // Grown where it stood, the window could reach past the screen's
         // edge and hide part of the map.
         if (size() != before)
             move(PlaceOnScreen(QRect(pos(), size() + frame), screen()->availableGeometry()));
     }
     FitFrameToView();
-
-    Timer1.SetEnabled(true);
-    RefreshTitle();
 }
 
 }  // namespace Mivel

@@ -30,6 +30,7 @@ class TLineEditor;
 class TPaintBox;
 class TLineFileOpener;
 class TPlaybackSpeed;
+class TTimeDistanceChart;
 class TTraffic;
 class TTrafficModel;
 class TWindowKeys;
@@ -105,6 +106,11 @@ private:
     void FitFrameToView();
     // Everything that follows from another map and trains.
     void TrafficReplaced();
+    // Lays the map out at a scale that leaves room on the screen for the
+    // column and the chart when shown, and sizes the window to `wanted`:
+    // at least the base size, and no more than the screen unless the base
+    // size is.
+    void FitWindowToMap(QSize wanted);
     void ConnectKeys(TWindowKeys* keys);
     // The panel column, the keys and the focus for editing, or for running.
     void EditingChanged(bool editing);
@@ -128,6 +134,7 @@ private:
     TLineFileOpener* Opener = nullptr;
     TWindowKeys* Keys = nullptr;
     QWidget* FocusBeforeEditing = nullptr;
+    TTimeDistanceChart* Chart = nullptr;
     std::vector<QRect> Damage;  // this event's rectangles, not yet marked for painting
     bool ScreenBehind = false;  // ticks ran while nobody saw the window
 };

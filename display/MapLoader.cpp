@@ -28,41 +28,41 @@ constexpr std::uint32_t CoreHeaderSize = 12;
 
 const std::string NotValid = "Bitmap image is not valid.";
 
-TMapLoad failure(std::string error)
+TMapLoad Failure(std::string error)
 {
     return {QImage(), std::move(error)};
 }
 
-TMapLoad cannotOpen(const std::string& path, const char* reason)
+TMapLoad CannotOpen(const std::string& path, const char* reason)
 {
-    return failure("Cannot open file \"" + path + "\". " + reason + ".");
+    return Failure("Cannot open file \"" + path + "\". " + reason + ".");
 }
 
-std::uint32_t readU16(const QByteArray& bytes, int at)
+std::uint32_t ReadU16(const QByteArray& bytes, int at)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData()) + at;
     return p[0] | p[1] << 8;
 }
 
-std::uint32_t readU32(const QByteArray& bytes, int at)
+std::uint32_t ReadU32(const QByteArray& bytes, int at)
 {
-    return readU16(bytes, at) | readU16(bytes, at + 2) << 16;
+    return ReadU16(bytes, at) | ReadU16(bytes, at + 2) << 16;
 }
 
-std::int32_t readI32(const QByteArray& bytes, int at)
+std::int32_t ReadI32(const QByteArray& bytes, int at)
 {
-    return static_cast<std::int32_t>(readU32(bytes, at));
+    return static_cast<std::int32_t>(ReadU32(bytes, at));
 }
 
 // Checks what the decoder would trust: the headers, a sane size, and for
 // uncompressed rows that every row is in the file.
-bool headerIsSound(const QByteArray& bytes)
+bool HeaderIsSound(const QByteArray& bytes)
 {
     const std::int64_t fileSize = bytes.size();
     if (fileSize < FileHeaderSize + 4 || bytes[0] != 'B' || bytes[1] != 'M')
         return false;
-    const std::int64_t pixelOffset = readU32(bytes, 10);
-    const std::uint32_t headerSize = readU32(bytes, FileHeaderSize);
+    const std::int64_t pixelOffset = ReadU32(bytes, 10);
+    const std::uint32_t headerSize = ReadU32(bytes, FileHeaderSize);
     const bool core = headerSize == CoreHeaderSize;
     if (!core && headerSize != 40 && headerSize != 52 && headerSize != 56 && headerSize != 108 && headerSize != 124)
         return false;
@@ -71,12 +71,12 @@ bool headerIsSound(const QByteArray& bytes)
 
     const int at = FileHeaderSize + 4;
     // Core headers hold unsigned 16-bit sizes, the others signed 32-bit ones.
-    const std::int64_t width = core ? std::int64_t{readU16(bytes, at)} : std::int64_t{readI32(bytes, at)};
-    const std::int64_t signedHeight = core ? std::int64_t{readU16(bytes, at + 2)} : std::int64_t{readI32(bytes, at + 4)};
-    const std::uint32_t planes = readU16(bytes, core ? at + 4 : at + 8);
-    const std::uint32_t bitCount = readU16(bytes, core ? at + 6 : at + 10);
-    const std::uint32_t compression = core ? BiRgb : readU32(bytes, at + 12);
-    const std::uint32_t coloursUsed = core ? 0 : readU32(bytes, at + 28);
+    const std::int64_t width = core ? std::int64_t{ReadU16(bytes, at)} : std::int64_t{ReadI32(bytes, at)};
+    const std::int64_t signedHeight = core ? std::int64_t{ReadU16(bytes, at + 2)} : std::int64_t{ReadI32(bytes, at + 4)};
+    const std::uint32_t planes = ReadU16(bytes, core ? at + 4 : at + 8);
+    const std::uint32_t bitCount = ReadU16(bytes, core ? at + 6 : at + 10);
+    const std::uint32_t compression = core ? BiRgb : ReadU32(bytes, at + 12);
+    const std::uint32_t coloursUsed = core ? 0 : ReadU32(bytes, at + 28);
     const std::int64_t height = signedHeight < 0 ? -signedHeight : signedHeight;
 
     if (planes != 1 || width < 1 || height < 1 || width * height > MaxPixels)
@@ -113,18 +113,18 @@ TMapLoad LoadMapBitmap(const std::string& path)
 {
     const TRegularFile file(path);
     if (!file.IsOpen())
-        return cannotOpen(path, file.Error().c_str());
+        return CannotOpen(path, file.Error().c_str());
     // A file above the size limit is not read: it reads as empty.
     QByteArray bytes = file.Size() <= MaxFileSize ? file.ReadAll() : QByteArray();
-    if (!headerIsSound(bytes))
-        return failure(NotValid);
+    if (!HeaderIsSound(bytes))
+        return Failure(NotValid);
 
     QBuffer buffer(&bytes);
     QImageReader reader(&buffer, "bmp");
     reader.setAutoDetectImageFormat(false);
     const QImage image = reader.read();
     if (image.isNull())
-        return failure(NotValid);
+        return Failure(NotValid);
     // Palette and monochrome images cannot be painted on.
     return {image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32), {}};
 }

@@ -10,7 +10,7 @@ namespace {
 
 // Digits after the point in the exact decimal expansion of a finite double:
 // its lowest mantissa bit is worth 2^(exponent - 53), and 2^-n has n decimals.
-int exactFractionDigits(double magnitude)
+int ExactFractionDigits(double magnitude)
 {
     if (magnitude == 0.0)
         return 0;
@@ -20,7 +20,7 @@ int exactFractionDigits(double magnitude)
 }
 
 // Adds one unit in the last place of a string of digits and points.
-void incrementDigits(std::string& digits)
+void IncrementDigits(std::string& digits)
 {
     for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
         if (*it == '.')
@@ -34,18 +34,18 @@ void incrementDigits(std::string& digits)
     digits.insert(digits.begin(), '1');
 }
 
-std::string padLeft(std::string text, int width)
+std::string PadLeft(std::string text, int width)
 {
     if (static_cast<int>(text.size()) < width)
         text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
     return text;
 }
 
-std::string magnitudeToText(double magnitude, int decimals)
+std::string MagnitudeToText(double magnitude, int decimals)
 {
     // With every digit of the exact expansion written out nothing has been
     // rounded yet, so the digit after the last kept one decides alone.
-    const int precision = std::max(decimals + 1, exactFractionDigits(magnitude));
+    const int precision = std::max(decimals + 1, ExactFractionDigits(magnitude));
     std::string digits(static_cast<std::size_t>(precision) + 320, '\0');
     const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), magnitude,
                                       std::chars_format::fixed, precision);
@@ -56,7 +56,7 @@ std::string magnitudeToText(double magnitude, int decimals)
     const bool roundUp = digits[point + 1 + static_cast<std::size_t>(decimals)] >= '5';
     digits.resize(kept);
     if (roundUp)
-        incrementDigits(digits);
+        IncrementDigits(digits);
     return digits;
 }
 
@@ -76,10 +76,10 @@ std::string RealToText(double value, int width, int decimals)
     else if (std::isinf(value))
         text = "inf";
     else
-        text = magnitudeToText(std::fabs(value), decimals);
+        text = MagnitudeToText(std::fabs(value), decimals);
     if (std::signbit(value) && !std::isnan(value))
         text.insert(text.begin(), '-');
-    return padLeft(std::move(text), width);
+    return PadLeft(std::move(text), width);
 }
 
 TReadouts FormReadouts(const TSimulation& sim)

@@ -20,6 +20,11 @@ const QColor RingColor(255, 0, 255);
 
 }  // namespace
 
+QColor SelectionRingColour()
+{
+    return RingColor;
+}
+
 TRect SelectionRingBox(const TRect& dotRect)
 {
     return {dotRect.Left - RingMargin, dotRect.Top - RingMargin, dotRect.Right + RingMargin,

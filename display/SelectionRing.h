@@ -2,6 +2,8 @@
 
 #include "display/Rect.h"
 
+#include <QColor>
+
 class QPainter;
 
 namespace Mivel {
@@ -12,6 +14,9 @@ namespace Mivel {
 // The ring's box in map pixels around a train's dot box: a two-pixel ring
 // one pixel clear of the dot.
 TRect SelectionRingBox(const TRect& dotRect);
+
+// The ring's colour, which marks the followed train wherever it shows.
+QColor SelectionRingColour();
 
 // Draws the ring around the dot whose box is `dotRect` (map pixels), on a
 // painter in frame pixels at `scale`, inside the ring box rounded outwards

@@ -86,12 +86,15 @@ std::optional<QImage> TMapPicture::Decode(TProblemList& problems)
 
 QImage TMapPicture::Read(TProblemList& problems)
 {
-    // The reader's limit is the whole program's: raised for this picture,
-    // then put back.
-    const int previous = QImageReader::allocationLimit();
-    QImageReader::setAllocationLimit(AllocationLimitMiB);
+    // The reader's limit is the whole program's: Raised once, the first time
+    // a map is read, and never put back, so that no other read going on at
+    // the time sees it change under it.
+    [[maybe_unused]] static const bool Raised = [] {
+        if (const int limit = QImageReader::allocationLimit(); limit != 0 && limit < AllocationLimitMiB)
+            QImageReader::setAllocationLimit(AllocationLimitMiB);
+        return true;
+    }();
     QImage image = Reader.read();
-    QImageReader::setAllocationLimit(previous);
     if (image.isNull())
         problems.Add(TLineFileProblemKind::MapNotPicture, MapField, {Path, Reader.errorString().toStdString()});
     return image;

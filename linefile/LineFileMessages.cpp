@@ -7,7 +7,7 @@ namespace Mivel {
 
 namespace {
 
-using Kind = TLineFileProblemKind;
+using TKind = TLineFileProblemKind;
 
 // What a JSON type is called in a sentence, by the reader's names for them.
 struct TTypePhrase {
@@ -46,72 +46,72 @@ QString TypePhrase(const QString& type)
 const char* SentenceText(const TLineFileProblem& problem)
 {
     switch (problem.Kind) {
-    case Kind::CannotRead:
+    case TKind::CannotRead:
         return QT_TRANSLATE_NOOP("LineFileMessages", "cannot be read: %1.");
-    case Kind::TooLarge:
+    case TKind::TooLarge:
         return QT_TRANSLATE_NOOP("LineFileMessages", "too large for a line file; it must be at most %1 bytes.");
-    case Kind::NotJson:
+    case TKind::NotJson:
         return QT_TRANSLATE_NOOP("LineFileMessages", "not valid JSON (%1); a line file is a JSON object in UTF-8.");
-    case Kind::NotAnObject:
+    case TKind::NotAnObject:
         return QT_TRANSLATE_NOOP("LineFileMessages", "not a JSON object; a line file is one object, { ... }.");
-    case Kind::WrongVersion:
+    case TKind::WrongVersion:
         return QT_TRANSLATE_NOOP("LineFileMessages", "version %1 is not known; this program reads version %2.");
-    case Kind::Missing:
+    case TKind::Missing:
         return QT_TRANSLATE_NOOP("LineFileMessages", "missing; it must be %1.");
-    case Kind::WrongType:
+    case TKind::WrongType:
         return QT_TRANSLATE_NOOP("LineFileMessages", "%2 is given; it must be %1.");
-    case Kind::WrongLength:
+    case TKind::WrongLength:
         return QT_TRANSLATE_NOOP("LineFileMessages", "the array's length is %1; it must be %2.");
-    case Kind::OutOfRange:
+    case TKind::OutOfRange:
         return QT_TRANSLATE_NOOP("LineFileMessages", "%1 is out of range; it must be a number from %2 to %3.");
-    case Kind::OutOfWholeRange:
+    case TKind::OutOfWholeRange:
         return QT_TRANSLATE_NOOP("LineFileMessages", "%1 is out of range; it must be a whole number from %2 to %3.");
-    case Kind::OutOfPositiveRange:
+    case TKind::OutOfPositiveRange:
         return QT_TRANSLATE_NOOP("LineFileMessages", "%1 is out of range; it must be above 0 and at most %2.");
-    case Kind::TooFewVertices:
+    case TKind::TooFewVertices:
         return QT_TRANSLATE_NOOP("LineFileMessages", "too few vertices (%1); this line needs at least %2.");
-    case Kind::RepeatedVertex:
+    case TKind::RepeatedVertex:
         return QT_TRANSLATE_NOOP("LineFileMessages", "vertex %1 is the same point as vertex %2, next to it on the "
                                                      "path; consecutive vertices must differ.");
-    case Kind::TooShort:
+    case TKind::TooShort:
         return QT_TRANSLATE_NOOP("LineFileMessages", "the path is %1 pixels long; it must be at least 1 pixel long.");
-    case Kind::OutsideMap:
+    case TKind::OutsideMap:
         return QT_TRANSLATE_NOOP("LineFileMessages",
                                  "(%1, %2) is outside the map; x must be from 0 to %3 and y from 0 to %4.");
-    case Kind::NoSuchVertex:
+    case TKind::NoSuchVertex:
         if (problem.Values.size() > 1 && problem.Values[1] == "0")
             return QT_TRANSLATE_NOOP("LineFileMessages", "there is no vertex %1; this line has no vertices.");
         return QT_TRANSLATE_NOOP("LineFileMessages",
                                  "there is no vertex %1; this line's vertices are numbered from 0 to %2.");
-    case Kind::RepeatedStation:
+    case TKind::RepeatedStation:
         return QT_TRANSLATE_NOOP("LineFileMessages",
                                  "vertex %1 already has a station, %2; a vertex holds one station at most.");
-    case Kind::RepeatedCode:
+    case TKind::RepeatedCode:
         return QT_TRANSLATE_NOOP("LineFileMessages",
                                  "the code \"%1\" is already that of %2; each line's code must be its own.");
-    case Kind::BadCode:
+    case TKind::BadCode:
         return QT_TRANSLATE_NOOP("LineFileMessages",
                                  "\"%1\" is not a code; a code is one to three letters, A to Z or a to z.");
-    case Kind::UnknownColour:
+    case TKind::UnknownColour:
         return QT_TRANSLATE_NOOP("LineFileMessages",
                                  "\"%1\" is not a colour; give a colour's name, such as \"red\", or #rrggbb.");
-    case Kind::MapCannotRead:
+    case TKind::MapCannotRead:
         return QT_TRANSLATE_NOOP("LineFileMessages", "the picture \"%1\" cannot be read: %2.");
-    case Kind::MapNotPicture:
+    case TKind::MapNotPicture:
         return QT_TRANSLATE_NOOP("LineFileMessages",
                                  "\"%1\" is not a picture that can be read (%2); give a PNG, JPEG or BMP picture.");
-    case Kind::MapTooLarge:
+    case TKind::MapTooLarge:
         return QT_TRANSLATE_NOOP("LineFileMessages",
                                  "the picture \"%1\" is %2 x %3 pixels; a map may be at most %4 pixels a side.");
-    case Kind::MapAndSize:
+    case TKind::MapAndSize:
         return QT_TRANSLATE_NOOP("LineFileMessages", "both \"map\" and \"size\" are given; give one of them: a "
                                                      "picture, or the size of a plain background.");
-    case Kind::NeitherMapNorSize:
+    case TKind::NeitherMapNorSize:
         return QT_TRANSLATE_NOOP("LineFileMessages", "neither \"map\" nor \"size\" is given; give one of them: a "
                                                      "picture, or the size of a plain background.");
-    case Kind::TooManyLines:
+    case TKind::TooManyLines:
         return QT_TRANSLATE_NOOP("LineFileMessages", "%1 lines are too many; a file may hold at most %2.");
-    case Kind::NoLines:
+    case TKind::NoLines:
         return QT_TRANSLATE_NOOP("LineFileMessages", "no lines are given; a file needs at least one.");
     }
     return "";
@@ -122,10 +122,10 @@ QStringList Arguments(const TLineFileProblem& problem)
     QStringList arguments;
     for (const std::string& value : problem.Values)
         arguments.append(QString::fromStdString(value));
-    if (problem.Kind == Kind::Missing || problem.Kind == Kind::WrongType)
+    if (problem.Kind == TKind::Missing || problem.Kind == TKind::WrongType)
         for (QString& argument : arguments)
             argument = TypePhrase(argument);
-    if (problem.Kind == Kind::NoSuchVertex && arguments.size() > 1)
+    if (problem.Kind == TKind::NoSuchVertex && arguments.size() > 1)
         arguments[1] = QString::number(arguments[1].toLongLong() - 1);
     return arguments;
 }

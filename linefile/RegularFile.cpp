@@ -11,6 +11,15 @@ namespace Mivel {
 namespace {
 
 const char* const NotRegular = "Not a regular file";
+const char* const NotUtf8 = "Name is not valid UTF-8; rename the file to open it";
+
+// Qt carries a name whose bytes are not UTF-8 with U+FFFD in their place,
+// a name no file has: saying it is missing would send the user looking
+// for a file that is there.
+bool CarriesAReplacedByte(const std::string& path)
+{
+    return path.find("\xEF\xBF\xBD") != std::string::npos;
+}
 
 }  // namespace
 
@@ -24,7 +33,7 @@ TRegularFile::TRegularFile(const std::string& path)
     // Checked before opening: opening a FIFO would wait for a writer.
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) {
-        Reason = std::strerror(errno);
+        Reason = errno == ENOENT && CarriesAReplacedByte(path) ? NotUtf8 : std::strerror(errno);
         return;
     }
     if (S_ISDIR(info.st_mode)) {

@@ -6,20 +6,21 @@ MIVEL_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # their CMake package, make the translations; libzip reads zipped feeds.
 MIVEL_BUILD_PACKAGES=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev libgl-dev libdeflate-dev libcanberra-dev libxcb1-dev libzip-dev help2man
+    qt6-base-dev qt6-svg-dev libgl-dev libdeflate-dev libcanberra-dev libxcb1-dev libzip-dev help2man
     qt6-l10n-tools qt6-tools-dev
     fonts-dejavu-core fonts-comic-neue
 )
 # What the tests, the benchmarks and the checks of the desktop data, of the
-# line files' schema and of their MIME type need too: among them a sound
-# server to play the beeps to, a Wayland compositor, and Qt's own
-# translations, which the French run's dialogs read.
+# line files' schema, of their MIME type and of the code's names need too:
+# among them a sound server to play the beeps to, a Wayland compositor, and
+# Qt's own translations, which the French run's dialogs read.
 MIVEL_TEST_PACKAGES=(
     libgtest-dev libbenchmark-dev
     xvfb xauth x11-utils xdotool openbox imagemagick ffmpeg
     pulseaudio pulseaudio-utils libcanberra-pulse sound-theme-freedesktop
     weston qt6-wayland qt6-translations-l10n
     desktop-file-utils appstream python3-jsonschema shared-mime-info libglib2.0-bin
+    clang-tidy
 )
 MIVEL_PACKAGES=("${MIVEL_BUILD_PACKAGES[@]}" "${MIVEL_TEST_PACKAGES[@]}")
 

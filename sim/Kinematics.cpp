@@ -6,20 +6,20 @@ namespace Mivel {
 
 namespace {
 
-void beep(const TSimulation& sim)
+void Beep(const TSimulation& sim)
 {
     if (sim.Beep)
         sim.Beep();
 }
 
-void flip(TRame& train)
+void Flip(TRame& train)
 {
     train.Dir = static_cast<std::int8_t>(-train.Dir);
 }
 
 // A vertical segment followed upwards: above `top` the train is already on
 // the next segment, below `bottom` still on the previous one.
-void assignVertical(TRame& train, double iy, std::uint8_t seg, double top, double bottom)
+void AssignVertical(TRame& train, double iy, std::uint8_t seg, double top, double bottom)
 {
     train.Seg = seg;
     if (iy < top)
@@ -28,7 +28,7 @@ void assignVertical(TRame& train, double iy, std::uint8_t seg, double top, doubl
         train.Seg = seg - 1;
 }
 
-void assignSegment(const TSimulation& sim, TRame& train)
+void AssignSegment(const TSimulation& sim, TRame& train)
 {
     const std::int64_t rx = Round(train.X);
     const double iy = Int(train.Y);
@@ -38,12 +38,12 @@ void assignSegment(const TSimulation& sim, TRame& train)
         // each departure below vertex 1.
         train.Seg = 1;
         if (iy < 488) {
-            flip(train);
-            beep(sim);
+            Flip(train);
+            Beep(sim);
         }
         if (iy > 520) {
             train.Seg = 2;
-            beep(sim);
+            Beep(sim);
         }
     } else if (rx >= 83 && rx <= 110) {
         train.Seg = 2;
@@ -52,7 +52,7 @@ void assignSegment(const TSimulation& sim, TRame& train)
     } else if (rx >= 137 && rx <= 161) {
         train.Seg = 4;
     } else if (rx == 162) {
-        assignVertical(train, iy, 5, 445, 520);
+        AssignVertical(train, iy, 5, 445, 520);
     } else if (rx >= 163 && rx <= 186) {
         train.Seg = 6;
     } else if (rx >= 187 && rx <= 222) {
@@ -60,7 +60,7 @@ void assignSegment(const TSimulation& sim, TRame& train)
     } else if (rx >= 223 && rx <= 284) {
         train.Seg = 8;
     } else if (rx == 285) {
-        assignVertical(train, iy, 9, 248, 357);
+        AssignVertical(train, iy, 9, 248, 357);
     } else if (rx >= 286 && rx <= 311) {
         train.Seg = 10;
     } else if (rx >= 312 && rx <= 457) {
@@ -68,19 +68,19 @@ void assignSegment(const TSimulation& sim, TRame& train)
     } else if (rx >= 458 && rx <= 490) {
         train.Seg = 12;
     } else if (rx == 491) {
-        assignVertical(train, iy, 13, 166, 187);
+        AssignVertical(train, iy, 13, 166, 187);
     } else if (rx >= 492 && rx <= 621) {
         train.Seg = 14;
         // The far terminus turns trains two pixels short of vertex 14.
         if (rx == 621)
-            flip(train);
+            Flip(train);
     } else {
         // Off the line: nothing to follow, so keep signalling.
-        beep(sim);
+        Beep(sim);
     }
 }
 
-void moveTrain(const TLine& line, TRame& train)
+void MoveTrain(const TLine& line, TRame& train)
 {
     const int s = train.Seg;
     if (s == 1) {
@@ -108,7 +108,7 @@ void AssignSegments(TSimulation& sim)
 {
     for (int i = 1; i <= sim.NRame; ++i) {
         if (sim.Rames[i].Active)
-            assignSegment(sim, sim.Rames[i]);
+            AssignSegment(sim, sim.Rames[i]);
     }
 }
 
@@ -116,7 +116,7 @@ void MoveRames(TSimulation& sim)
 {
     for (int i = 1; i <= sim.NRame; ++i) {
         if (sim.Rames[i].Active)
-            moveTrain(sim.Line, sim.Rames[i]);
+            MoveTrain(sim.Line, sim.Rames[i]);
     }
 }
 

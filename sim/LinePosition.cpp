@@ -10,18 +10,18 @@ namespace {
 constexpr std::int64_t FirstLineX = 82;
 constexpr std::int64_t LastLineX = 621;
 
-bool aboveStartTerminus(const TLine& line, const TRame& train)
+bool AboveStartTerminus(const TLine& line, const TRame& train)
 {
     return train.Seg == 1 && train.Y < line.Vertices[0].Y;
 }
 
 // Inbound within one step above vertex 0: the next tick turns it back.
-bool turningAtStartTerminus(const TLine& line, const TRame& train)
+bool TurningAtStartTerminus(const TLine& line, const TRame& train)
 {
     return train.Dir != 1 && Int(train.Y) == line.Vertices[0].Y - 1;
 }
 
-double lengthBefore(const TLine& line, int segment)
+double LengthBefore(const TLine& line, int segment)
 {
     double length = 0.0;
     for (int k = 0; k < segment - 1; ++k)
@@ -30,7 +30,7 @@ double lengthBefore(const TLine& line, int segment)
 }
 
 // The part of segment s covered, in units of its Len.
-double partCovered(const TLine& line, const TRame& train)
+double PartCovered(const TLine& line, const TRame& train)
 {
     const TVertex& near = line.Vertices[train.Seg - 1];
     const TVertex& far = line.Vertices[train.Seg];
@@ -48,11 +48,11 @@ TLinePosition LocateCityTrain(const TLine& line, const TRame& train)
         return {};
 
     double fromStart = 0.0;
-    if (aboveStartTerminus(line, train)) {
-        if (!turningAtStartTerminus(line, train))
+    if (AboveStartTerminus(line, train)) {
+        if (!TurningAtStartTerminus(line, train))
             return {};
     } else {
-        fromStart = lengthBefore(line, train.Seg) + partCovered(line, train);
+        fromStart = LengthBefore(line, train.Seg) + PartCovered(line, train);
     }
     const double toNextTerminus = train.Dir == 1 ? line.TotalLength - fromStart : fromStart;
     return {true, fromStart, toNextTerminus};

@@ -11,15 +11,19 @@ TTraffic::TTraffic(std::unique_ptr<TTrafficModel> model, QObject* parent)
 
 void TTraffic::Advance(int ticks, const TScreen& screen)
 {
-    for (int i = 0; i < ticks; ++i)
+    for (int i = 0; i < ticks; ++i) {
         Current->Tick(screen);
+        emit TickRun();
+    }
     emit Ticked();
 }
 
 void TTraffic::AdvanceUnseen(int ticks)
 {
-    for (int i = 0; i < ticks; ++i)
+    for (int i = 0; i < ticks; ++i) {
         Current->TickUnseen();
+        emit TickRun();
+    }
 }
 
 void TTraffic::CatchUp()

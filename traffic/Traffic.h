@@ -31,6 +31,9 @@ public:
     void Replace(std::unique_ptr<TTrafficModel> model);
 
 signals:
+    // After every tick, seen or not, for what must follow each one (the
+    // chart's samples); not for drawing, which Ticked is for.
+    void TickRun();
     void Ticked();
     void AboutToReplace();
     void Replaced();

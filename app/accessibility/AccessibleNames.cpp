@@ -1,6 +1,7 @@
 #include "app/accessibility/AccessibleNames.h"
 
 #include "app/accessibility/AccessibleLabel.h"
+#include "app/follow/TrainCard.h"
 #include "app/overlay/Notice.h"
 #include "app/PaintBox.h"
 #include "traffic/Traffic.h"
@@ -22,13 +23,12 @@ namespace {
 // text to read.
 QAccessibleInterface* AccessibleRoles(const QString&, QObject* object)
 {
-    if (auto* map = dynamic_cast<TPaintBox*>(object))
+    if (auto* map = qobject_cast<TPaintBox*>(object))
         return new QAccessibleWidget(map, QAccessible::Graphic);
-    if (auto* notice = dynamic_cast<TNotice*>(object))
+    if (auto* notice = qobject_cast<TNotice*>(object))
         return new QAccessibleWidget(notice, QAccessible::Notification);
-    if (object->objectName() == QLatin1String("CityTrainCard"))
-        if (auto* card = qobject_cast<QLabel*>(object))
-            return new TAccessibleLabel(card);
+    if (auto* card = qobject_cast<TTrainCard*>(object))
+        return new TAccessibleLabel(card);
     return nullptr;
 }
 
@@ -52,11 +52,11 @@ void DescribeMap(const TTraffic& traffic, QWidget* map)
 void NameForAssistiveTechnology(const std::vector<std::pair<QLabel*, QLineEdit*>>& captions, QLineEdit* direction,
                                 const TTraffic& traffic, QWidget* map)
 {
-    static const bool factoryInstalled = [] {
+    static const bool FactoryInstalled = [] {
         QAccessible::installFactory(AccessibleRoles);
         return true;
     }();
-    (void)factoryInstalled;
+    (void)FactoryInstalled;
 
     for (const auto& [caption, box] : captions) {
         caption->setBuddy(box);

@@ -1,5 +1,6 @@
 #include "app/follow/FollowedTrain.h"
 
+#include "app/follow/TrainCard.h"
 #include "app/keys/PlaybackSpeed.h"
 #include "app/layout/MapView.h"
 #include "app/overlay/Notice.h"
@@ -9,7 +10,6 @@
 #include "traffic/Traffic.h"
 
 #include <QAccessible>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStringList>
@@ -20,29 +20,10 @@ namespace {
 
 constexpr int CardMargin = 8;
 
-// Made after the map, so that it stands over it.
-QLabel* MakeCard(QWidget* map)
-{
-    auto* card = new TOverlayLabel(map->parentWidget());
-    card->setObjectName(QStringLiteral("CityTrainCard"));
-    card->setAccessibleName(TFollowedTrain::tr("Selected train"));
-    // Opaque, so that rewriting it repaints the card alone, not the map.
-    card->setAutoFillBackground(true);
-    QPalette look = card->palette();
-    look.setColor(QPalette::Window, Qt::white);
-    look.setColor(QPalette::WindowText, Qt::black);
-    card->setPalette(look);
-    card->setFrameStyle(QFrame::Box | QFrame::Plain);
-    card->setMargin(4);
-    card->setTextFormat(Qt::PlainText);
-    card->hide();
-    return card;
-}
-
 }  // namespace
 
 TFollowedTrain::TFollowedTrain(TTraffic& traffic, const TMapView& view, TPaintBox* map, const TPlaybackSpeed& speed)
-    : QObject(map), Card(MakeCard(map)), Traffic(traffic), View(view), Speed(speed), Map(map)
+    : QObject(map), Card(new TTrainCard(map)), Traffic(traffic), View(view), Speed(speed), Map(map)
 {
     Selection.OnChanged = [this] { Selected(); };
     Map->OnPaintOver = [this](QPaintEvent* event) { PaintRing(event); };
@@ -107,6 +88,7 @@ void TFollowedTrain::Selected()
     Refresh();
     if (const int number = Selection.Selected())
         TNotice::Post(Map, tr("%1 selected").arg(Traffic.Model().Train(number).Name));
+    emit SelectionChanged();
 }
 
 void TFollowedTrain::Refresh()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/follow/TrainCard.h"
 #include "app/follow/TrainSelection.h"
 #include "display/Rect.h"
 
@@ -10,7 +11,6 @@
 
 #include <functional>
 
-class QLabel;
 class QPaintEvent;
 class QWidget;
 
@@ -42,10 +42,14 @@ public:
     void SelectPrevious();
 
     TTrainSelection Selection;
-    QLabel* const Card;
+    TTrainCard* const Card;
     // Where the card's changes go for assistive technology. Qt passes them
     // on only while a screen reader listens, hence replaceable.
     std::function<void(QAccessibleEvent*)> Announce = QAccessible::updateAccessibility;
+
+signals:
+    // Another train followed, or none.
+    void SelectionChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -47,6 +47,7 @@ TWindowKeys::TWindowKeys(QWidget* window) : QObject(window)
     running(AddKeys(this, window, {Qt::Key_M}, &TWindowKeys::Mute));
     AddKeys(this, window, {QKeySequence::Open}, &TWindowKeys::OpenLineFile);
     AddKeys(this, window, {Qt::CTRL | Qt::SHIFT | Qt::Key_O}, &TWindowKeys::OpenCityLine);
+    running(AddKeys(this, window, {Qt::Key_G}, &TWindowKeys::Chart));
 }
 
 void TWindowKeys::SetRunning(bool running)

@@ -37,6 +37,7 @@ signals:
     void Mute();             // M
     void OpenLineFile();     // Ctrl+O
     void OpenCityLine();     // Ctrl+Shift+O
+    void Chart();            // G: the time–distance chart
 
 private:
     std::vector<QShortcut*> RunningKeys;

@@ -38,6 +38,19 @@ bool TFillLayout::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
+void TFillLayout::SetBelow(QWidget* widget, int height)
+{
+    Below = widget;
+    BelowHeight = height;
+    Arrange(Viewport->size());
+}
+
+int TFillLayout::BelowBand() const
+{
+    // The gap is the window's own margin under the controls.
+    return Below && !Below->isHidden() ? BelowHeight + DesignSize.height() - ControlsExtent.height() : 0;
+}
+
 void TFillLayout::SetMap(QSize size, double scale)
 {
     MapSize = size;
@@ -56,13 +69,13 @@ void TFillLayout::AddToColumn(QWidget* widget)
 QSize TFillLayout::BaseSize() const
 {
     const int mapBottom = MapDesignPlace.y() + MapBaseSize.height() + DesignSize.height() - ControlsExtent.height();
-    return {DesignSize.width() + ColumnOffset(), std::max(DesignSize.height(), mapBottom)};
+    return {DesignSize.width() + ColumnOffset(), std::max(DesignSize.height(), mapBottom + BelowBand())};
 }
 
 double TFillLayout::FitScale(QSize size, QSize room) const
 {
     // What the window holds beside the map at the design size.
-    const QSize around = DesignSize - MapDesignSize;
+    const QSize around = DesignSize - MapDesignSize + QSize(0, BelowBand());
     return std::min({1.0, double(room.width() - around.width()) / size.width(),
                      double(room.height() - around.height()) / size.height()});
 }
@@ -94,6 +107,11 @@ void TFillLayout::Arrange(QSize viewport)
     for (const auto& [widget, place] : Column)
         widget->move(place + columnShift);
     Map->setGeometry(QRect(mapPlace, mapSize));
+    // Hidden, it stands where it would show under the map as it is now, so
+    // that it knows its width before it shows.
+    if (Below)
+        Below->setGeometry(mapPlace.x(), mapPlace.y() + mapSize.height() + DesignSize.height() - ControlsExtent.height(),
+                           mapSize.width(), BelowHeight);
     if (scale != Scale) {
         Scale = scale;
         if (OnScaleChanged)

@@ -22,6 +22,9 @@ namespace Mivel {
 // The base size is the design size for the city map. Another map stands at
 // the map's design place at the scale it is given, and the column beside it,
 // at the same distance as beside the city map.
+// A widget under the map, as wide as the map, takes its height and a gap
+// from the map's room while it is shown: the window's base size grows by
+// them, and a window that cannot grow shows the map smaller.
 class TFillLayout : public QObject {
     Q_OBJECT
 
@@ -36,6 +39,9 @@ public:
     void SetMap(QSize size, double scale);
     // One more widget of the column, at its design place now.
     void AddToColumn(QWidget* widget);
+    // `widget`, `height` high, stands under the map, and takes room there
+    // whenever it is shown; laid out again by SetMap.
+    void SetBelow(QWidget* widget, int height);
     // The window's client area at the base size.
     QSize BaseSize() const;
     // The largest scale, at most 1, at which a map of `size` and the column
@@ -55,6 +61,8 @@ private:
     void Arrange(QSize viewport);
     // How far the column stands right of its design place at the base size.
     int ColumnOffset() const { return MapBaseSize.width() - MapDesignSize.width(); }
+    // The height the widget below takes with its gap; 0 while it is hidden.
+    int BelowBand() const;
 
     // Kept apart: events still come while the window is destroyed.
     QWidget* const Viewport;
@@ -68,6 +76,8 @@ private:
     double BaseScale = 1;
     QSize MapBaseSize;  // as shown at the base size
     double Scale = 1;
+    QWidget* Below = nullptr;
+    int BelowHeight = 0;
 };
 
 }  // namespace Mivel

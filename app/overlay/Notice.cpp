@@ -7,20 +7,24 @@ namespace Mivel {
 
 TNotice* TNotice::Post(QWidget* map, const QString& text)
 {
-    // Found by name: to Qt's own casts it is just a QLabel.
-    if (auto* earlier = dynamic_cast<TNotice*>(map->parentWidget()->findChild<QLabel*>(QStringLiteral("Notice")))) {
-        earlier->setObjectName(QString());
+    for (TNotice* earlier : map->parentWidget()->findChildren<TNotice*>(Qt::FindDirectChildrenOnly)) {
         earlier->hide();
         earlier->deleteLater();
     }
     return new TNotice(map, text);
 }
 
+TNotice* TNotice::Latest(const QWidget* map)
+{
+    // Children keep the order they were made in.
+    const QList<TNotice*> notices = map->parentWidget()->findChildren<TNotice*>(Qt::FindDirectChildrenOnly);
+    return notices.isEmpty() ? nullptr : notices.back();
+}
+
 TNotice::TNotice(QWidget* map, const QString& text) : TOverlayLabel(map->parentWidget()), Map(map)
 {
     // The text is set only now that this is a notice: assistive technology
     // takes its role from the first look at it.
-    setObjectName(QStringLiteral("Notice"));
     setAccessibleName(text);
     setText(text);
     setMargin(6);
@@ -49,9 +53,8 @@ void TNotice::Place()
     QRect place(0, 0, width(), height());
     place.moveCenter(Map->geometry().center());
     place.moveBottom(Map->geometry().bottom() - 8);
-    for (const QLabel* other : Map->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-        if (other != this && other->isVisible() && dynamic_cast<const TOverlayLabel*>(other) &&
-            place.intersects(other->geometry()))
+    for (const TOverlayLabel* other : Map->parentWidget()->findChildren<TOverlayLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (other != this && other->isVisible() && place.intersects(other->geometry()))
             place.moveBottom(other->geometry().top() - 8);
     }
     move(place.topLeft());

@@ -18,6 +18,9 @@ public:
     // notice shown before: a new object, so that assistive technology reads
     // the new message, not one it remembers.
     static TNotice* Post(QWidget* map, const QString& text);
+    // The notice posted last over `map`, shown or gone by itself; none if
+    // none was posted.
+    static TNotice* Latest(const QWidget* map);
 
     static constexpr int ShownFor = 4000;  // milliseconds
 

@@ -1,11 +1,13 @@
 // Runs the program's main window under the event loop for a while and
 // reports how regularly its timer events come and what that costs.
-//   mivel-tickrate [SECONDS [SPEED]] [--line FILE] [--warmup TICKS]
+//   mivel-tickrate [SECONDS [SPEED]] [--line FILE] [--warmup TICKS] [--chart]
 // (default 10 seconds, at ×1, on the city line). --warmup runs that many
-// ticks first, unshown, so that a line file's trains have all left.
+// ticks first, unshown, so that a line file's trains have all left;
+// --chart shows the time–distance chart, as G does.
 
 #include "app/Application.h"
 #include "app/keys/PlaybackSpeed.h"
+#include "app/chart/TimeDistanceChart.h"
 #include "app/PaintBox.h"
 #include "app/Unit1.h"
 #include "app/Unit2.h"
@@ -33,9 +35,9 @@ namespace Mivel {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using TClock = std::chrono::steady_clock;
 
-double Milliseconds(Clock::duration d)
+double Milliseconds(TClock::duration d)
 {
     return std::chrono::duration<double, std::milli>(d).count();
 }
@@ -74,15 +76,18 @@ using namespace Mivel;
 
 int main(int argc, char** argv)
 {
-    const Clock::time_point launched = Clock::now();
+    const TClock::time_point launched = TClock::now();
     std::vector<char*> numbers;
     QString lineFile;
     long warmup = 0;
+    bool chart = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--line") == 0 && i + 1 < argc)
             lineFile = QString::fromLocal8Bit(argv[++i]);
         else if (std::strcmp(argv[i], "--warmup") == 0 && i + 1 < argc)
             warmup = std::atol(argv[++i]);
+        else if (std::strcmp(argv[i], "--chart") == 0)
+            chart = true;
         else
             numbers.push_back(argv[i]);
     }
@@ -118,34 +123,36 @@ int main(int argc, char** argv)
     }
     for (long i = 0; i < warmup; ++i)
         model.Tick(TScreen{});
-    std::vector<Clock::time_point> ticks;
+    if (chart)
+        form.findChild<TTimeDistanceChart*>()->Toggle();
+    std::vector<TClock::time_point> ticks;
     ticks.reserve(static_cast<std::size_t>(seconds * 200) + 16);
     const auto tick = form.Timer1.OnTimer;
     form.Timer1.OnTimer = [&] {
         tick();
-        ticks.push_back(Clock::now());
+        ticks.push_back(TClock::now());
     };
-    std::optional<Clock::time_point> firstFrame;
+    std::optional<TClock::time_point> firstFrame;
     const auto paint = form.PaintBox1->OnPaint;
     form.PaintBox1->OnPaint = [&](QPaintEvent* event) {
         paint(event);
         if (!firstFrame)
-            firstFrame = Clock::now();
+            firstFrame = TClock::now();
     };
     form.show();
     TForm2 splash;
     splash.show();
 
     double cpuAtStart = 0;
-    Clock::time_point start;
+    TClock::time_point start;
     QTimer::singleShot(0, [&] {
         cpuAtStart = CpuSeconds();
-        start = Clock::now();
+        start = TClock::now();
         ticks.clear();
         QTimer::singleShot(static_cast<int>(seconds * 1000), &application, &QApplication::quit);
     });
     application.exec();
-    const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+    const double wall = std::chrono::duration<double>(TClock::now() - start).count();
     const double cpu = CpuSeconds() - cpuAtStart;
 
     std::vector<double> intervals;
@@ -154,6 +161,7 @@ int main(int argc, char** argv)
     std::printf("platform            %s\n", qPrintable(QGuiApplication::platformName()));
     std::printf("run                 %.2f s\n", wall);
     std::printf("speed               x%d\n", speed);
+    std::printf("chart               %s\n", chart ? "shown" : "hidden");
     std::printf("window              %d x %d, map scale %.3f\n", form.width(), form.height(),
                 model.Frame().width() / double(model.MapSize().width()));
     std::printf("events per second   %.2f\n", ticks.size() / wall);

@@ -51,7 +51,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const long ticks = argc > 1 ? std::atol(argv[1]) : 1'000'000;
-    constexpr long warmUp = 10'000;
+    constexpr long WarmUp = 10'000;
 
     long beeps = 0;
     TCityTraffic city(FindMapFile(QCoreApplication::applicationDirPath().toStdString()), [&beeps] { ++beeps; });
@@ -66,7 +66,7 @@ int main(int argc, char** argv)
     const auto start = std::chrono::steady_clock::now();
     for (long t = 1; t <= ticks; ++t) {
         city.Tick(screen);
-        if (t == warmUp)
+        if (t == WarmUp)
             warmKiB = ResidentKiB();
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
@@ -74,7 +74,7 @@ int main(int argc, char** argv)
 
     std::printf("ticks               %ld\n", ticks);
     std::printf("time per tick       %.2f us\n", elapsed.count() / ticks * 1e6);
-    std::printf("resident at %ld   %ld KiB\n", warmUp, warmKiB);
+    std::printf("resident at %ld   %ld KiB\n", WarmUp, warmKiB);
     std::printf("resident at end     %ld KiB (%+ld KiB)\n", endKiB, endKiB - warmKiB);
     std::printf("screen copies       %ld, beeps %ld\n", copies, beeps);
     const bool finite = PositionsFinite(city.Simulation());

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace Mivel {
 
 namespace {
@@ -56,9 +58,11 @@ TEST_F(Accessibility, EachBoxIsNamedByItsCaptionAndLabelledByIt)
 
 TEST_F(Accessibility, ButtonsKeepTheirCaptionsAsNames)
 {
-    for (QPushButton* button : {Form.Button1, Form.Button2, Form.Button3, Form.BitBtn1}) {
+    const std::pair<QPushButton*, QString> buttons[] = {
+        {Form.Button1, "Sens"}, {Form.Button2, "Play"}, {Form.Button3, "Pause"}, {Form.BitBtn1, "QUITTER"}};
+    for (const auto& [button, name] : buttons) {
         EXPECT_EQ(Accessible(button)->role(), QAccessible::Button);
-        EXPECT_EQ(Accessible(button)->text(QAccessible::Name), button->text());
+        EXPECT_EQ(Accessible(button)->text(QAccessible::Name), name);
     }
 }
 

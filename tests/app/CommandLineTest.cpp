@@ -25,7 +25,7 @@ TEST(CommandLine, NoOptionsStartsTheWindowAsDesigned)
 
 TEST(CommandLine, TakesEverySpeedStepAndAScreenshotRequest)
 {
-    for (const int speed : SpeedSteps) {
+    for (const int speed : {1, 2, 4, 8, 16, 32, 64}) {
         const TCommandLine parsed = Parse({"--speed", QString::number(speed)});
         EXPECT_FALSE(parsed.ExitCode.has_value()) << speed;
         EXPECT_EQ(parsed.Options.Speed, speed);

@@ -139,10 +139,10 @@ TEST_F(Follow, TheCardFollowsTheTrainInTheFarthestCornerAndIsRewrittenOnlyWhenIt
     QTest::mouseClick(Form.PaintBox1, Qt::LeftButton, {}, DotOnScreen(Form, 1));
     ASSERT_EQ(Selection().Selected(), 1);
     ASSERT_TRUE(card->isVisible());
-    QStringList lines;
-    for (const std::string& line : CityTrainCard(CitySim(Form), 1, 1))
-        lines.append(QString::fromStdString(line));
-    EXPECT_EQ(card->text(), lines.join('\n'));
+    EXPECT_EQ(card->text(), "Rame1 \u00B7 segment 4 \u00B7 outbound\n"
+                            "x 144.91, y 537.40\n"
+                            "110.0 of 915 along the line\n"
+                            "805.0 to the far terminus \u00B7 8.05 s");
     // Train 1 is in the bottom left quarter of the map: the card stands top right.
     EXPECT_EQ(card->geometry().right(), Form.PaintBox1->geometry().right() - 8);
     EXPECT_EQ(card->y(), Form.PaintBox1->y() + 8);
@@ -169,10 +169,10 @@ TEST_F(Follow, TheCardFollowsTheTrainInTheFarthestCornerAndIsRewrittenOnlyWhenIt
 
     // Faster, the time to the terminus shrinks at once.
     QTest::keyClick(&Form, Qt::Key_Plus);
-    lines.clear();
-    for (const std::string& line : CityTrainCard(CitySim(Form), 1, 2))
-        lines.append(QString::fromStdString(line));
-    EXPECT_EQ(card->text(), lines.join('\n'));
+    EXPECT_EQ(card->text(), "Rame1 \u00B7 segment 4 \u00B7 outbound\n"
+                            "x 145.59, y 536.67\n"
+                            "111.0 of 915 along the line\n"
+                            "804.0 to the far terminus \u00B7 4.02 s");
     card->removeEventFilter(&counter);
 }
 
@@ -213,7 +213,7 @@ TEST_F(Follow, TheCardIsANamedTextAndSelectingIsAnnounced)
     EXPECT_EQ(card->text(QAccessible::Value), FollowOf(Form).Card->text());
     EXPECT_TRUE(FollowOf(Form).Card->text().startsWith("Rame1 "));
 
-    auto* notice = dynamic_cast<TNotice*>(Form.findChild<QLabel*>("Notice"));
+    auto* notice = TNotice::Latest(Form.PaintBox1);
     ASSERT_NE(notice, nullptr);
     EXPECT_TRUE(notice->isVisible());
     QAccessibleInterface* said = QAccessible::queryAccessibleInterface(notice);
@@ -232,7 +232,7 @@ TEST_F(Follow, TheNoticeKeepsClearOfTheCard)
         Tick(ticks);
         QTest::keyClick(&Form, Qt::Key_Escape);
         QTest::keyClick(&Form, Qt::Key_BracketRight);
-        const auto* notice = Form.findChild<QLabel*>("Notice");
+        const auto* notice = TNotice::Latest(Form.PaintBox1);
         ASSERT_NE(notice, nullptr);
         EXPECT_TRUE(FollowOf(Form).Card->isVisible());
         EXPECT_FALSE(notice->geometry().intersects(FollowOf(Form).Card->geometry()));
@@ -317,7 +317,7 @@ TEST_F(Follow, TheNoticeAndTheCardArePlacedAgainWhenTheMapGrows)
     ASSERT_LT(ticks, 3000);
     QTest::keyClick(&Form, Qt::Key_BracketRight);
     ASSERT_EQ(Selection().Selected(), 1);
-    const QLabel* notice = Form.findChild<QLabel*>("Notice");
+    const QLabel* notice = TNotice::Latest(Form.PaintBox1);
     ASSERT_NE(notice, nullptr);
 
     Form.resize(1209, 900);
@@ -359,7 +359,7 @@ TEST(FollowWithoutTheMap, NoTrainIsUnderThePointerNorSelectedAndTheKeysSaySo)
         SCOPED_TRACE(key);
         QTest::keyClick(&form, key);
         EXPECT_EQ(FollowOf(form).Selection.Selected(), 0);
-        const auto* notice = form.findChild<QLabel*>("Notice");
+        const auto* notice = TNotice::Latest(form.PaintBox1);
         ASSERT_NE(notice, nullptr);
         EXPECT_EQ(notice->text(), "No train can be followed without the map.");
     }

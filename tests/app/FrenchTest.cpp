@@ -1,13 +1,14 @@
 #include "app/follow/FollowedTrain.h"
 #include "app/linefile/LineFileOpener.h"
+#include "app/overlay/Notice.h"
 #include "app/PaintBox.h"
 #include "app/Unit1.h"
 #include "linefile/LineFileMessages.h"
 #include "tests/app/MapToolTip.h"
 #include "tests/app/TestMap.h"
 #include "tests/support/LineFileFixtures.h"
-#include "traffic/Traffic.h"
 #include "tests/app/WindowAccess.h"
+#include "traffic/Traffic.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -84,7 +85,7 @@ TEST_F(FrenchWindow, TheTitleTooltipsCardAndNoticesAreFrenchWithTheirDecimalComm
                                                 "419,0 sur les 915 de la ligne\n"
                                                 "419,0 jusqu’au terminus de départ · 1,05~s"));
     EXPECT_EQ(FollowOf(Form).Card->accessibleName(), French("Rame sélectionnée"));
-    const auto* notice = Form.findChild<QLabel*>("Notice");
+    const auto* notice = TNotice::Latest(Form.PaintBox1);
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->text(), French("Rame1 sélectionnée"));
     EXPECT_TRUE(Form.PaintBox1->accessibleDescription().startsWith("Carte de la ville avec la ligne de métro. "))

@@ -46,7 +46,7 @@ protected:
         return QTest::qWaitFor([&] { return Reports.size() >= count; }, 2000);
     }
 
-    TApplication& App = *dynamic_cast<TApplication*>(QCoreApplication::instance());
+    TApplication& App = *qobject_cast<TApplication*>(QCoreApplication::instance());
     std::vector<DetailedReport> Reports;
 };
 

@@ -1,4 +1,5 @@
 #include "app/linefile/LineFileOpener.h"
+#include "app/overlay/Notice.h"
 #include "app/Unit1.h"
 #include "display/LineFileReadouts.h"
 #include "display/SelectionRing.h"
@@ -205,7 +206,7 @@ TEST_F(LineFileWindow, TooltipsTheCardAndTheMapDescriptionNameTheLine)
     EXPECT_TRUE(card[0].startsWith(QString::fromUtf8("A1 · line Ligne A")));
     EXPECT_TRUE(card[2].endsWith(" along the line"));
     EXPECT_TRUE(card[3].contains(" to Halles") || card[3].contains(" to the terminus")) << card[3].toStdString();
-    const auto* notice = Form.findChild<QLabel*>("Notice");
+    const auto* notice = TNotice::Latest(Form.PaintBox1);
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->text(), "A1 selected");
 }

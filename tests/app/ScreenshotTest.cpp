@@ -1,5 +1,6 @@
 #include "app/Application.h"
 #include "app/overlay/Notice.h"
+#include "app/PaintBox.h"
 #include "app/screenshots/Screenshots.h"
 #include "app/Unit1.h"
 #include "tests/app/TestMap.h"
@@ -67,7 +68,7 @@ protected:
 
     QByteArray SavedHome = qgetenv("HOME");
     QTemporaryDir Home;
-    TApplication& App = *dynamic_cast<TApplication*>(QCoreApplication::instance());
+    TApplication& App = *qobject_cast<TApplication*>(QCoreApplication::instance());
     std::vector<QString> Reports;
     TTestMap Map;
     TForm1 Form{Map.Path()};
@@ -82,7 +83,7 @@ TEST_F(Screenshot, CtrlSSavesTheFrameInPicturesAndSaysWhere)
     EXPECT_EQ(QImage(path).convertToFormat(QImage::Format_RGB32), CityFrame(Form).FrameBitmap);
     EXPECT_EQ(CitySim(Form).Rames[1].Dir, 1) << "Ctrl+S is not S";
 
-    auto* notice = dynamic_cast<TNotice*>(Form.findChild<QLabel*>("Notice"));
+    auto* notice = TNotice::Latest(Form.PaintBox1);
     ASSERT_NE(notice, nullptr);
     EXPECT_TRUE(notice->isVisible());
     EXPECT_TRUE(notice->text().contains(path)) << notice->text().toStdString();
@@ -106,7 +107,7 @@ TEST_F(Screenshot, AFolderThatCannotBeWrittenIsReportedAndNothingElseChanges)
     EXPECT_TRUE(Reports[0].endsWith(" | " + Home.filePath("Pictures")));
     EXPECT_EQ(CityFrame(Form).FrameBitmap, frame);
     EXPECT_EQ(CitySim(Form).TickCounter, ticks);
-    EXPECT_EQ(Form.findChild<QLabel*>("Notice"), nullptr);
+    EXPECT_EQ(TNotice::Latest(Form.PaintBox1), nullptr);
     EXPECT_TRUE(Form.isVisible());
 }
 

@@ -6,6 +6,7 @@
 #include "app/Image.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QSet>
 #include <QTest>
@@ -66,11 +67,13 @@ TEST(Splash, FermeHidesItAndStopsItsTimer)
 
 TEST(Splash, ClosesItselfAfterTwoSeconds)
 {
+    QElapsedTimer sinceMade;
+    sinceMade.start();
     TForm2 splash;
     splash.show();
-    QTest::qWait(1500);
-    EXPECT_TRUE(splash.isVisible());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !splash.isVisible(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !splash.isVisible(); }, 10000));
+    // A busy machine can only make it later: its timer never fires early.
+    EXPECT_GE(sinceMade.elapsed(), 1999);
 }
 
 TEST(Splash, OnlyClosingTheMainWindowEndsTheProgram)

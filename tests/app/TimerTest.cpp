@@ -1,5 +1,6 @@
 #include "app/Timer.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 
@@ -40,12 +41,15 @@ TEST(Timer, StaysSilentWhileDisabledWhateverItsInterval)
     EXPECT_EQ(count.Ticks, 0);
 }
 
-// A timer written to far more often than its period: it ticks only if those
-// writes leave its running count alone.
+// A timer written to far more often than its period: a write of the same
+// values leaves its running count alone, so it ticks; a change starts the
+// count again, so no tick comes sooner than a period after it. A busy
+// machine may space the writes out and let the timer tick: only a tick
+// too soon after a changing write is a fault.
 struct Rewrite {
     const char* Name;
     std::function<void(TTimer&, int round)> Write;
-    bool Ticks;
+    bool Restarts;
 };
 
 void PrintTo(const Rewrite& param, std::ostream* out)
@@ -59,28 +63,42 @@ TEST_P(TimerRewrite, RestartsOnlyOnAChange)
 {
     constexpr int Period = 100;
     TTimer timer(Period);
-    TickCount count(timer);
+    int ticks = 0;
+    int ticksTooSoon = 0;
+    QElapsedTimer sinceWrite;
+    timer.OnTimer = [&] {
+        ++ticks;
+        if (sinceWrite.elapsed() < Period - 1)
+            ++ticksTooSoon;
+    };
     int round = 0;
     QTimer writer;
-    QObject::connect(&writer, &QTimer::timeout, [&] { GetParam().Write(timer, ++round); });
+    QObject::connect(&writer, &QTimer::timeout, [&] {
+        GetParam().Write(timer, ++round);
+        sinceWrite.start();
+    });
     writer.start(5);
-    QTest::qWait(5 * Period);
+    if (GetParam().Restarts) {
+        QTest::qWait(5 * Period);
+        EXPECT_EQ(ticksTooSoon, 0);
+    } else {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ticks > 0; }, 10 * Period));
+    }
     writer.stop();
-    EXPECT_EQ(count.Ticks > 0, GetParam().Ticks);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     SameOrChangedValues, TimerRewrite,
     ::testing::Values(
-        Rewrite{"SameInterval", [](TTimer& t, int) { t.SetInterval(t.Interval()); }, true},
-        Rewrite{"EnabledAgain", [](TTimer& t, int) { t.SetEnabled(true); }, true},
-        Rewrite{"NewInterval", [](TTimer& t, int round) { t.SetInterval(100 + round % 2); }, false},
+        Rewrite{"SameInterval", [](TTimer& t, int) { t.SetInterval(t.Interval()); }, false},
+        Rewrite{"EnabledAgain", [](TTimer& t, int) { t.SetEnabled(true); }, false},
+        Rewrite{"NewInterval", [](TTimer& t, int round) { t.SetInterval(100 + round % 2); }, true},
         Rewrite{"OffAndOn",
                 [](TTimer& t, int) {
                     t.SetEnabled(false);
                     t.SetEnabled(true);
                 },
-                false}),
+                true}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace

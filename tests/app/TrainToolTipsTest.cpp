@@ -54,8 +54,7 @@ TEST_F(TrainToolTips, NameTheTrainsUnderThePointerAndNothingElsewhere)
         Form.Timer1Timer();
     const TRect dot = CityFrame(Form).DotRect[1];
     const TRect label = CityFrame(Form).LabelRect[1];
-    const QString one = QString::fromStdString(CityTrainSummary(CitySim(Form), 1));
-    EXPECT_TRUE(one.startsWith(QStringLiteral("Rame1 · segment "))) << one.toStdString();
+    const QString one = QStringLiteral("Rame1 \u00B7 segment 9 \u00B7 outbound \u00B7 x 285.00, y 316.00");
     EXPECT_EQ(ToolTipAt({dot.Left + 2, dot.Top + 2}), one);
     EXPECT_EQ(ToolTipAt({label.Left + 30, label.Top + 7}), one);
     EXPECT_EQ(ToolTipAt({5, 5}), QString());
@@ -67,11 +66,8 @@ TEST_F(TrainToolTips, NameTheTrainsUnderThePointerAndNothingElsewhere)
         shared = SharedPoint();
     }
     ASSERT_TRUE(shared.has_value());
-    QStringList lines;
-    for (const int number : Form.Traffic().Model().TrainsAt(shared->x(), shared->y()))
-        lines.append(QString::fromStdString(CityTrainSummary(CitySim(Form), number)));
-    ASSERT_GE(lines.size(), 2);
-    EXPECT_EQ(ToolTipAt(*shared), lines.join('\n'));
+    EXPECT_EQ(ToolTipAt(*shared), "Rame1 \u00B7 segment 14 \u00B7 inbound \u00B7 x 591.09, y 67.67\n"
+                                  "Rame2 \u00B7 segment 14 \u00B7 outbound \u00B7 x 586.83, y 71.90");
 }
 
 }  // namespace

@@ -69,8 +69,13 @@ void OpenWithCtrlO(TForm1& form, const QString& path)
 
 void DropOn(TForm1& form, const QString& path)
 {
+    DropUrlOn(form, QUrl::fromLocalFile(path));
+}
+
+void DropUrlOn(TForm1& form, const QUrl& url)
+{
     QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(path)});
+    data.setUrls({url});
     QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&form, &enter);
     ASSERT_TRUE(enter.isAccepted());

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QTemporaryDir>
+#include <QUrl>
 
 namespace Mivel {
 
@@ -32,6 +33,8 @@ private:
 // line.
 void OpenWithCtrlO(TForm1& form, const QString& path);
 void DropOn(TForm1& form, const QString& path);
+// A drop as a file manager makes it, of a name it escapes as it likes.
+void DropUrlOn(TForm1& form, const QUrl& url);
 void OpenDirectly(TForm1& form, const QString& path);
 void BackToTheCityLine(TForm1& form);
 

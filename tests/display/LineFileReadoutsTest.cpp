@@ -9,7 +9,7 @@ namespace Mivel {
 
 namespace {
 
-// A first line of one train, launched on tick 1 and stepping a pixel a tick,
+// A first line of two trains, launched on ticks 1 and 2 and stepping a pixel a tick,
 // and a second line that the panel ignores.
 TLineFile File(std::vector<TMapPoint> vertices)
 {

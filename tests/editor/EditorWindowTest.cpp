@@ -1,6 +1,7 @@
 // The line editor in the window, driven as a user drives it: the mouse and
 // the keys on the map, the panel, the questions it asks.
 
+#include "app/chart/TimeDistanceChart.h"
 #include "app/editor/EditPanel.h"
 #include "app/editor/MapEditing.h"
 #include "app/linefile/LineFileOpener.h"
@@ -307,6 +308,21 @@ TEST_F(EditorWindow, LeavingRunsTheEditedLinesFromTheStartAndCtrlEComesBackToThe
     EXPECT_TRUE(Editor().Edited()->History().canUndo());
     Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(File().Lines[0].Vertices.size(), 2u);
+}
+
+TEST_F(EditorWindow, TheChartHidesWhileEditingAndComesBackAsItWas)
+{
+    auto& chart = *Form.findChild<TTimeDistanceChart*>();
+    Key(Qt::Key_G);
+    ASSERT_TRUE(chart.isVisible());
+    Key(Qt::Key_E, Qt::ControlModifier);
+    ASSERT_TRUE(Editor().Editing());
+    EXPECT_TRUE(chart.isHidden());
+    Key(Qt::Key_G);
+    EXPECT_TRUE(chart.isHidden()) << "G is a running key";
+    Key(Qt::Key_E, Qt::ControlModifier);
+    ASSERT_FALSE(Editor().Editing());
+    EXPECT_TRUE(chart.isVisible());
 }
 
 TEST_F(EditorWindow, AnUnfinishedLineNeitherRunsNorSavesAndSaysWhyInTheReadersWords)

@@ -65,7 +65,20 @@ INSTANTIATE_TEST_SUITE_P(TraceOptions, TraceOptionsErrors, testing::Values(
     BadArguments{"train zero", {"--train", "0"}, "--train 0 is out of range (1 to 20)"},
     BadArguments{"train 21", {"--train", "21"}, "--train 21 is out of range (1 to 20)"},
     BadArguments{"sens after the last tick", {"--ticks", "10", "--sens", "11"}, "--sens 11 is out of range (1 to 10)"},
-    BadArguments{"sens zero", {"--sens", "0"}, "--sens 0 is out of range (1 to 2000)"}),
+    BadArguments{"sens zero", {"--sens", "0"}, "--sens 0 is out of range (1 to 2000)"},
+    BadArguments{"chart of no name", {"--chart", ""}, "--chart needs a file name"},
+    BadArguments{"chart of another format", {"--chart", "c.jpg"}, "--chart c.jpg: the name must end in .png or .svg"},
+    BadArguments{"chart too narrow", {"--chart", "c.png", "--chart-size", "199x600"},
+                 "--chart-size needs a width and a height as in 1200x600, each from 200 to 8000, not '199x600'"},
+    BadArguments{"chart too high", {"--chart", "c.png", "--chart-size", "1200x8001"},
+                 "--chart-size needs a width and a height as in 1200x600, each from 200 to 8000, not '1200x8001'"},
+    BadArguments{"chart size of one side", {"--chart", "c.png", "--chart-size", "1200"},
+                 "--chart-size needs a width and a height as in 1200x600, each from 200 to 8000, not '1200'"},
+    BadArguments{"chart size without a chart", {"--chart-size", "800x400"}, "--chart-size is only used with --chart"},
+    BadArguments{"chart line without a chart", {"--line", "l.mivel.json", "--chart-line", "A"},
+                 "--chart-line is only used with --chart"},
+    BadArguments{"chart line of the city line", {"--chart", "c.svg", "--chart-line", "A"},
+                 "--chart-line is only used with --line: the city line is one line"}),
     [](const testing::TestParamInfo<BadArguments>& info) {
         std::string name = info.param.what;
         for (char& c : name)

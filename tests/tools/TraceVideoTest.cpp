@@ -194,6 +194,17 @@ TEST_F(TraceVideo, AFailingFfmpegLeavesNoVideo)
     }
 }
 
+TEST_F(TraceVideo, StopsAtTheFirstFrameFfmpegDoesNotTake)
+{
+    // Two frames' worth, then gone: the first train leaves on tick 90, so
+    // a run that went on drawing would print its rows.
+    const ScopedPath fakeFirst(fakeFfmpeg("head -c 3000000 >/dev/null; exit 1"));
+    const TraceRun run = RunTrace("--ticks 3000 --video " + ShellQuoted(path("clip.mp4")));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "tick,beeps,train,seg,dir,x,y\n");
+    EXPECT_EQ(lastLine(run.err), "mivel-trace: video \"" + path("clip.mp4") + "\": ffmpeg failed with exit status 1");
+}
+
 TEST_F(TraceVideo, AnOutputThatCannotBeWrittenIsNamedBeforeTheRun)
 {
     QFile file(dir.path() + "/file");

@@ -32,11 +32,11 @@ std::string FramePath(const std::string& dir, std::uint64_t number)
 // A name FramePath gives: "frame-", six digits or more, ".png".
 bool IsFrameName(std::string_view name)
 {
-    constexpr std::string_view prefix = "frame-";
-    constexpr std::string_view suffix = ".png";
-    if (name.size() < prefix.size() + 6 + suffix.size() || !name.starts_with(prefix) || !name.ends_with(suffix))
+    constexpr std::string_view Prefix = "frame-";
+    constexpr std::string_view Suffix = ".png";
+    if (name.size() < Prefix.size() + 6 + Suffix.size() || !name.starts_with(Prefix) || !name.ends_with(Suffix))
         return false;
-    const std::string_view digits = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+    const std::string_view digits = name.substr(Prefix.size(), name.size() - Prefix.size() - Suffix.size());
     return std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 

@@ -48,6 +48,34 @@ std::optional<TVideoFormat> VideoFormatOf(const std::string& path)
     return std::nullopt;
 }
 
+std::optional<TChartFormat> ChartFormatOf(const std::string& path)
+{
+    std::string extension = std::filesystem::path(path).extension().string();
+    for (char& c : extension)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (extension == ".png")
+        return TChartFormat::Png;
+    if (extension == ".svg")
+        return TChartFormat::Svg;
+    return std::nullopt;
+}
+
+// "1200x600": each side a whole number within the chart's limits.
+bool ParseChartSize(const std::string& text, int& width, int& height)
+{
+    const std::size_t times = text.find_first_of("xX");
+    if (times == std::string::npos)
+        return false;
+    const std::optional<std::uint64_t> w = ParseNumber(text.substr(0, times));
+    const std::optional<std::uint64_t> h = ParseNumber(text.substr(times + 1));
+    const auto fits = [](std::uint64_t side) { return side >= ChartSideMin && side <= ChartSideMax; };
+    if (!w || !h || !fits(*w) || !fits(*h))
+        return false;
+    width = static_cast<int>(*w);
+    height = static_cast<int>(*h);
+    return true;
+}
+
 // "3" or "B3": up to three letters, then a whole number.
 std::optional<TLineTrainChoice> ParseLineTrain(const std::string& text)
 {
@@ -97,6 +125,15 @@ std::string TraceUsage()
            "  --line FILE     run the line file FILE (see line-files.md) instead of the\n"
            "                  city line: every output above works with it, and its frames\n"
            "                  are its map with its lines and every line's trains\n"
+           "  --chart OUT     draw the time-distance chart of the whole run, tick 0 to\n"
+           "                  --ticks, as the window's G shows it live: each train's\n"
+           "                  distance along its line against time, the stations as grey\n"
+           "                  lines across; OUT's extension sets the format: .png, or\n"
+           "                  .svg (vectors, a path for each piece of each trace)\n"
+           "  --chart-size WxH  the chart's size in pixels (default 1200x600; each side\n"
+           "                  from 200 to 8000)\n"
+           "  --chart-line CODE  with --line, chart the line of this code (default: the\n"
+           "                  first line)\n"
            "  --help          print this help and exit\n"
            "  --version       print the version and exit\n"
            "\n"
@@ -120,6 +157,7 @@ TTraceParse ParseTraceOptions(const std::vector<std::string>& args)
     std::vector<std::uint64_t> sens;
     std::optional<std::uint64_t> every;
     std::optional<std::string> train;  // read once it is known whether a line file runs
+    bool chartSize = false;
 
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& name = args[i];
@@ -131,9 +169,11 @@ TTraceParse ParseTraceOptions(const std::vector<std::string>& args)
             options.Force = true;
             continue;
         }
-        const bool takesFile = name == "--frame" || name == "--map" || name == "--video" || name == "--line";
+        const bool takesFile = name == "--frame" || name == "--map" || name == "--video" || name == "--line"
+                               || name == "--chart";
         const bool takesNumber = name == "--ticks" || name == "--sens" || name == "--train" || name == "--every";
-        if (!takesFile && !takesNumber && name != "--frames" && name != "--fps") {
+        const bool takesText = name == "--frames" || name == "--fps" || name == "--chart-size" || name == "--chart-line";
+        if (!takesFile && !takesNumber && !takesText) {
             result.Error = "unknown option '" + name + "'";
             return result;
         }
@@ -148,6 +188,24 @@ TTraceParse ParseTraceOptions(const std::vector<std::string>& args)
                 return result;
             }
             options.FramesDir = text;
+            continue;
+        }
+        if (name == "--chart-size") {
+            if (!ParseChartSize(text, options.ChartWidth, options.ChartHeight)) {
+                result.Error = "--chart-size needs a width and a height as in 1200x600, each from "
+                               + std::to_string(ChartSideMin) + " to " + std::to_string(ChartSideMax) + ", not '"
+                               + text + "'";
+                return result;
+            }
+            chartSize = true;
+            continue;
+        }
+        if (name == "--chart-line") {
+            if (text.empty()) {
+                result.Error = "--chart-line needs a line's code";
+                return result;
+            }
+            options.ChartLine = text;
             continue;
         }
         if (name == "--fps") {
@@ -170,6 +228,14 @@ TTraceParse ParseTraceOptions(const std::vector<std::string>& args)
                 options.MapPath = text;
             } else if (name == "--line") {
                 options.LinePath = text;
+            } else if (name == "--chart") {
+                const std::optional<TChartFormat> format = ChartFormatOf(text);
+                if (!format) {
+                    result.Error = "--chart " + text + ": the name must end in .png or .svg";
+                    return result;
+                }
+                options.ChartPath = text;
+                options.Chart = *format;
             } else {
                 const std::optional<TVideoFormat> format = VideoFormatOf(text);
                 if (!format) {
@@ -253,6 +319,19 @@ TTraceParse ParseTraceOptions(const std::vector<std::string>& args)
     }
     if (options.Fps && !video) {
         result.Error = "--fps is only used with --video";
+        return result;
+    }
+    const bool chart = !options.ChartPath.empty();
+    if (chartSize && !chart) {
+        result.Error = "--chart-size is only used with --chart";
+        return result;
+    }
+    if (!options.ChartLine.empty() && !chart) {
+        result.Error = "--chart-line is only used with --chart";
+        return result;
+    }
+    if (!options.ChartLine.empty() && options.LinePath.empty()) {
+        result.Error = "--chart-line is only used with --line: the city line is one line";
         return result;
     }
 

@@ -10,6 +10,9 @@ namespace Mivel {
 // What --video encodes into, told by the file name's extension.
 enum class TVideoFormat { Mp4, WebM, Gif };
 
+// What --chart draws into, told by the file name's extension.
+enum class TChartFormat { Png, Svg };
+
 // A line file's train that --train names: its line's code, empty for the
 // first line, and its number within the line, from 1.
 struct TLineTrainChoice {
@@ -35,7 +38,16 @@ struct TTraceOptions {
     bool Force = false;                      // remove the frames FramesDir already holds
     std::uint32_t Every = 1;                 // a frame after every Every-th tick
     std::optional<double> Fps;               // video frame rate; default: real time, 100 / Every
+    std::string ChartPath;                   // draw the time–distance chart of the run here, if set
+    TChartFormat Chart = TChartFormat::Png;  // of ChartPath
+    int ChartWidth = 1200;
+    int ChartHeight = 600;
+    std::string ChartLine;                   // with LinePath: the code of the line charted; empty for the first
 };
+
+// The sides a chart may have, in pixels.
+inline constexpr int ChartSideMin = 200;
+inline constexpr int ChartSideMax = 8000;
 
 struct TTraceParse {
     TTraceOptions Options;

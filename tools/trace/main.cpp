@@ -13,6 +13,7 @@
 #include "linefile/LineFileReader.h"
 #include "tools/trace/FrameSequenceWriter.h"
 #include "tools/trace/LineTrainFind.h"
+#include "tools/trace/TraceChart.h"
 #include "tools/trace/TraceRun.h"
 #include "tools/trace/TraceOptions.h"
 #include "tools/trace/TracePrint.h"
@@ -27,6 +28,7 @@
 #include <QLocale>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -62,11 +64,12 @@ std::string ExecutableDir(const char* argv0)
     return (error ? std::filesystem::path(argv0) : self).parent_path().string();
 }
 
-// Where the frames go, every one opened before the run.
+// Where the frames and the chart go, every one opened before the run.
 struct TFrameOutputs {
     QSaveFile& FrameFile;
     std::optional<TVideoEncoder>& Video;
     std::optional<TFrameSequenceWriter>& Frames;
+    std::optional<TTraceChart>& Chart;
 };
 
 // Prints a run's rows after a tick.
@@ -104,6 +107,8 @@ int RunAndWrite(const TTraceOptions& options, const TFrameOutputs& outputs, cons
     const bool ran = run->Run([&](std::uint64_t tick) {
         if (!options.Readouts)
             printRows(out, *run, tick);
+        if (outputs.Chart)
+            outputs.Chart->Observe(run->Model());
         return takeFrame(*run, tick);
     });
     out.Flush();
@@ -117,6 +122,8 @@ int RunAndWrite(const TTraceOptions& options, const TFrameOutputs& outputs, cons
     if (!options.FramePath.empty() && !WritePng(run->Frame(), outputs.FrameFile))
         return Fail("frame \"" + options.FramePath
                     + "\": cannot be written: " + outputs.FrameFile.errorString().toStdString());
+    if (outputs.Chart && !outputs.Chart->Write())
+        return Fail(outputs.Chart->Error());
     return 0;
 }
 
@@ -145,6 +152,7 @@ int main(int argc, char** argv)
     // found in it, before anything is written.
     std::optional<TLineFileLoad> lineFile;
     std::optional<TLineTrainIndex> lineTrain;
+    int chartLine = 0;
     if (!options.LinePath.empty()) {
         lineFile = ReadLineFile(options.LinePath);
         if (!lineFile->File) {
@@ -161,10 +169,18 @@ int main(int argc, char** argv)
                 return Refuse(found.Error);
             lineTrain = found.Train;
         }
+        if (!options.ChartLine.empty()) {
+            const std::vector<TFileLine>& lines = lineFile->File->Lines;
+            const auto line = std::find_if(lines.begin(), lines.end(),
+                                           [&](const TFileLine& l) { return l.Code == options.ChartLine; });
+            if (line == lines.end())
+                return Refuse("--chart-line " + options.ChartLine + ": the line file has no line " + options.ChartLine);
+            chartLine = static_cast<int>(line - lines.begin());
+        }
     }
 
-    // Only frames need the map and, for the labels' font, an application
-    // object; the plain trace stays free of both.
+    // Only frames need the map, and frames and the chart, for their fonts,
+    // an application object; the plain trace stays free of both.
     const bool drawing = !options.FramePath.empty() || !options.VideoPath.empty() || !options.FramesDir.empty();
     std::unique_ptr<QGuiApplication> app;  // made once the outputs are open, and outlives them
     std::string mapPath;
@@ -198,13 +214,22 @@ int main(int argc, char** argv)
         if (!frames->Open(options.Force))
             return Fail(frames->Error());
     }
-    const TFrameOutputs outputs{frameFile, video, frames};
+    std::optional<TTraceChart> chart;
+    if (!options.ChartPath.empty()) {
+        chart.emplace(options, chartLine);
+        if (!chart->Open())
+            return Fail(chart->Error());
+    }
+    const TFrameOutputs outputs{frameFile, video, frames, chart};
 
-    if (drawing) {
+    if (drawing || chart) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QGuiApplication>(argc, argv);
     }
+    // The chart names the city line's termini in the user's language.
+    if (chart)
+        InstallTranslations();
 
     if (lineFile) {
         const TLineFile& file = *lineFile->File;

@@ -1,0 +1,275 @@
+#include "display/chart/ChartPainter.h"
+
+#include "display/chart/TracePixels.h"
+#include "display/SelectionRing.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+#include <QPolygonF>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+namespace Mivel {
+
+namespace {
+
+const QColor Background(Qt::white);
+const QColor GridColour(236, 236, 236);
+const QColor StationColour(168, 168, 168);
+const QColor TextColour(80, 80, 80);
+
+constexpr double TraceWidth = 2;
+constexpr double FollowedWidth = 4;
+constexpr double LabelGap = 4;        // between a name or a time and its line
+constexpr double TimeSpacing = 90;    // the least room between two times
+
+// The times shown: the first step, in seconds, that leaves them room.
+double TimeStep(const TChartGeometry& geometry)
+{
+    static constexpr double Steps[] = {1,   2,    5,    10,   15,    30,    60,    120,   300,
+                                       600, 900,  1800, 3600, 7200,  10800, 21600, 43200, 86400};
+    const double pixelsPerSecond = geometry.TicksPerSecond / geometry.TicksPerColumn;
+    for (const double step : Steps)
+        if (step * pixelsPerSecond >= TimeSpacing * geometry.Scale)
+            return step;
+    const double day = Steps[std::size(Steps) - 1];
+    return day * std::ceil(TimeSpacing * geometry.Scale / (day * pixelsPerSecond));
+}
+
+void DrawTimes(QPainter& painter, const TChartGeometry& geometry, int fromX, int toX)
+{
+    const QFont& font = ChartFont(geometry.Scale);
+    const QFontMetricsF metrics(font);
+    const double step = TimeStep(geometry) * geometry.TicksPerSecond;
+    const QRect& plot = geometry.Plot;
+    const double gap = LabelGap * geometry.Scale;
+    const int line = std::max(1, static_cast<int>(std::lround(geometry.Scale)));
+    // A time's label runs right of its line: those of lines left of the
+    // columns drawn may reach into them.
+    const double reach = metrics.horizontalAdvance(QStringLiteral("00:00:00")) + gap;
+    const double first = std::max(0.0, std::ceil(geometry.TickAt(fromX - reach) / step));
+    painter.setFont(font);
+    painter.setPen(TextColour);
+    for (double k = first;; ++k) {
+        const double x = std::floor(geometry.X(k * step));
+        if (x >= toX)
+            break;
+        if (x >= fromX) {
+            painter.fillRect(QRectF(x, plot.top(), line, plot.height()), GridColour);
+            painter.fillRect(QRectF(x, plot.bottom() + 1, line, gap), StationColour);
+        }
+        const QString text = ChartTimeText(k * step / geometry.TicksPerSecond);
+        if (x + gap + metrics.horizontalAdvance(text) >= fromX)
+            painter.drawText(QPointF(x + gap, plot.bottom() + 1 + gap / 2 + metrics.ascent()), text);
+    }
+}
+
+void DrawStations(QPainter& painter, const TChartGeometry& geometry, const TChartLine& line, int fromX, int toX)
+{
+    const int thickness = std::max(1, static_cast<int>(std::lround(geometry.Scale)));
+    const int left = std::max(fromX, geometry.Plot.left());
+    const int right = std::min(toX, geometry.Plot.left() + geometry.Plot.width());
+    for (const TChartStop& stop : line.Stops) {
+        const int y = static_cast<int>(std::floor(geometry.Y(stop.Along))) - (thickness - 1) / 2;
+        painter.fillRect(QRect(left, y, right - left, thickness), StationColour);
+    }
+}
+
+// Where a trace may show in columns `fromX` to `toX`: from the last of its
+// points left of them, as far as a wide pen reaches, to the first right of
+// them. Calls `piece` with each piece's points there, in order.
+template <typename TPiece>
+void ForEachPiece(const TChartGeometry& geometry, const std::deque<TChartPoint>& points, int fromX, int toX,
+                  const TPiece& piece)
+{
+    const double reach = ChartTraceReach(geometry.Scale);
+    auto at = std::lower_bound(points.begin(), points.end(), geometry.TickAt(fromX - reach),
+                               [](const TChartPoint& point, double tick) { return point.Tick < tick; });
+    if (at != points.begin())
+        --at;
+    QPolygonF places;
+    for (; at != points.end(); ++at) {
+        if (!at->Joined && !places.isEmpty()) {
+            piece(places);
+            places.clear();
+        }
+        places.append(QPointF(geometry.X(static_cast<double>(at->Tick)), geometry.Y(at->Along)));
+        if (places.back().x() > toX + reach)
+            break;
+    }
+    if (!places.isEmpty())
+        piece(places);
+}
+
+// A trace as vectors: a path for each piece, a dot for a piece of one point.
+void DrawTraceVectors(QPainter& painter, const TChartGeometry& geometry, const std::deque<TChartPoint>& points)
+{
+    ForEachPiece(geometry, points, geometry.Plot.left(), geometry.Size.width(), [&](const QPolygonF& piece) {
+        if (piece.size() == 1) {
+            const double radius = painter.pen().widthF() / 2;
+            painter.save();
+            painter.setBrush(painter.pen().color());
+            painter.setPen(Qt::NoPen);
+            painter.drawEllipse(piece.front(), radius, radius);
+            painter.restore();
+            return;
+        }
+        QPainterPath path(piece.front());
+        for (qsizetype i = 1; i < piece.size(); ++i)
+            path.lineTo(piece[i]);
+        painter.drawPath(path);
+    });
+}
+
+// A trace's segments in columns `columns`, for their pixels.
+void AddTracePixels(TTracePixels& pixels, const TChartGeometry& geometry, const std::deque<TChartPoint>& points,
+                    const QRect& columns)
+{
+    ForEachPiece(geometry, points, columns.left(), columns.right() + 1, [&](const QPolygonF& piece) {
+        if (piece.size() == 1)
+            pixels.AddDot(piece.front());
+        for (qsizetype i = 1; i < piece.size(); ++i)
+            pixels.AddSegment(piece[i - 1], piece[i]);
+    });
+}
+
+// The columns of the band drawn afresh but for the traces; gives them,
+// within the band.
+QRect DrawBandBackground(QPainter& painter, const TChartGeometry& geometry, const TChartLine& line, int fromX, int toX)
+{
+    const QRect columns = QRect(fromX, 0, toX - fromX, geometry.Size.height()).intersected(geometry.Band());
+    if (columns.isEmpty())
+        return columns;
+    painter.save();
+    painter.setClipRect(columns);
+    painter.fillRect(columns, Background);
+    DrawTimes(painter, geometry, columns.left(), columns.right() + 1);
+    DrawStations(painter, geometry, line, columns.left(), columns.right() + 1);
+    painter.restore();
+    return columns;
+}
+
+// The traces stop at the plot's edges, time's now at the right.
+QRect TraceArea(const TChartGeometry& geometry, const QRect& columns)
+{
+    return columns.intersected(QRect(geometry.Plot.left(), 0, geometry.Plot.width(), geometry.Size.height()));
+}
+
+bool HasFollowed(const TChartScene& scene)
+{
+    return scene.Followed >= 0 && scene.Followed < scene.Samples.Trains();
+}
+
+}  // namespace
+
+double ChartTraceReach(double scale)
+{
+    return std::ceil(FollowedWidth * scale / 2) + 1;
+}
+
+const QFont& ChartFont(double scale)
+{
+    // Made once a scale: the chart draws a few columns at a time.
+    static double madeFor = 0;
+    static QFont font;
+    if (scale != madeFor) {
+        font = QFont(QStringLiteral("DejaVu Sans"));
+        font.setStyleHint(QFont::SansSerif);
+        font.setPixelSize(static_cast<int>(std::lround(11 * scale)));
+        madeFor = scale;
+    }
+    return font;
+}
+
+QString ChartTimeText(double seconds)
+{
+    const auto whole = static_cast<long long>(std::floor(seconds + 1e-6));
+    const long long hours = whole / 3600;
+    const long long minutes = whole / 60 % 60;
+    const QString secondsText = QStringLiteral("%1").arg(whole % 60, 2, 10, QLatin1Char('0'));
+    if (hours > 0)
+        return QStringLiteral("%1:%2:%3").arg(hours).arg(minutes, 2, 10, QLatin1Char('0')).arg(secondsText);
+    return QStringLiteral("%1:%2").arg(minutes).arg(secondsText);
+}
+
+void DrawChart(QPainter& painter, const TChartGeometry& geometry, const TChartScene& scene)
+{
+    DrawChartNames(painter, geometry, scene.Line);
+    const QRect columns = DrawBandBackground(painter, geometry, scene.Line, geometry.Plot.left(), geometry.Size.width());
+    painter.save();
+    painter.setClipRect(TraceArea(geometry, columns));
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(scene.Line.Colour, TraceWidth * geometry.Scale, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    for (int train = 0; train < scene.Samples.Trains(); ++train)
+        if (train != scene.Followed)
+            DrawTraceVectors(painter, geometry, scene.Samples.Points(train));
+    if (HasFollowed(scene)) {
+        painter.setPen(
+            QPen(SelectionRingColour(), FollowedWidth * geometry.Scale, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        DrawTraceVectors(painter, geometry, scene.Samples.Points(scene.Followed));
+    }
+    painter.restore();
+}
+
+void DrawChart(QImage& image, const TChartGeometry& geometry, const TChartScene& scene)
+{
+    {
+        QPainter painter(&image);
+        DrawChartNames(painter, geometry, scene.Line);
+    }
+    DrawChartBand(image, geometry, scene, geometry.Plot.left(), geometry.Size.width());
+}
+
+void DrawChartNames(QPainter& painter, const TChartGeometry& geometry, const TChartLine& line)
+{
+    const QRect& plot = geometry.Plot;
+    painter.fillRect(QRect(0, 0, plot.left(), geometry.Size.height()), Background);
+    const QFont& font = ChartFont(geometry.Scale);
+    const QFontMetricsF metrics(font);
+    const double gap = LabelGap * geometry.Scale;
+    const double room = plot.left() - 2 * gap;
+    const int thickness = std::max(1, static_cast<int>(std::lround(geometry.Scale)));
+    painter.setFont(font);
+    painter.setPen(TextColour);
+    double below = -1e9;  // where the last name drawn ends, so that names never overlap
+    for (const TChartStop& stop : line.Stops) {
+        const double y = std::floor(geometry.Y(stop.Along));
+        painter.fillRect(QRectF(plot.left() - gap, y - (thickness - 1) / 2, gap, thickness), StationColour);
+        const double top = y - metrics.height() / 2;
+        if (top < below || room <= 0)
+            continue;
+        const QString name = metrics.elidedText(stop.Label, Qt::ElideRight, room);
+        painter.drawText(QPointF(plot.left() - gap - metrics.horizontalAdvance(name) - gap / 2, top + metrics.ascent()),
+                         name);
+        below = top + metrics.height();
+    }
+}
+
+void DrawChartBand(QImage& image, const TChartGeometry& geometry, const TChartScene& scene, int fromX, int toX)
+{
+    QRect columns;
+    {
+        QPainter painter(&image);
+        columns = DrawBandBackground(painter, geometry, scene.Line, fromX, toX);
+    }
+    const QRect area = TraceArea(geometry, columns);
+    if (area.isEmpty())
+        return;
+    TTracePixels traces(area, TraceWidth * geometry.Scale);
+    for (int train = 0; train < scene.Samples.Trains(); ++train)
+        if (train != scene.Followed)
+            AddTracePixels(traces, geometry, scene.Samples.Points(train), area);
+    traces.Paint(image, scene.Line.Colour);
+    if (HasFollowed(scene)) {
+        TTracePixels followed(area, FollowedWidth * geometry.Scale);
+        AddTracePixels(followed, geometry, scene.Samples.Points(scene.Followed), area);
+        followed.Paint(image, SelectionRingColour());
+    }
+}
+
+}  // namespace Mivel

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "display/chart/ChartGeometry.h"
+#include "display/chart/ChartLine.h"
+#include "display/chart/ChartSamples.h"
+
+#include <QFont>
+#include <QString>
+
+class QImage;
+class QPainter;
+
+namespace Mivel {
+
+// What a chart shows: a line, its trains' traces, and the train followed.
+struct TChartScene {
+    const TChartLine& Line;
+    const TChartSamples& Samples;
+    int Followed = -1;  // its index among the line's trains; -1 for none
+};
+
+const QFont& ChartFont(double scale);
+
+// How far from its points a trace's drawing may reach, in image pixels.
+double ChartTraceReach(double scale);
+
+// "1:05", or "1:00:05" from an hour on: the chart's times, the same in
+// every language.
+QString ChartTimeText(double seconds);
+
+// The whole chart as vectors, for print: the stations' names, then the
+// band that moves with time, every piece of a trace a path.
+void DrawChart(QPainter& painter, const TChartGeometry& geometry, const TChartScene& scene);
+// The whole chart in the pixels of `image`, of the geometry's size.
+void DrawChart(QImage& image, const TChartGeometry& geometry, const TChartScene& scene);
+
+// The names of the stations, left of the plot; they stay as time goes by.
+void DrawChartNames(QPainter& painter, const TChartGeometry& geometry, const TChartLine& line);
+
+// Image columns `fromX` to `toX` (excluded) of the band that moves with
+// time, drawn afresh: the background, the times and the stations' lines,
+// then every trace in its line's colour, and the followed train's over
+// them, wider and in the selection ring's colour. The columns come out as
+// drawing the whole chart would draw them.
+void DrawChartBand(QImage& image, const TChartGeometry& geometry, const TChartScene& scene, int fromX, int toX);
+
+}  // namespace Mivel

@@ -1,0 +1,46 @@
+#include "display/chart/ChartPicture.h"
+
+#include <QFontMetrics>
+#include <QIODevice>
+#include <QPainter>
+#include <QSvgGenerator>
+
+#include <algorithm>
+
+namespace Mivel {
+
+TChartGeometry WholeRunLayout(QSize size, std::uint64_t ticks, double ticksPerSecond, double length)
+{
+    TChartGeometry geometry = ChartLayout(size, 1);
+    // The last time's label stands whole right of the plot, where a window's
+    // chart would show the time to come.
+    const int label = QFontMetrics(ChartFont(1)).horizontalAdvance(ChartTimeText(ticks / ticksPerSecond));
+    geometry.Plot.setWidth(std::max(1, geometry.Plot.width() - label));
+    geometry.Length = length > 0 ? length : 1;
+    geometry.TicksPerSecond = ticksPerSecond;
+    // Tick 0 in the plot's first column and the last tick in its last.
+    geometry.TicksPerColumn = static_cast<double>(std::max<std::uint64_t>(ticks, 1)) / std::max(1, geometry.Plot.width() - 1);
+    return geometry;
+}
+
+QImage ChartPicture(const TChartGeometry& geometry, const TChartScene& scene)
+{
+    QImage picture(geometry.Size, QImage::Format_RGB32);
+    DrawChart(picture, geometry, scene);
+    return picture;
+}
+
+bool WriteChartSvg(const TChartGeometry& geometry, const TChartScene& scene, QIODevice& device)
+{
+    QSvgGenerator svg;
+    svg.setOutputDevice(&device);
+    svg.setSize(geometry.Size);
+    svg.setViewBox(QRect(QPoint(0, 0), geometry.Size));
+    QPainter painter;
+    if (!painter.begin(&svg))
+        return false;
+    DrawChart(painter, geometry, scene);
+    return painter.end();
+}
+
+}  // namespace Mivel

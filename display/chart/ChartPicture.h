@@ -1,0 +1,28 @@
+#pragma once
+
+#include "display/chart/ChartGeometry.h"
+#include "display/chart/ChartPainter.h"
+
+#include <QImage>
+#include <QSize>
+
+#include <cstdint>
+
+class QIODevice;
+
+namespace Mivel {
+
+// The chart of a whole run, from tick 0 at the plot's left edge to `ticks`
+// at its right, in a picture of `size`; its samples are to be taken at its
+// column width.
+TChartGeometry WholeRunLayout(QSize size, std::uint64_t ticks, double ticksPerSecond, double length);
+
+// The chart as pixels, exactly `geometry.Size`.
+QImage ChartPicture(const TChartGeometry& geometry, const TChartScene& scene);
+
+// The chart as SVG vectors into `device`, open for writing: every piece of
+// every trace a path, the texts as text. False when painting on it cannot
+// start; a failed write shows on the device.
+bool WriteChartSvg(const TChartGeometry& geometry, const TChartScene& scene, QIODevice& device);
+
+}  // namespace Mivel

@@ -1,0 +1,265 @@
+#include "app/chart/TimeDistanceChart.h"
+#include "app/follow/FollowedTrain.h"
+#include "app/Unit1.h"
+#include "display/chart/ChartHitTest.h"
+#include "display/SelectionRing.h"
+#include "tests/app/TestMap.h"
+#include "tests/app/WindowAccess.h"
+#include "tests/support/LineFileFixtures.h"
+#include "traffic/ChartRecorder.h"
+#include "traffic/Traffic.h"
+
+#include "app/PaintBox.h"
+
+#include <QComboBox>
+#include <QHelpEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolTip>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace Mivel {
+
+namespace {
+
+// The window on a test map, shown, its timer stopped so that the test alone
+// runs the ticks.
+class ChartWindow : public testing::Test {
+protected:
+    ChartWindow()
+    {
+        Form.Button3->click();
+        Form.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&Form));
+    }
+
+    TTimeDistanceChart& Chart() { return *Form.findChild<TTimeDistanceChart*>(); }
+
+    void Tick(int events)
+    {
+        for (int i = 0; i < events; ++i)
+            Form.Timer1Timer();
+    }
+
+    // Once shown, the chart is drawn when the window system has laid the
+    // window out again.
+    void PressG()
+    {
+        QTest::keyClick(&Form, Qt::Key_G);
+        QCoreApplication::processEvents();
+        if (Chart().isVisible()) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return Chart().Image().size() == Chart().size(); }, 5000));
+        }
+    }
+
+    // Where the pointer finds train `train` of the line shown alone, in the
+    // chart's own pixels: the last point of its trace that no other trace
+    // comes near.
+    std::optional<QPoint> AloneOnItsTrace(int train)
+    {
+        const TChartGeometry& geometry = Chart().Geometry();
+        const TChartSamples& samples = Chart().Recorder().Samples(Chart().ShownLine());
+        const std::deque<TChartPoint>& points = samples.Points(train);
+        for (auto point = points.rbegin(); point != points.rend(); ++point) {
+            const QPointF at(geometry.X(static_cast<double>(point->Tick)), geometry.Y(point->Along));
+            if (!geometry.Plot.adjusted(8, 8, -8, -8).contains(at.toPoint()))
+                continue;
+            const std::vector<TChartHit> hits = TracesAt(geometry, samples, at, 8 * geometry.Scale);
+            if (hits.size() == 1 && hits.front().Train == train)
+                return (at / geometry.Scale).toPoint();
+        }
+        return std::nullopt;
+    }
+
+    // Turns the wheel over the chart by `eighths` of a degree.
+    void Wheel(int eighths)
+    {
+        const QPointF at(Chart().width() / 2.0, Chart().height() / 2.0);
+        QWheelEvent event(at, Chart().mapToGlobal(at), {}, {0, eighths}, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&Chart(), &event);
+    }
+
+    QString ToolTipAt(QPoint at)
+    {
+        QToolTip::hideText();
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+        QHelpEvent event(QEvent::ToolTip, at, Chart().mapToGlobal(at));
+        QCoreApplication::sendEvent(&Chart(), &event);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    }
+
+    TTestMap Map;
+    TForm1 Form{Map.Path()};
+};
+
+TEST_F(ChartWindow, GShowsTheChartUnderTheMapAndHidesItAgain)
+{
+    ASSERT_TRUE(Chart().isHidden());
+    const QSize window = Form.size();
+    const QRect map = Form.PaintBox1->geometry();
+    Tick(200);
+
+    PressG();
+    ASSERT_TRUE(Chart().isVisible());
+    EXPECT_EQ(Chart().accessibleName(), "Time–distance chart");
+    EXPECT_EQ(Chart().accessibleDescription().toStdString(),
+              "The metro line over the last 60 s of running time. 2 trains run.");
+    EXPECT_EQ(Chart().geometry(), QRect(Form.PaintBox1->x(), Form.PaintBox1->geometry().bottom() + 13,
+                                        Form.PaintBox1->width(), TTimeDistanceChart::DesignHeight));
+    // The window grows by the chart where the screen has room; where it has
+    // not, the map shares the room with the chart, and all stays in view.
+    const int band = TTimeDistanceChart::DesignHeight + 12;
+    const QSize room = Form.screen()->availableGeometry().size() - (Form.frameGeometry().size() - Form.size());
+    if (window.height() + band <= room.height()) {
+        EXPECT_EQ(Form.size(), window + QSize(0, band));
+        EXPECT_EQ(Form.PaintBox1->geometry(), map);
+    } else {
+        EXPECT_LT(Form.View().WindowScale, 1);
+        EXPECT_LE(Form.height(), room.height());
+    }
+
+    // The line editor hides it while it edits, and gives it back.
+    Chart().SetSuspended(true);
+    EXPECT_TRUE(Chart().isHidden());
+    EXPECT_EQ(Form.size(), window);
+    Chart().SetSuspended(false);
+    EXPECT_TRUE(Chart().isVisible());
+
+    PressG();
+    EXPECT_TRUE(Chart().isHidden());
+    EXPECT_EQ(Form.size(), window);
+    EXPECT_EQ(Form.PaintBox1->geometry(), map);
+    EXPECT_EQ(Form.View().WindowScale, 1);
+}
+
+TEST_F(ChartWindow, TheSpanIsAMinuteATimesTheSpeedTimesWhatTheWheelSets)
+{
+    PressG();
+    const auto columnsShown = [&] {
+        return Chart().Geometry().Plot.width() * Chart().Recorder().Samples(0).TicksPerColumn() / 100;
+    };
+    for (const int speed : SpeedSteps) {
+        SCOPED_TRACE(speed);
+        ASSERT_TRUE(SpeedOf(Form).Set(speed));
+        EXPECT_EQ(Chart().SpanSeconds(), 60.0 * speed);
+        EXPECT_NEAR(columnsShown(), 60.0 * speed, 1e-9 * speed);
+    }
+    ASSERT_TRUE(SpeedOf(Form).Set(1));
+    Wheel(120);  // away: less time
+    EXPECT_EQ(Chart().SpanSeconds(), 45);
+    ASSERT_TRUE(SpeedOf(Form).Set(8));
+    EXPECT_EQ(Chart().SpanSeconds(), 360);
+    Wheel(-120);
+    Wheel(-60);  // half a notch of a fine wheel...
+    Wheel(-60);  // ...and the other half
+    EXPECT_EQ(Chart().SpanSeconds(), 720);
+    EXPECT_NEAR(columnsShown(), 720, 1e-6);
+    EXPECT_NE(Chart().accessibleDescription().indexOf("the last 12 min of running time"), -1)
+        << Chart().accessibleDescription().toStdString();
+}
+
+TEST_F(ChartWindow, TimeUnseenIsChartedWhenTheWindowIsSeenAgain)
+{
+    PressG();
+    ASSERT_TRUE(SpeedOf(Form).Set(4));
+    Tick(100);
+    Form.showMinimized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return SightOf(Form).OutOfSight(); }, 5000));
+    const QImage before = Chart().Image();
+    Tick(1500);
+    EXPECT_EQ(Chart().Image(), before) << "nothing is drawn unseen";
+    Form.showNormal();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !SightOf(Form).OutOfSight(); }, 5000));
+    QCoreApplication::processEvents();
+
+    // Every column of the unseen time has its point of train 1, to now.
+    const TChartSamples& samples = Chart().Recorder().Samples(0);
+    const std::deque<TChartPoint>& points = samples.Points(0);
+    const std::uint64_t now = Form.Traffic().Model().Ticks();
+    ASSERT_EQ(now, 6400u);
+    ASSERT_FALSE(points.empty());
+    EXPECT_EQ(points.back().Tick, now);
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        if (points[i].Tick > 400) {
+            EXPECT_EQ(samples.Column(points[i].Tick), samples.Column(points[i - 1].Tick) + 1) << points[i].Tick;
+        }
+    }
+
+    // And the picture shows them as drawing it afresh would.
+    TChartImage fresh;
+    fresh.Redraw(Chart().Image().size(), Chart().Geometry().Scale, 100,
+                 {Chart().Recorder().Line(0), samples, -1}, now);
+    EXPECT_EQ(Chart().Image(), fresh.Image());
+}
+
+TEST_F(ChartWindow, APointerOnATraceTellsItsTrainAndAClickFollowsIt)
+{
+    // The last 7.5 s: trains leaving 0.9 s apart are far apart on the chart.
+    PressG();
+    Wheel(4 * 120);
+    ASSERT_EQ(Chart().SpanSeconds(), 7.5);
+    Tick(500);
+    const std::optional<QPoint> onTrain3 = AloneOnItsTrace(2);
+    ASSERT_TRUE(onTrain3);
+    const QString tip = ToolTipAt(*onTrain3);
+    EXPECT_TRUE(tip.startsWith("Rame3 at ")) << tip.toStdString();
+    EXPECT_TRUE(tip.endsWith(" along the line")) << tip.toStdString();
+    EXPECT_NE(ToolTipAt({4, Chart().height() / 2}).indexOf("G shows or hides the chart"), -1);
+
+    QTest::mouseClick(&Chart(), Qt::LeftButton, {}, *onTrain3);
+    EXPECT_EQ(FollowOf(Form).Selection.Selected(), 3);
+    // Its trace stands out in the ring's colour.
+    bool ringColour = false;
+    const QImage& image = Chart().Image();
+    for (int y = 0; y < image.height() && !ringColour; ++y)
+        for (int x = 0; x < image.width() && !ringColour; ++x)
+            ringColour = image.pixelColor(x, y) == SelectionRingColour();
+    EXPECT_TRUE(ringColour);
+
+    // Away from every trace, a click stops following, as on the map.
+    QTest::mouseClick(&Chart(), Qt::LeftButton, {}, {Chart().width() - 2, 2});
+    EXPECT_EQ(FollowOf(Form).Selection.Selected(), 0);
+}
+
+TEST_F(ChartWindow, ALineFileOfSeveralLinesHasAChooserAndFollowingShowsTheTrainsLine)
+{
+    QTemporaryDir dir;
+    const std::string path = WriteTestFile(dir.path(), "two.mivel.json", QByteArray::fromStdString(FileOfLines(R"(
+        {"name": "Nord", "code": "N", "vertices": [[10, 10], [90, 70]], "trains": 3},
+        {"name": "Est", "code": "E", "vertices": [[10, 70], [90, 10]], "trains": 4, "colour": "orange"})")));
+    PressG();
+    EXPECT_TRUE(Chart().findChild<QComboBox*>()->isHidden()) << "the city line is one line";
+    Form.ShowLineFile(ReadLineFile(path));
+    Form.Button3->click();
+    Tick(300);
+
+    QComboBox* chooser = Chart().findChild<QComboBox*>();
+    ASSERT_TRUE(chooser->isVisible());
+    ASSERT_EQ(chooser->count(), 2);
+    EXPECT_EQ(chooser->itemText(1), "E · Est");
+    EXPECT_EQ(Chart().ShownLine(), 0);
+    // Line E's trains are numbered after line N's three.
+    FollowOf(Form).Selection.ClickAmong({5});
+    EXPECT_EQ(Chart().ShownLine(), 1);
+    EXPECT_EQ(chooser->currentIndex(), 1);
+    EXPECT_TRUE(Chart().accessibleDescription().startsWith("Est over the last 60 s"));
+
+    chooser->activated(0);
+    EXPECT_EQ(Chart().ShownLine(), 0);
+    // The city line again: one line, no chooser.
+    QTest::keyClick(&Form, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Chart().Recorder().LineCount(), 1);
+    EXPECT_TRUE(chooser->isHidden());
+}
+
+}  // namespace
+
+}  // namespace Mivel

@@ -1,0 +1,172 @@
+#include "linefile/LineFileReader.h"
+#include "tests/support/LineFileFixtures.h"
+#include "traffic/ChartRecorder.h"
+#include "traffic/CityTraffic.h"
+#include "traffic/LineFileTraffic.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace Mivel {
+
+namespace {
+
+struct TRunCase {
+    const char* Name;
+    std::string File;  // the line file's text; the city line when empty
+    std::uint64_t Ticks;
+    std::vector<std::uint64_t> Sens;  // "Sens" just before these ticks
+    double TicksPerColumn;
+};
+
+void PrintTo(const TRunCase& run, std::ostream* os)
+{
+    *os << run.Name;
+}
+
+const std::string Stations = R"("vertices": [[10, 10], [50, 10], [90, 70]],
+    "stations": [{"vertex": 0, "name": "A"}, {"vertex": 1, "name": "B"}, {"vertex": 2, "name": "C"}])";
+const std::string Loop = R"("vertices": [[10, 10], [90, 10], [90, 70], [10, 70]], "loop": true)";
+
+const TRunCase RunCases[] = {
+    {"CityLine", "", 4000, {}, 7},
+    {"CityLineWithSens", "", 4000, {900, 1500, 2600}, 9.5},
+    {"Dwell", OneLineFile(Stations + R"(, "trains": 4, "headway": 1, "speed": 40, "dwell": 0.5)"), 3000, {}, 6},
+    {"Loop", OneLineFile(Loop + R"(, "trains": 3, "headway": 1.5, "speed": 60)"), 3000, {}, 4},
+    {"LoopWithSens", OneLineFile(Loop + R"(, "trains": 3, "headway": 1.5, "speed": 60)"), 3000, {700, 1900}, 2.5},
+    {"SeveralLines",
+     FileOfLines(R"({"name": "A", "code": "A", )" + Stations + R"(, "trains": 3, "dwell": 0.2},
+                 {"name": "B", "code": "B", )" + Loop + R"(, "trains": 5, "headway": 0.5, "speed": 80})"),
+     2500, {1200}, 3},
+};
+
+// What runs, made from a case, with what it needs kept alive.
+struct TRunning {
+    std::optional<TLineFileLoad> Load;
+    std::unique_ptr<TTrafficModel> Model;
+};
+
+std::unique_ptr<TRunning> Start(const TRunCase& run, const QTemporaryDir& dir)
+{
+    auto running = std::make_unique<TRunning>();
+    if (run.File.empty()) {
+        // Without a map: nothing is drawn.
+        running->Model = std::make_unique<TCityTraffic>(std::string(), std::function<void()>());
+    } else {
+        running->Load = ReadLineFile(WriteTestFile(dir.path(), "run.mivel.json", QByteArray::fromStdString(run.File)));
+        running->Model = std::make_unique<TLineFileTraffic>(*running->Load->File, running->Load->Map);
+    }
+    return running;
+}
+
+class ChartRecorderRun : public testing::TestWithParam<TRunCase> {};
+
+TEST_P(ChartRecorderRun, EveryColumnAPointWhereTheModelSaysTheTrainStood)
+{
+    const TRunCase& run = GetParam();
+    QTemporaryDir dir;
+    const std::unique_ptr<TRunning> running = Start(run, dir);
+    TTrafficModel& model = *running->Model;
+    TChartRecorder recorder(model);
+    recorder.SetTicksPerColumn(run.TicksPerColumn);
+
+    // Where the model says every train stood after every tick.
+    std::map<int, std::map<std::uint64_t, double>> stood;
+    for (std::uint64_t tick = 1; tick <= run.Ticks; ++tick) {
+        if (std::find(run.Sens.begin(), run.Sens.end(), tick) != run.Sens.end())
+            model.Reverse();
+        model.TickUnseen();
+        ASSERT_EQ(model.Ticks(), tick);
+        recorder.Observe(model);
+        for (int line = 0; line < recorder.LineCount(); ++line)
+            for (int train = 0; train < recorder.Line(line).Trains; ++train)
+                if (const std::optional<double> along = model.Along(recorder.TrainNumber(line, train)))
+                    stood[recorder.TrainNumber(line, train)][tick] = *along;
+    }
+
+    for (int line = 0; line < recorder.LineCount(); ++line) {
+        const TChartLine& chartLine = recorder.Line(line);
+        const TChartSamples& samples = recorder.Samples(line);
+        for (int train = 0; train < chartLine.Trains; ++train) {
+            SCOPED_TRACE(testing::Message() << "line " << line << ", train " << train);
+            const std::map<std::uint64_t, double>& where = stood[recorder.TrainNumber(line, train)];
+            const std::deque<TChartPoint>& points = samples.Points(train);
+            std::set<std::int64_t> columns;
+            for (std::size_t i = 0; i < points.size(); ++i) {
+                const TChartPoint& point = points[i];
+                ASSERT_TRUE(where.count(point.Tick)) << "a point at tick " << point.Tick << ", where it did not run";
+                EXPECT_EQ(point.Along, where.at(point.Tick)) << "at tick " << point.Tick;
+                EXPECT_TRUE(columns.insert(samples.Column(point.Tick)).second) << "two points in one column";
+                // A loop's trace never crosses the chart: it breaks at vertex 0.
+                if (chartLine.Loop && point.Joined) {
+                    EXPECT_LT(std::abs(point.Along - points[i - 1].Along), chartLine.Length / 2);
+                }
+            }
+            // Every column where the train ran has its point.
+            std::set<std::int64_t> ran;
+            for (const auto& [tick, along] : where)
+                ran.insert(samples.Column(tick));
+            EXPECT_EQ(columns, ran);
+            // The trace reaches as far as the train went: its turns are kept.
+            if (!chartLine.Loop && !where.empty()) {
+                double farthest = 0;
+                for (const auto& [tick, along] : where)
+                    farthest = std::max(farthest, along);
+                double drawn = 0;
+                for (const TChartPoint& point : points)
+                    drawn = std::max(drawn, point.Along);
+                EXPECT_EQ(drawn, farthest);
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ChartRecorder, ChartRecorderRun, testing::ValuesIn(RunCases),
+                         [](const testing::TestParamInfo<TRunCase>& info) { return std::string(info.param.Name); });
+
+TEST(ChartRecorder, ALoopsTraceBreaksEachTimeRound)
+{
+    QTemporaryDir dir;
+    const std::unique_ptr<TRunning> running =
+        Start({"Loop", OneLineFile(Loop + R"(, "trains": 1, "speed": 100)"), 0, {}, 0}, dir);
+    TChartRecorder recorder(*running->Model);
+    recorder.SetTicksPerColumn(5);
+    // The loop is 280 map pixels round: at 1 a tick, once round in 280 ticks.
+    for (int tick = 0; tick < 1000; ++tick) {
+        running->Model->TickUnseen();
+        recorder.Observe(*running->Model);
+    }
+    const std::deque<TChartPoint>& points = recorder.Samples(0).Points(0);
+    EXPECT_EQ(std::count_if(points.begin(), points.end(), [](const TChartPoint& p) { return !p.Joined; }), 4);
+}
+
+TEST(ChartRecorder, TheCityLinesTerminiStandForItsStations)
+{
+    const TCityTraffic city{std::string(), std::function<void()>()};
+    const TChartRecorder recorder(city);
+    ASSERT_EQ(recorder.LineCount(), 1);
+    const TChartLine& line = recorder.Line(0);
+    EXPECT_EQ(line.Length, 915);
+    EXPECT_EQ(line.Trains, 19);
+    EXPECT_EQ(line.Colour, QColor(0xd0, 0x20, 0x2e));
+    ASSERT_EQ(line.Stops.size(), 2u);
+    EXPECT_EQ(line.Stops[0].Along, 0);
+    EXPECT_EQ(line.Stops[0].Label, "Start terminus");
+    EXPECT_EQ(line.Stops[1].Along, 915);
+    EXPECT_EQ(line.Stops[1].Label, "Far terminus");
+}
+
+}  // namespace
+
+}  // namespace Mivel

@@ -1,0 +1,70 @@
+#!/usr/bin/env python3
+"""The naming convention of .clang-tidy, over the project's own sources
+beyond the tests: check-naming.py SOURCE_DIR BUILD_DIR, where BUILD_DIR holds
+compile_commands.json.
+
+clang-tidy reads one file a target that includes all the target's sources,
+so that Qt's headers are parsed once a target rather than once a source.
+Names two sources of a target both keep to themselves then meet; the
+compiler's complaints about that are not this check's business."""
+
+import concurrent.futures
+import json
+import os
+import re
+import shlex
+import subprocess
+import sys
+
+OWN_FOLDERS = "app|bench|display|edit|gtfs|line|linefile|sim|tools|traffic"
+
+
+def targets_of(source_dir, build_dir):
+    own = re.compile(rf"^{re.escape(source_dir)}/({OWN_FOLDERS})/")
+    targets = {}
+    with open(os.path.join(build_dir, "compile_commands.json"), encoding="utf-8") as commands:
+        for entry in json.load(commands):
+            if not own.match(entry["file"]):
+                continue
+            arguments = entry.get("arguments") or shlex.split(entry["command"])
+            output = arguments[arguments.index("-o") + 1]
+            target = re.search(r"CMakeFiles/([^/]+)\.dir/", output).group(1)
+            flags = []
+            skip = False
+            for argument in arguments[1:]:
+                if skip:
+                    skip = False
+                elif argument in ("-o", "-c", "-MF", "-MT"):
+                    skip = True
+                elif argument != "-MD":
+                    flags.append(argument)
+            targets.setdefault(target, (flags, []))[1].append(entry["file"])
+    return own, targets
+
+
+def check(source_dir, build_dir, own, target, flags, files):
+    unity = os.path.join(build_dir, "naming-check", target + ".cpp")
+    with open(unity, "w", encoding="utf-8") as out:
+        out.writelines(f'#include "{file}"\n' for file in sorted(files))
+    run = subprocess.run(
+        ["clang-tidy", "--quiet", f"--config-file={source_dir}/.clang-tidy",
+         f"--header-filter={own.pattern}", unity, "--", *flags],
+        capture_output=True, text=True, check=False)
+    if "[readability-identifier-naming" not in run.stdout and run.returncode not in (0, 1):
+        return [f"{target}: clang-tidy failed: {run.stderr.strip()}"]
+    return [line for line in run.stdout.splitlines() if "[readability-identifier-naming" in line]
+
+
+def main():
+    source_dir, build_dir = (os.path.realpath(path) for path in sys.argv[1:3])
+    own, targets = targets_of(source_dir, build_dir)
+    os.makedirs(os.path.join(build_dir, "naming-check"), exist_ok=True)
+    with concurrent.futures.ThreadPoolExecutor(os.cpu_count()) as pool:
+        found = pool.map(lambda item: check(source_dir, build_dir, own, item[0], *item[1]), targets.items())
+        problems = sorted({line for lines in found for line in lines})
+    print("\n".join(problems))
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,44 @@
+#include "tools/trace/TraceChart.h"
+
+#include "display/chart/ChartPicture.h"
+#include "display/PngFile.h"
+#include "traffic/TrafficModel.h"
+
+namespace Mivel {
+
+TTraceChart::TTraceChart(const TTraceOptions& options, int line)
+    : Options(options), Line(line), File(QString::fromStdString(options.ChartPath))
+{
+}
+
+bool TTraceChart::Fail(const std::string& reason)
+{
+    Message = "chart \"" + Options.ChartPath + "\": " + reason;
+    return false;
+}
+
+bool TTraceChart::Open()
+{
+    return File.open(QIODevice::WriteOnly) || Fail(File.errorString().toStdString());
+}
+
+void TTraceChart::Observe(const TTrafficModel& model)
+{
+    if (!Recorder) {
+        Recorder.emplace(model);
+        Geometry = WholeRunLayout(QSize(Options.ChartWidth, Options.ChartHeight), Options.Ticks,
+                                  1000.0 / model.TickInterval(), Recorder->Line(Line).Length);
+        Recorder->SetTicksPerColumn(Geometry.TicksPerColumn);
+    }
+    Recorder->Observe(model);
+}
+
+bool TTraceChart::Write()
+{
+    const TChartScene scene{Recorder->Line(Line), Recorder->Samples(Line)};
+    const bool written = Options.Chart == TChartFormat::Svg ? WriteChartSvg(Geometry, scene, File) && File.commit()
+                                                            : WritePng(ChartPicture(Geometry, scene), File);
+    return written || Fail("cannot be written: " + File.errorString().toStdString());
+}
+
+}  // namespace Mivel

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "display/chart/ChartLine.h"
+#include "display/chart/ChartSamples.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Mivel {
+
+class TTrafficModel;
+
+// What the time–distance chart keeps of what runs: every line's trains,
+// sampled after each tick, whether or not a chart shows them.
+class TChartRecorder {
+public:
+    // The lines of `model`, nothing sampled yet.
+    explicit TChartRecorder(const TTrafficModel& model);
+
+    int LineCount() const { return static_cast<int>(Lines.size()); }
+    const TChartLine& Line(int index) const { return Lines[static_cast<std::size_t>(index)].Line; }
+    const TChartSamples& Samples(int index) const { return Lines[static_cast<std::size_t>(index)].Samples; }
+    // The model's number of the line's train `train` (from 0).
+    int TrainNumber(int line, int train) const { return Lines[static_cast<std::size_t>(line)].FirstTrain + train; }
+
+    // Where every train of `model` stands after the tick it just ran.
+    void Observe(const TTrafficModel& model);
+    void SetTicksPerColumn(double ticks);
+    void ForgetBefore(std::uint64_t tick);
+
+private:
+    struct TRecordedLine {
+        TChartLine Line;
+        int FirstTrain = 1;
+        TChartSamples Samples;
+    };
+
+    std::vector<TRecordedLine> Lines;
+};
+
+}  // namespace Mivel
