@@ -89,7 +89,15 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
                                              "instead of the city line. A file ending in .json may also be given "
                                              "alone, without --line."),
                                   TTexts::tr("FILE"));
-    parser.addOptions({help, version, speed, screenshot, mute, line});
+    const QCommandLineOption edit(QStringLiteral("edit"),
+                                  TTexts::tr("Open the line file FILE in the editor, to draw its lines, change them "
+                                             "and save them."),
+                                  TTexts::tr("FILE"));
+    const QCommandLineOption newFile(QStringLiteral("new"),
+                                     TTexts::tr("Start a new line file over the map PICTURE (PNG, JPEG or BMP) in the "
+                                                "editor."),
+                                     TTexts::tr("PICTURE"));
+    parser.addOptions({help, version, speed, screenshot, mute, line, edit, newFile});
     parser.addOptions(QtOptions());
     parser.addPositionalArgument(TTexts::tr("FILE"),
                                  TTexts::tr("Where --screenshot-after saves the frame; or else a line file to show, "
@@ -141,6 +149,17 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
             return Failure(TTexts::tr("--line needs a line file"));
     }
 
+    if (parser.isSet(edit)) {
+        options.EditFile = parser.value(edit);
+        if (options.EditFile.isEmpty())
+            return Failure(TTexts::tr("--edit needs a line file"));
+    }
+    if (parser.isSet(newFile)) {
+        options.NewPicture = parser.value(newFile);
+        if (options.NewPicture.isEmpty())
+            return Failure(TTexts::tr("--new needs a picture"));
+    }
+
     QStringList files = parser.positionalArguments();
     // A file manager opens a line file with its name alone.
     if (!parser.isSet(screenshot) && files.size() == 1 && files.constFirst().endsWith(QLatin1String(".json"))) {
@@ -148,6 +167,8 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
             return Failure(TTexts::tr("two line files, '%1' and '%2'").arg(options.LineFile, files.constFirst()));
         options.LineFile = files.takeFirst();
     }
+    if (int(!options.LineFile.isEmpty()) + int(!options.EditFile.isEmpty()) + int(!options.NewPicture.isEmpty()) > 1)
+        return Failure(TTexts::tr("only one of a line file, --edit and --new may be given"));
     if (parser.isSet(screenshot)) {
         const QString text = parser.value(screenshot);
         bool isNumber = false;

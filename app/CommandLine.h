@@ -16,6 +16,8 @@ struct TLaunchOptions {
     QString ScreenshotPath;                  // where that frame goes
     bool Mute = false;                       // the beeps silenced from the start
     QString LineFile;                        // a line file to show instead of the city line
+    QString EditFile;                        // a line file to open in the editor
+    QString NewPicture;                      // a picture to draw a new line file on, in the editor
 };
 
 // The outcome of reading the command line. When ExitCode is set, the

@@ -4,6 +4,8 @@
 #include "app/Application.h"
 #include "app/chart/TimeDistanceChart.h"
 #include "app/Controls.h"
+#include "app/editor/EditPanel.h"
+#include "app/editor/LineEditor.h"
 #include "app/follow/FollowedTrain.h"
 #include "app/keys/Keyboard.h"
 #include "app/keys/PlaybackSpeed.h"
@@ -36,6 +38,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <initializer_list>
 #include <iterator>
 #include <utility>
 #include <vector>
@@ -85,7 +88,8 @@ TForm1::TForm1(std::string mapPath)
     OnClick(BitBtn1, [this] { BitBtn1Click(); });
     connect(Running, &TTraffic::Replaced, this, [this] { TrafficReplaced(); });
 
-    ConnectKeys(new TWindowKeys(this));
+    Keys = new TWindowKeys(this);
+    ConnectKeys(Keys);
     NameForAssistiveTechnology({{Label1, Edit1}, {Label2, Edit2}, {Label3, Edit3}, {Label4, Edit4},
                                 {Label5, Edit5}, {Label6, Edit6}, {Label7, Edit7}},
                                Edit9, *Running, PaintBox1);
@@ -103,6 +107,19 @@ TForm1::TForm1(std::string mapPath)
     Sight->OnBackInSight = [this] { CatchUpScreen(); };
     Opener = new TLineFileOpener(this);
     connect(Opener, &TLineFileOpener::Opened, this, [this](const TLineFileLoad& load) { ShowLineFile(load); });
+    LineEditor = new TLineEditor(*Running, MapView, PaintBox1, this, [this] {
+        // In the read-outs' place, which it takes while editing.
+        EditPanel = new TEditPanel(Panel1->parentWidget());
+        EditPanel->setGeometry(720, 32, 129, 504);
+        EditPanel->hide();
+        Layout->AddToColumn(EditPanel);
+        return EditPanel;
+    });
+    Opener->MayReplace = [this] { return LineEditor->MayDiscard(); };
+    connect(LineEditor, &TLineEditor::EditingChanged, this, [this](bool editing) { EditingChanged(editing); });
+    // Hidden while the lines are edited, back as it was after.
+    connect(LineEditor, &TLineEditor::EditingChanged, Chart, &TTimeDistanceChart::SetSuspended);
+    connect(LineEditor, &TLineEditor::DocumentChanged, this, [this] { RefreshTitle(); });
 
     // A failed creation step is reported like any handler's; the window stays.
     GuardHandler([this] { FormCreate(); });
@@ -122,10 +139,13 @@ void TForm1::ConnectKeys(TWindowKeys* keys)
     // Full screen is one flag over the window's state, so that leaving it
     // returns a maximised window to maximised.
     connect(keys, &TWindowKeys::FullScreen, this, [this] { setWindowState(windowState() ^ Qt::WindowFullScreen); });
-    // Escape undoes one thing at a time: full screen first, then the selection.
+    // Escape undoes one thing at a time: full screen first, then editing or
+    // the selection.
     connect(keys, &TWindowKeys::Back, this, [this] {
         if (isFullScreen())
             setWindowState(windowState() ^ Qt::WindowFullScreen);
+        else if (LineEditor->Editing())
+            LineEditor->Leave();
         else
             Follow->Selection.Clear();
     });
@@ -133,7 +153,10 @@ void TForm1::ConnectKeys(TWindowKeys* keys)
     connect(keys, &TWindowKeys::PreviousTrain, this, [this] { Follow->SelectPrevious(); });
     connect(keys, &TWindowKeys::Mute, this, [this] { Sound.SetMuted(!Sound.Muted()); });
     connect(keys, &TWindowKeys::OpenLineFile, this, [this] { Opener->Choose(); });
-    connect(keys, &TWindowKeys::OpenCityLine, this, [this] { ShowCityLine(); });
+    connect(keys, &TWindowKeys::OpenCityLine, this, [this] {
+        if (LineEditor->MayDiscard())
+            ShowCityLine();
+    });
     connect(keys, &TWindowKeys::Chart, this, [this] { Chart->Toggle(); });
 
     Button1->setToolTip(tr("Reverse every train (S)"));
@@ -294,7 +317,33 @@ void TForm1::ShowReadouts(const TReadouts& readouts)
 
 void TForm1::RefreshTitle()
 {
-    setWindowTitle(MainWindowTitle(Speed->TicksPerEvent(), !Timer1.Enabled(), Sound.Muted(), Running->Model().Name()));
+    // The edited file's name carries the desktop's unsaved mark.
+    const QString name = Running->Model().Name() + (LineEditor->HasDocument() ? QStringLiteral("[*]") : QString());
+    setWindowTitle(LineEditor->Editing()
+                       ? EditorWindowTitle(name)
+                       : MainWindowTitle(Speed->TicksPerEvent(), !Timer1.Enabled(), Sound.Muted(), name));
+    setWindowModified(LineEditor->Modified());
+}
+
+void TForm1::EditingChanged(bool editing)
+{
+    for (QWidget* readouts : std::initializer_list<QWidget*>{Panel1, Button1, Edit9, Button2, Button3})
+        readouts->setVisible(!editing);
+    if (EditPanel)
+        EditPanel->setVisible(editing);
+    Keys->SetRunning(!editing);
+    if (editing) {
+        if (PaintBox1->focusPolicy() == Qt::NoFocus)
+            FocusBeforeEditing = focusWidget();
+        // The map takes the keys, so that Enter no longer reaches QUITTER.
+        PaintBox1->setFocusPolicy(Qt::StrongFocus);
+        PaintBox1->setFocus(Qt::OtherFocusReason);
+    } else if (PaintBox1->focusPolicy() != Qt::NoFocus) {
+        PaintBox1->setFocusPolicy(Qt::NoFocus);
+        (FocusBeforeEditing ? FocusBeforeEditing : BitBtn1)->setFocus(Qt::OtherFocusReason);
+        FocusBeforeEditing = nullptr;
+    }
+    RefreshTitle();
 }
 
 void TForm1::Button1Click()
@@ -315,6 +364,8 @@ void TForm1::Button3Click()
 
 void TForm1::BitBtn1Click()
 {
+    if (!LineEditor->MayDiscard())
+        return;
     // Later ticks and paints find no bitmap and draw nothing, whichever
     // model runs.
     Running->Model().ReleaseFrame();
@@ -323,7 +374,8 @@ void TForm1::BitBtn1Click()
 
 void TForm1::ShowLineFile(const TLineFileLoad& load)
 {
-    Running->Replace(std::make_unique<TLineFileTraffic>(*load.File, DrawLinesOnMap(load.Map, *load.File)));
+    Running->Replace(std::make_unique<TLineFileTraffic>(*load.File, DrawLinesOnMap(load.Map, *load.File), load.Map,
+                                                        QString::fromStdString(load.Path)));
 }
 
 void TForm1::ShowCityLine()

@@ -23,8 +23,10 @@ class QPushButton;
 
 namespace Mivel {
 
+class TEditPanel;
 class TFillLayout;
 class TFollowedTrain;
+class TLineEditor;
 class TPaintBox;
 class TLineFileOpener;
 class TPlaybackSpeed;
@@ -63,6 +65,8 @@ public:
     TTraffic& Traffic() const { return *Running; }
     // How the map is scaled on screen.
     const TMapView& View() const { return MapView; }
+    // Drawing and saving line files.
+    TLineEditor& Editor() const { return *LineEditor; }
     // How it starts, as the command line asks.
     void SetSpeed(int ticksPerEvent);
     void SetSoundPlayer(std::unique_ptr<TBellPlayer> player);
@@ -108,6 +112,8 @@ private:
     // size is.
     void FitWindowToMap(QSize wanted);
     void ConnectKeys(TWindowKeys* keys);
+    // The panel column, the keys and the focus for editing, or for running.
+    void EditingChanged(bool editing);
 
     // A city line as the window runs it: its map from MapPath, its beeps
     // through the window's.
@@ -120,10 +126,14 @@ private:
     TMapView MapView;
     TFollowedTrain* Follow = nullptr;  // the train the user follows
     TWindowSight* Sight = nullptr;     // whether anybody can see the window
+    TLineEditor* LineEditor = nullptr;
+    TEditPanel* EditPanel = nullptr;  // the column while editing, in place of the read-outs
     TScreen Screen;
     TFillLayout* Layout = nullptr;
     TEventBeeps Beeps;
     TLineFileOpener* Opener = nullptr;
+    TWindowKeys* Keys = nullptr;
+    QWidget* FocusBeforeEditing = nullptr;
     TTimeDistanceChart* Chart = nullptr;
     std::vector<QRect> Damage;  // this event's rectangles, not yet marked for painting
     bool ScreenBehind = false;  // ticks ran while nobody saw the window

@@ -22,4 +22,10 @@ QString MainWindowTitle(int ticksPerEvent, bool paused, bool muted, const QStrin
     return parts.join(QStringLiteral(" — "));
 }
 
+QString EditorWindowTitle(const QString& lineFile)
+{
+    return QStringList{QStringLiteral("Mivel"), lineFile, QCoreApplication::translate("WindowTitle", "editing")}.join(
+        QStringLiteral(" — "));
+}
+
 }  // namespace Mivel

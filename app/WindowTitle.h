@@ -9,4 +9,8 @@ namespace Mivel {
 // "muted" while the beeps are silenced.
 QString MainWindowTitle(int ticksPerEvent, bool paused, bool muted = false, const QString& lineFile = {});
 
+// The title while a line file is edited: the program's name, the file's,
+// and that it is being edited.
+QString EditorWindowTitle(const QString& lineFile);
+
 }  // namespace Mivel

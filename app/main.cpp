@@ -1,5 +1,6 @@
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "app/editor/LineEditor.h"
 #include "app/FirstPaint.h"
 #include "app/language/Translations.h"
 #include "app/PaintBox.h"
@@ -13,19 +14,23 @@
 #include "Version.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace Mivel {
 
 namespace {
 
-// Ends the program before any window, as the command line or a bad line
-// file asks, in the user's language. The translations need an application
-// object, and this one needs no display: --help works without one.
-int EndBeforeWindow(int argc, char** argv, const QStringList& arguments, const std::optional<TLineFileLoad>& lineFile)
+// Ends the program before any window, as the command line, a bad line file
+// or a picture that cannot be a map asks, in the user's language. The
+// translations need an application object, and this one needs no display:
+// --help works without one.
+int EndBeforeWindow(int argc, char** argv, const QStringList& arguments, const std::vector<TLineFileProblem>& problems)
 {
     QCoreApplication application(argc, argv);
     InstallTranslations();
@@ -36,8 +41,16 @@ int EndBeforeWindow(int argc, char** argv, const QStringList& arguments, const s
         std::fputs(qPrintable(commandLine.Error), stderr);
         return *commandLine.ExitCode;
     }
-    for (const TLineFileProblem& problem : lineFile->Problems)
-        std::fprintf(stderr, "mivel: %s\n", qPrintable(LineFileMessage(problem, commandLine.Options.LineFile)));
+    const TLaunchOptions& options = commandLine.Options;
+    for (TLineFileProblem problem : problems) {
+        QString path = options.EditFile.isEmpty() ? options.LineFile : options.EditFile;
+        if (!options.NewPicture.isEmpty()) {
+            // The picture is the file at fault, not a field of one.
+            path = options.NewPicture;
+            problem.Field.clear();
+        }
+        std::fprintf(stderr, "mivel: %s\n", qPrintable(LineFileMessage(problem, path)));
+    }
     return 2;
 }
 
@@ -54,20 +67,34 @@ int main(int argc, char** argv)
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     const TCommandLine commandLine = ParseCommandLine(arguments);
-    // A bad line file is told before any window, or display, is needed.
+    const TLaunchOptions& options = commandLine.Options;
+    // A bad line file, or a picture that cannot be a map, is told before any
+    // window, or display, is needed.
     std::optional<TLineFileLoad> lineFile;
-    if (const QString& path = commandLine.Options.LineFile; !commandLine.ExitCode && !path.isEmpty())
-        lineFile = ReadLineFile(path.toStdString());
-    if (commandLine.ExitCode || (lineFile && !lineFile->File))
-        return EndBeforeWindow(argc, argv, arguments, lineFile);
+    const QString& lineFilePath = options.EditFile.isEmpty() ? options.LineFile : options.EditFile;
+    if (!commandLine.ExitCode && !lineFilePath.isEmpty())
+        lineFile = ReadLineFile(lineFilePath.toStdString());
+    std::optional<TMapPictureLoad> newPicture;
+    if (!commandLine.ExitCode && !options.NewPicture.isEmpty())
+        newPicture = ReadMapPicture(QFileInfo(options.NewPicture).absoluteFilePath().toStdString());
+    if (commandLine.ExitCode)
+        return EndBeforeWindow(argc, argv, arguments, {});
+    if (lineFile && !lineFile->File)
+        return EndBeforeWindow(argc, argv, arguments, lineFile->Problems);
+    if (newPicture && !newPicture->Problems.empty())
+        return EndBeforeWindow(argc, argv, arguments, newPicture->Problems);
 
     TApplication application(argc, argv);
     InstallTranslations();
     // Wayland desktops find the program's name and icon by this.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(MivelAppId));
     TForm1 form1;
-    if (lineFile)
+    if (lineFile && !options.EditFile.isEmpty())
+        form1.Editor().Open(*lineFile);
+    else if (lineFile)
         form1.ShowLineFile(*lineFile);
+    else if (newPicture)
+        form1.Editor().NewOver(options.NewPicture, std::move(newPicture->Picture));
     form1.SetSpeed(commandLine.Options.Speed);
     form1.SetSoundPlayer(std::make_unique<TCanberraBell>());
     form1.SetMuted(commandLine.Options.Mute);
@@ -81,7 +108,7 @@ int main(int argc, char** argv)
         AttachSplash(*form2, form1);
         form2->show();
     });
-    if (const TLaunchOptions& options = commandLine.Options; options.ScreenshotAfter)
+    if (options.ScreenshotAfter)
         return RunThenScreenshot(form1, *options.ScreenshotAfter, options.ScreenshotPath);
     return application.exec();
 }

@@ -13,9 +13,19 @@ struct TMapPoint {
     friend bool operator==(const TMapPoint&, const TMapPoint&) = default;
 };
 
+// A field of a line file that Mivel does not know, kept so that a save
+// writes it back: its name and its value as compact JSON text. A file's
+// unknown fields are kept in the order of their names.
+struct TExtraField {
+    std::string Key;
+    std::string Json;
+    friend bool operator==(const TExtraField&, const TExtraField&) = default;
+};
+
 struct TStation {
     int Vertex = 0;  // index into the line's vertices
     std::string Name;
+    std::vector<TExtraField> Extra{};  // the fields the reader did not know
     friend bool operator==(const TStation&, const TStation&) = default;
 };
 
@@ -32,6 +42,7 @@ struct TFileLine {
     double Speed = 100;    // map pixels per second
     double Dwell = 0;      // seconds at each station
     bool Draw = true;      // draw the line on the map at load
+    std::vector<TExtraField> Extra{};  // the fields the reader did not know
     friend bool operator==(const TFileLine&, const TFileLine&) = default;
 };
 
@@ -43,6 +54,7 @@ struct TLineFile {
     int MapWidth = 0;
     int MapHeight = 0;
     std::vector<TFileLine> Lines;
+    std::vector<TExtraField> Extra{};  // the fields the reader did not know
     friend bool operator==(const TLineFile&, const TLineFile&) = default;
 };
 

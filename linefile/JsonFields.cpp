@@ -1,5 +1,8 @@
 #include "linefile/JsonFields.h"
 
+#include <QJsonDocument>
+
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -78,6 +81,21 @@ std::optional<std::pair<double, double>> NumberPair(const QJsonValue& value, con
     if (!numbers)
         return std::nullopt;
     return std::pair(pair[0].toDouble(), pair[1].toDouble());
+}
+
+std::vector<TExtraField> UnknownFields(const QJsonObject& object, std::initializer_list<const char*> known)
+{
+    std::vector<TExtraField> extra;
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const QString key = it.key();
+        if (std::any_of(known.begin(), known.end(), [&key](const char* name) { return key == QLatin1String(name); }))
+            continue;
+        // A value alone is no document: it is written inside an array, which
+        // is then taken off.
+        const QByteArray text = QJsonDocument(QJsonArray{it.value()}).toJson(QJsonDocument::Compact);
+        extra.push_back({key.toStdString(), text.mid(1, text.size() - 2).toStdString()});
+    }
+    return extra;
 }
 
 TJsonFields::TJsonFields(QJsonObject object, std::string path, TProblemList& problems)

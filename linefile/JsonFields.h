@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QJsonValue>
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <utility>
@@ -44,6 +45,10 @@ std::optional<QJsonObject> ObjectItem(const QJsonValue& value, const std::string
 // `expected` names the pair ("point" or "size") when it is not an array.
 std::optional<std::pair<double, double>> NumberPair(const QJsonValue& value, const std::string& path,
                                                     const char* expected, TProblemList& problems);
+
+// The fields of `object` not among `known`, each with its value as compact
+// JSON, so that a save can write them back.
+std::vector<TExtraField> UnknownFields(const QJsonObject& object, std::initializer_list<const char*> known);
 
 enum class TPresence { Required, Optional };
 

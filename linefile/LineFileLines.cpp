@@ -1,5 +1,6 @@
 #include "linefile/LineFileLines.h"
 
+#include "line/LineFileLimits.h"
 #include "line/LinePath.h"
 
 #include <QColor>
@@ -10,23 +11,6 @@
 namespace Mivel {
 
 namespace {
-
-constexpr int MaxTrains = 99;
-constexpr double MinHeadway = 0.01;  // so that a launch comes every tick at most
-constexpr double MaxSeconds = 3600;
-constexpr double MaxSpeed = 10000;
-constexpr std::size_t MaxCodeLength = 3;
-constexpr double MinLength = 1;  // map pixels
-
-bool IsCode(const std::string& code)
-{
-    if (code.empty() || code.size() > MaxCodeLength)
-        return false;
-    for (const char c : code)
-        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')))
-            return false;
-    return true;
-}
 
 std::vector<std::string> Range(double value, double least, double most)
 {
@@ -59,20 +43,17 @@ std::optional<std::vector<TMapPoint>> ReadVertices(const QJsonArray& array, cons
     return vertices;
 }
 
-// A train may step up to a hundred pixels a tick and is run back at the
-// termini, or round a loop, as often as a step needs: a path of a pixel or
-// more keeps that to a hundred turns a tick.
 void CheckLength(const std::vector<TMapPoint>& vertices, bool loop, const std::string& path, TProblemList& problems)
 {
     const double length = BuildLinePath(vertices, loop).Length;
-    if (length < MinLength)
+    if (length < MinPathLength)
         problems.Add(TLineFileProblemKind::TooShort, path, {NumberText(length)});
 }
 
 void CheckVertexCount(const std::vector<TMapPoint>& vertices, bool loop, const std::string& path,
                       TProblemList& problems)
 {
-    const std::size_t least = loop ? 3 : 2;
+    const std::size_t least = LeastVertices(loop);
     if (vertices.size() < least)
         problems.Add(TLineFileProblemKind::TooFewVertices, path,
                      {std::to_string(vertices.size()), std::to_string(least)});
@@ -124,7 +105,7 @@ std::vector<TStation> ReadStations(const QJsonArray& array, const std::string& p
             continue;
         }
         first = stationPath;
-        stations.push_back({index, name.value_or(std::string())});
+        stations.push_back({index, name.value_or(std::string()), UnknownFields(*object, {"vertex", "name"})});
     }
     return stations;
 }
@@ -139,7 +120,7 @@ TFileLine ReadFileLine(const QJsonObject& object, const std::string& path, std::
     line.Name = fields.String("name", TPresence::Required).value_or(std::string());
 
     if (const std::optional<std::string> code = fields.String("code", TPresence::Optional)) {
-        if (IsCode(*code))
+        if (IsLineCode(*code))
             line.Code = *code;
         else
             problems.Add(TLineFileProblemKind::BadCode, fields.Path("code"), {*code});
@@ -198,6 +179,8 @@ TFileLine ReadFileLine(const QJsonObject& object, const std::string& path, std::
             problems.Add(TLineFileProblemKind::OutOfRange, fields.Path("dwell"), Range(*dwell, 0, MaxSeconds));
     }
     line.Draw = fields.Boolean("draw").value_or(true);
+    line.Extra = UnknownFields(object, {"name", "code", "colour", "vertices", "loop", "stations", "trains",
+                                        "headway", "speed", "dwell", "draw"});
     return line;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "line/LineFileLimits.h"
 #include "linefile/JsonFields.h"
 #include "linefile/RegularFile.h"
 
@@ -13,9 +14,6 @@
 #include <string>
 
 namespace Mivel {
-
-// The most pixels a map may have a side, picture or plain background.
-inline constexpr int MaxMapSide = 16384;
 
 // Where the picture `map` names, as seen from the line file at
 // `lineFilePath`: in the line file's folder, or at `map` if it is absolute.

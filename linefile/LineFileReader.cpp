@@ -1,5 +1,6 @@
 #include "linefile/LineFileReader.h"
 
+#include "line/LineFileLimits.h"
 #include "linefile/JsonFields.h"
 #include "linefile/LineFileLines.h"
 #include "linefile/LineFileMap.h"
@@ -15,11 +16,8 @@ namespace Mivel {
 
 namespace {
 
-constexpr int Version = 1;
 // Far beyond any line file, small enough to read into memory at once.
 constexpr std::int64_t MaxFileBytes = std::int64_t{16} << 20;
-// One code letter each, when none is given.
-constexpr qsizetype MaxLines = 26;
 
 TLineFileLoad Refused(TLineFileProblemKind kind, std::vector<std::string> values = {}, std::string field = {})
 {
@@ -95,7 +93,7 @@ std::vector<TFileLine> ReadLines(TJsonFields& fields, std::optional<QSize> mapSi
         return lines;
     if (array->isEmpty())
         problems.Add(TLineFileProblemKind::NoLines, "lines");
-    if (array->size() > MaxLines)
+    if (static_cast<std::size_t>(array->size()) > MaxLines)
         problems.Add(TLineFileProblemKind::TooManyLines, "lines",
                      {std::to_string(array->size()), std::to_string(MaxLines)});
     std::vector<std::string> paths;
@@ -116,12 +114,13 @@ TLineFileLoad ReadDocument(const QJsonObject& document, const std::string& path)
     TJsonFields fields(document, {}, problems);
     const std::optional<double> version = fields.Number("mivel", TPresence::Required);
     // Another version's fields may mean anything: nothing more is checked.
-    if (version && *version != Version)
-        return Refused(TLineFileProblemKind::WrongVersion, {NumberText(*version), std::to_string(Version)},
+    if (version && *version != LineFileVersion)
+        return Refused(TLineFileProblemKind::WrongVersion, {NumberText(*version), std::to_string(LineFileVersion)},
                        fields.Path("mivel"));
 
     TLineFile file;
     file.Name = fields.String("name", TPresence::Required).value_or(std::string());
+    file.Extra = UnknownFields(document, {"mivel", "name", "map", "size", "lines"});
     TMapSource map = ReadMap(fields, path, file.MapPath, problems);
     const std::optional<QSize> mapSize = map.Size.isValid() ? std::optional(map.Size) : std::nullopt;
     file.Lines = ReadLines(fields, mapSize, problems);
@@ -142,9 +141,7 @@ TLineFileLoad ReadDocument(const QJsonObject& document, const std::string& path)
     return load;
 }
 
-}  // namespace
-
-TLineFileLoad ReadLineFile(const std::string& path)
+TLineFileLoad ReadLineFileAt(const std::string& path)
 {
     const TRegularFile file(path);
     if (!file.IsOpen())
@@ -159,6 +156,26 @@ TLineFileLoad ReadLineFile(const std::string& path)
     if (!document.isObject())
         return Refused(TLineFileProblemKind::NotAnObject);
     return ReadDocument(document.object(), path);
+}
+
+}  // namespace
+
+TLineFileLoad ReadLineFile(const std::string& path)
+{
+    TLineFileLoad load = ReadLineFileAt(path);
+    load.Path = path;
+    return load;
+}
+
+TMapPictureLoad ReadMapPicture(const std::string& path)
+{
+    TProblemList problems;
+    TMapPictureLoad load;
+    if (std::unique_ptr<TMapPicture> picture = TMapPicture::Open(path, problems))
+        if (std::optional<QImage> image = picture->Decode(problems))
+            load.Picture = std::move(*image);
+    load.Problems = problems.Take();
+    return load;
 }
 
 }  // namespace Mivel

@@ -63,11 +63,20 @@ struct TLineFileLoad {
     std::optional<TLineFile> File;
     QImage Map;
     std::vector<TLineFileProblem> Problems;
+    std::string Path{};  // the file read
 };
 
 // Reads and checks a line file. Never throws on a bad file, never hangs on
 // a FIFO, and refuses before allocating what an oversized file or picture
 // would need.
 TLineFileLoad ReadLineFile(const std::string& path);
+
+// A picture read as a line file's map, as ReadLineFile reads one: the
+// picture, or no picture and its problems, under the field "map".
+struct TMapPictureLoad {
+    QImage Picture;
+    std::vector<TLineFileProblem> Problems;
+};
+TMapPictureLoad ReadMapPicture(const std::string& path);
 
 }  // namespace Mivel

@@ -2,6 +2,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QList>
 #include <QSaveFile>
 
 #include <charconv>
@@ -64,6 +68,44 @@ void Colour(QByteArray& out, std::uint32_t colour)
     out.append(text);
 }
 
+// A field the reader did not know, after the known ones of its object, its
+// value laid out at the object's indentation, two spaces a level, as the
+// rest of the file.
+void Extra(QByteArray& out, const TExtraField& field, const QByteArray& indent)
+{
+    out.append(",\n");
+    out.append(indent);
+    String(out, field.Key);
+    out.append(": ");
+    const QJsonValue value = QJsonDocument::fromJson(QByteArray::fromStdString("[" + field.Json + "]")).array().at(0);
+    if (!(value.isObject() && !value.toObject().isEmpty()) && !(value.isArray() && !value.toArray().isEmpty())) {
+        out.append(QByteArray::fromStdString(field.Json));
+        return;
+    }
+    const QByteArray text = value.isObject() ? QJsonDocument(value.toObject()).toJson(QJsonDocument::Indented)
+                                             : QJsonDocument(value.toArray()).toJson(QJsonDocument::Indented);
+    const QList<QByteArray> rows = text.trimmed().split('\n');
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const QByteArray& row = rows[i];
+        if (i > 0) {
+            out.append('\n');
+            out.append(indent);
+        }
+        // Qt indents by four spaces a level.
+        qsizetype spaces = 0;
+        while (spaces < row.size() && row[spaces] == ' ')
+            ++spaces;
+        out.append(QByteArray(spaces / 2, ' '));
+        out.append(row.mid(spaces));
+    }
+}
+
+void Extras(QByteArray& out, const std::vector<TExtraField>& fields, const QByteArray& indent)
+{
+    for (const TExtraField& field : fields)
+        Extra(out, field, indent);
+}
+
 // The picture's path as the file names it.
 std::string MapName(const std::string& mapPath, const QString& path)
 {
@@ -101,6 +143,13 @@ void Line(QByteArray& out, const TFileLine& line)
         out.append(QByteArray::number(line.Stations[i].Vertex));
         out.append(", \"name\": ");
         String(out, line.Stations[i].Name);
+        // A station stands on one row: its other fields too.
+        for (const TExtraField& field : line.Stations[i].Extra) {
+            out.append(", ");
+            String(out, field.Key);
+            out.append(": ");
+            out.append(QByteArray::fromStdString(field.Json));
+        }
         out.append('}');
     }
     out.append(line.Stations.empty() ? "]" : "\n      ]");
@@ -114,6 +163,7 @@ void Line(QByteArray& out, const TFileLine& line)
     Number(out, line.Dwell);
     out.append(",\n      \"draw\": ");
     out.append(line.Draw ? "true" : "false");
+    Extras(out, line.Extra, "      ");
     out.append("\n    }");
 }
 
@@ -139,7 +189,9 @@ QByteArray LineFileText(const TLineFile& file, const QString& path)
         out.append(i == 0 ? "\n" : ",\n");
         Line(out, file.Lines[i]);
     }
-    out.append(file.Lines.empty() ? "]\n}\n" : "\n  ]\n}\n");
+    out.append(file.Lines.empty() ? "]" : "\n  ]");
+    Extras(out, file.Extra, "  ");
+    out.append("\n}\n");
     return out;
 }
 

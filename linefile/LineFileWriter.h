@@ -12,6 +12,7 @@ namespace Mivel {
 // to the same double. The map is the picture at `file.MapPath`, written
 // relative to `path`'s folder where it lies in it or below, else as an
 // absolute path; or, without a picture, the size of a plain background.
+// Fields the reader did not know follow the known ones of their object.
 QByteArray LineFileText(const TLineFile& file, const QString& path);
 
 // Saves `file` at `path` through a temporary file put in its place once

@@ -2,6 +2,7 @@
 
 #include "display/CityFrame.h"
 #include "display/MapLoader.h"
+#include "edit/CityLineFile.h"
 #include "sim/LinePosition.h"
 #include "traffic/CityTrainDescription.h"
 #include "traffic/TrainTexts.h"
@@ -24,7 +25,8 @@ QStringList Lines(const std::vector<std::string>& lines)
 
 }  // namespace
 
-TCityTraffic::TCityTraffic(const std::string& mapPath, std::function<void()> beep) : TTrafficModel(StartCityFrame())
+TCityTraffic::TCityTraffic(const std::string& mapPath, std::function<void()> beep)
+    : TTrafficModel(StartCityFrame()), MapPath(mapPath)
 {
     Sim.Beep = std::move(beep);
     Sim.NRame = 1;
@@ -145,6 +147,14 @@ QString TCityTraffic::MapDescription() const
 {
     return QCoreApplication::translate("MapDescription", "City map with the metro line.") + QLatin1Char(' ')
         + TTrainTexts::Running(static_cast<int>(RunningTrains().size()));
+}
+
+TLineFileSource TCityTraffic::AsLineFile() const
+{
+    const QString name = QCoreApplication::translate("CityTraffic", "City line");
+    const QImage& picture = Drawn.MapBitmap;
+    return {CityLineFile(name.toStdString(), name.toStdString(), MapPath, picture.width(), picture.height()), picture,
+            {}, false};
 }
 
 }  // namespace Mivel

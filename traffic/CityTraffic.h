@@ -34,6 +34,8 @@ public:
     int TickInterval() const override;
     QString Name() const override { return {}; }
     QString MapDescription() const override;
+    // The city line as a line file of its own, which it never becomes.
+    TLineFileSource AsLineFile() const override;
 
 protected:
     void Move() override;
@@ -45,6 +47,7 @@ protected:
 
 private:
     TSimulation Sim;
+    const std::string MapPath;
 };
 
 }  // namespace Mivel

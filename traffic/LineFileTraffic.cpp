@@ -12,8 +12,9 @@
 
 namespace Mivel {
 
-TLineFileTraffic::TLineFileTraffic(TLineFile file, const QImage& map)
-    : TTrafficModel(TMapFrame{}), File(std::move(file)), Sim(StartLineFileSimulation(File))
+TLineFileTraffic::TLineFileTraffic(TLineFile file, const QImage& map, QImage picture, QString path)
+    : TTrafficModel(TMapFrame{}), File(std::move(file)), Picture(std::move(picture)), Path(std::move(path)),
+      Sim(StartLineFileSimulation(File))
 {
     Drawn = StartLineFileFrame(File, Sim);
     if (!map.isNull())
@@ -175,6 +176,11 @@ QString TLineFileTraffic::MapDescription() const
         : QCoreApplication::translate("MapDescription", "Map of %1 with the lines %2.")
               .arg(Name(), lines.join(QStringLiteral(", ")));
     return map + QLatin1Char(' ') + TTrainTexts::Running(static_cast<int>(RunningTrains().size()));
+}
+
+TLineFileSource TLineFileTraffic::AsLineFile() const
+{
+    return {File, Picture, Path, Path.isEmpty()};
 }
 
 }  // namespace Mivel

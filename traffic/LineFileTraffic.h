@@ -14,8 +14,10 @@ namespace Mivel {
 class TLineFileTraffic : public TTrafficModel {
 public:
     // `map` is the picture with the lines drawn on it (see DrawLinesOnMap);
-    // without one, nothing is drawn.
-    TLineFileTraffic(TLineFile file, const QImage& map);
+    // without one, nothing is drawn. `picture` is the picture without them
+    // and `path` the file read, kept to edit and save it again; with no path
+    // the lines are held by no file yet.
+    TLineFileTraffic(TLineFile file, const QImage& map, QImage picture = {}, QString path = {});
 
     const TLineFileSimulation& Simulation() const { return Sim; }
 
@@ -31,6 +33,7 @@ public:
     int TickInterval() const override;
     QString Name() const override;
     QString MapDescription() const override;
+    TLineFileSource AsLineFile() const override;
 
 protected:
     void Move() override;
@@ -45,6 +48,8 @@ private:
     std::pair<std::size_t, std::size_t> Locate(int number) const;
 
     const TLineFile File;
+    const QImage Picture;
+    const QString Path;
     TLineFileSimulation Sim;
 };
 

@@ -25,7 +25,10 @@ void TTrafficModel::CatchUp()
 
 void TTrafficModel::SetFrameScale(double scale)
 {
+    const double before = Drawn.FrameScale;
     ScaleFrame(Drawn, scale);
+    if (Drawn.FrameScale != before)
+        FrameRescaled();
 }
 
 void TTrafficModel::ReleaseFrame()

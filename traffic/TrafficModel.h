@@ -3,6 +3,7 @@
 #include "display/MapFrame.h"
 #include "display/Readouts.h"
 #include "display/Rect.h"
+#include "line/LineFile.h"
 
 #include <QColor>
 #include <QImage>
@@ -47,6 +48,15 @@ struct TLineView {
     std::vector<TStop> Stations;  // in path order; none on the city line
     int FirstTrain = 1;           // its trains are numbered FirstTrain to FirstTrain + Trains - 1
     int Trains = 0;
+};
+
+// What runs, as a line file to edit or to save: its lines, its map's picture
+// without them, and the file it was read from, empty when none.
+struct TLineFileSource {
+    TLineFile File;
+    QImage Picture;
+    QString Path;
+    bool Unsaved = false;  // held by no file, as a network imported
 };
 
 // What runs in the window and in the trace tool: the trains over their map,
@@ -100,6 +110,7 @@ public:
     virtual int TickInterval() const = 0;      // milliseconds
     virtual QString Name() const = 0;          // for the title; empty for the city line
     virtual QString MapDescription() const = 0;
+    virtual TLineFileSource AsLineFile() const = 0;
 
 protected:
     explicit TTrafficModel(TMapFrame frame) : Drawn(std::move(frame)) {}
@@ -113,6 +124,9 @@ protected:
     virtual std::optional<double> TrainAlong(int number) const = 0;
     virtual QString TrainSummary(int number) const = 0;
     virtual QStringList TrainCard(int number, int speed) const = 0;
+    // After the frame was drawn afresh at another scale: a model that draws
+    // more than trains on it draws that again here.
+    virtual void FrameRescaled() {}
 
     bool HasTrain(int number) const { return number >= 1 && number <= TrainCount(); }
 

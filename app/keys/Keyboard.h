@@ -2,6 +2,9 @@
 
 #include <QObject>
 
+#include <vector>
+
+class QShortcut;
 class QWidget;
 
 namespace Mivel {
@@ -14,6 +17,10 @@ class TWindowKeys : public QObject {
 
 public:
     explicit TWindowKeys(QWidget* window);
+
+    // The keys about what runs (P, S, + and -, Ctrl+0, Ctrl+S, M, ] and [)
+    // work, or do nothing, as while a line file is edited.
+    void SetRunning(bool running);
 
 signals:
     void PlayOrPause();      // P
@@ -31,6 +38,9 @@ signals:
     void OpenLineFile();     // Ctrl+O
     void OpenCityLine();     // Ctrl+Shift+O
     void Chart();            // G: the time–distance chart
+
+private:
+    std::vector<QShortcut*> RunningKeys;
 };
 
 }  // namespace Mivel

@@ -60,6 +60,12 @@ void TFillLayout::SetMap(QSize size, double scale)
     Arrange(Viewport->size());
 }
 
+void TFillLayout::AddToColumn(QWidget* widget)
+{
+    Column.emplace_back(widget, widget->pos());
+    Arrange(Viewport->size());
+}
+
 QSize TFillLayout::BaseSize() const
 {
     const int mapBottom = MapDesignPlace.y() + MapBaseSize.height() + DesignSize.height() - ControlsExtent.height();

@@ -37,6 +37,8 @@ public:
 
     // Lays out for a map of `size` map pixels shown at `scale` at the base size.
     void SetMap(QSize size, double scale);
+    // One more widget of the column, at its design place now.
+    void AddToColumn(QWidget* widget);
     // `widget`, `height` high, stands under the map, and takes room there
     // whenever it is shown; laid out again by SetMap.
     void SetBelow(QWidget* widget, int height);

@@ -72,7 +72,8 @@ void TLineFileOpener::Open(const QString& path)
     Folder = QFileInfo(path).absolutePath();
     const TLineFileLoad load = ReadLineFile(path.toStdString());
     if (load.File) {
-        emit Opened(load);
+        if (!MayReplace || MayReplace())
+            emit Opened(load);
         return;
     }
     QStringList problems;

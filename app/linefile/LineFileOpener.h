@@ -31,6 +31,9 @@ public:
     // Tells why the file at `path` was refused, a problem a line: by default
     // a message box over the window. Tests listen here instead.
     std::function<void(const QString& path, const QStringList& problems)> Refused;
+    // Asked once a good file is read, before it replaces what runs: whether
+    // it may. Nothing set, it may.
+    std::function<bool()> MayReplace;
 
 signals:
     void Opened(const TLineFileLoad& load);

@@ -105,11 +105,19 @@ INSTANTIATE_TEST_SUITE_P(
                   PlainFile({With([](TFileLine& l) { l.Code = "B"; }), DefaultLine(),
                              With([](TFileLine& l) { l.Code = "D"; }), With([](TFileLine& l) { l.Code = "C"; }),
                              With([](TFileLine& l) { l.Code = "b"; }), With([](TFileLine& l) { l.Code = "E"; })})},
-        TGoodFile{"UnknownFieldsIgnored",
+        // Kept, as compact JSON, for a save to write back.
+        TGoodFile{"UnknownFieldsKept",
                   R"({"mivel": 1, "name": "Test", "size": [100, 80], "author": {"name": "X"}, "lines": [
                       {"name": "L1", "vertices": [[10, 10], [90, 70]], "platforms": 3,
                        "stations": [{"vertex": 1, "name": "S", "step-free": true}]}]})",
-                  PlainFile({With([](TFileLine& l) { l.Stations = {{1, "S"}}; })})},
+                  [] {
+                      TLineFile file = PlainFile({With([](TFileLine& l) {
+                          l.Stations = {{1, "S", {{"step-free", "true"}}}};
+                          l.Extra = {{"platforms", "3"}};
+                      })});
+                      file.Extra = {{"author", R"({"name":"X"})"}};
+                      return file;
+                  }()},
         TGoodFile{"EveryBoundIncluded",
                   FileOfLines(R"({"name": "L1", "vertices": [[0, 0], [100, 80]],
                             "trains": 1, "headway": 0.01, "speed": 1e-9, "dwell": 0},

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+namespace Mivel {
+
+// Where a line file to be saved at `filePath` finds the map picture at
+// `mapPath`: there, when it lies in the file's folder or below; else a copy
+// put beside the file, under the picture's name, or a name made free for it
+// when another file has that one. Empty `mapPath` (a plain background)
+// stays empty.
+struct TPictureBeside {
+    QString Path;   // the picture to name in the file
+    QString Error;  // why it could not be put there; empty when it was
+};
+TPictureBeside PictureBeside(const QString& mapPath, const QString& filePath);
+
+}  // namespace Mivel

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "line/LineFile.h"
+
+#include <QColor>
+#include <QPointF>
+#include <QPolygonF>
+#include <QRectF>
+#include <QSize>
+#include <QString>
+
+#include <vector>
+
+class QPainter;
+
+namespace Mivel {
+
+// What a line file's lines put on their map, in map pixels, in the order it
+// is painted: each line whose Draw is set, its path about 4 pixels wide in
+// its colour; then its stations, white dots ringed in that colour; then the
+// stations' names beside them, placed clear of the paths and of each other
+// where they can be, a name shared by lines at one place told once. Each
+// part knows the area its pixels lie in.
+struct TLineMapLayout {
+    struct TPath {
+        QPolygonF Points;
+        bool Loop = false;
+        QColor Colour;
+        QRectF Area;
+        friend bool operator==(const TPath&, const TPath&) = default;
+    };
+    struct TDot {
+        QPointF At;
+        QColor Colour;
+        QRectF Area;
+        friend bool operator==(const TDot&, const TDot&) = default;
+    };
+    struct TName {
+        QString Text;
+        QPointF Baseline;
+        QRectF Area;  // the name and its halo
+        friend bool operator==(const TName&, const TName&) = default;
+    };
+    std::vector<TPath> Paths;
+    std::vector<TDot> Stations;
+    std::vector<TName> Names;
+};
+
+// Lays out `file`'s lines over a map of `mapSize`.
+TLineMapLayout LayOutLineMap(const TLineFile& file, QSize mapSize);
+
+// Paints, antialiased and in order, the parts of `layout` that meet any of
+// `areas`, through the painter's transform and clip, each part once; a long
+// path only where it comes near them. Clipped to the areas, it gives there
+// the pixels painting it all would give.
+void PaintLineMap(QPainter& painter, const TLineMapLayout& layout, const std::vector<QRectF>& areas);
+
+// The areas of the parts that are in one layout and not the other: what to
+// paint again when one becomes the other. A path that changed counts only
+// its segments near the vertices that moved, came or went.
+std::vector<QRectF> ChangedAreas(const TLineMapLayout& before, const TLineMapLayout& after);
+
+}  // namespace Mivel

@@ -1,0 +1,243 @@
+#include "edit/FileEdits.h"
+
+#include "line/LineFileLimits.h"
+#include "line/LinePath.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <set>
+
+namespace Mivel {
+
+namespace {
+
+// Colours told apart on most maps, for the lines added one after another;
+// the first is the format's own red.
+constexpr std::array<std::uint32_t, 8> LineColours{0xff0000, 0x0072ce, 0x00a651, 0xf7a600,
+                                                   0x8e4fb5, 0x00a4a7, 0xe56db1, 0x7a5230};
+
+bool OnMap(const TMapPoint& point, const TLineFile& file)
+{
+    return point.X >= 0 && point.X <= file.MapWidth && point.Y >= 0 && point.Y <= file.MapHeight;
+}
+
+bool PathAcceptable(const TFileLine& line, const TLineFile& file)
+{
+    const std::vector<TMapPoint>& vertices = line.Vertices;
+    for (std::size_t k = 0; k < vertices.size(); ++k) {
+        if (!OnMap(vertices[k], file))
+            return false;
+        if (k > 0 && vertices[k] == vertices[k - 1])
+            return false;
+    }
+    if (line.Loop && vertices.size() >= 3 && vertices.back() == vertices.front())
+        return false;
+    return vertices.size() < 2 || BuildLinePath(vertices, line.Loop).Length >= MinPathLength;
+}
+
+bool StationsAcceptable(const TFileLine& line)
+{
+    std::set<int> taken;
+    for (const TStation& station : line.Stations)
+        if (station.Vertex < 0 || station.Vertex >= static_cast<int>(line.Vertices.size())
+            || !taken.insert(station.Vertex).second)
+            return false;
+    return true;
+}
+
+bool FieldsAcceptable(const TFileLine& line)
+{
+    return IsLineCode(line.Code) && line.Colour <= 0xffffff && line.Trains >= 1 && line.Trains <= MaxTrains
+        && line.Headway >= MinHeadway && line.Headway <= MaxSeconds && line.Speed > 0 && line.Speed <= MaxSpeed
+        && line.Dwell >= 0 && line.Dwell <= MaxSeconds;
+}
+
+bool ValidLine(const TLineFile& file, int line)
+{
+    return line >= 0 && line < static_cast<int>(file.Lines.size());
+}
+
+bool ValidVertex(const TLineFile& file, int line, int vertex)
+{
+    return ValidLine(file, line) && vertex >= 0
+        && vertex < static_cast<int>(file.Lines[static_cast<std::size_t>(line)].Vertices.size());
+}
+
+std::optional<TLineFile> IfAcceptable(TLineFile file)
+{
+    if (!Acceptable(file))
+        return std::nullopt;
+    return file;
+}
+
+TFileLine& LineOf(TLineFile& file, int line)
+{
+    return file.Lines[static_cast<std::size_t>(line)];
+}
+
+}  // namespace
+
+bool Acceptable(const TLineFile& file)
+{
+    if (file.Lines.empty() || file.Lines.size() > MaxLines || file.MapWidth < 1 || file.MapHeight < 1
+        || file.MapWidth > MaxMapSide || file.MapHeight > MaxMapSide)
+        return false;
+    std::set<std::string> codes;
+    for (const TFileLine& line : file.Lines)
+        if (!PathAcceptable(line, file) || !StationsAcceptable(line) || !FieldsAcceptable(line)
+            || !codes.insert(line.Code).second)
+            return false;
+    return true;
+}
+
+std::vector<TUnfinishedLine> UnfinishedLines(const TLineFile& file)
+{
+    std::vector<TUnfinishedLine> unfinished;
+    for (std::size_t i = 0; i < file.Lines.size(); ++i) {
+        const TFileLine& line = file.Lines[i];
+        const std::size_t least = LeastVertices(line.Loop);
+        if (line.Vertices.size() < least)
+            unfinished.push_back({static_cast<int>(i), static_cast<int>(line.Vertices.size()), static_cast<int>(least)});
+    }
+    return unfinished;
+}
+
+TLineFile NewLineFile(const std::string& name, const std::string& lineName, const std::string& mapPath,
+                      int mapWidth, int mapHeight)
+{
+    TLineFile file;
+    file.Name = name;
+    file.MapPath = mapPath;
+    file.MapWidth = mapWidth;
+    file.MapHeight = mapHeight;
+    return *AddLine(file, lineName);
+}
+
+std::optional<TLineFile> InsertVertex(const TLineFile& file, int line, int at, TMapPoint point)
+{
+    if (!ValidLine(file, line) || at < 0 || at > static_cast<int>(file.Lines[static_cast<std::size_t>(line)].Vertices.size()))
+        return std::nullopt;
+    TLineFile changed = file;
+    TFileLine& edited = LineOf(changed, line);
+    edited.Vertices.insert(edited.Vertices.begin() + at, point);
+    for (TStation& station : edited.Stations)
+        if (station.Vertex >= at)
+            ++station.Vertex;
+    return IfAcceptable(std::move(changed));
+}
+
+std::optional<TLineFile> MoveVertex(const TLineFile& file, int line, int vertex, TMapPoint point)
+{
+    if (!ValidVertex(file, line, vertex))
+        return std::nullopt;
+    TLineFile changed = file;
+    LineOf(changed, line).Vertices[static_cast<std::size_t>(vertex)] = point;
+    return IfAcceptable(std::move(changed));
+}
+
+std::optional<TLineFile> RemoveVertex(const TLineFile& file, int line, int vertex)
+{
+    if (!ValidVertex(file, line, vertex))
+        return std::nullopt;
+    const TFileLine& before = file.Lines[static_cast<std::size_t>(line)];
+    if (before.Vertices.size() >= LeastVertices(before.Loop) && before.Vertices.size() - 1 < LeastVertices(before.Loop))
+        return std::nullopt;
+    TLineFile changed = file;
+    TFileLine& edited = LineOf(changed, line);
+    edited.Vertices.erase(edited.Vertices.begin() + vertex);
+    std::erase_if(edited.Stations, [vertex](const TStation& station) { return station.Vertex == vertex; });
+    for (TStation& station : edited.Stations)
+        if (station.Vertex > vertex)
+            --station.Vertex;
+    return IfAcceptable(std::move(changed));
+}
+
+const TStation* StationOn(const TFileLine& line, int vertex)
+{
+    const auto found = std::find_if(line.Stations.begin(), line.Stations.end(),
+                                    [vertex](const TStation& station) { return station.Vertex == vertex; });
+    return found == line.Stations.end() ? nullptr : &*found;
+}
+
+std::optional<TLineFile> NameStation(const TLineFile& file, int line, int vertex, const std::string& name)
+{
+    if (!ValidVertex(file, line, vertex))
+        return std::nullopt;
+    TLineFile changed = file;
+    std::vector<TStation>& stations = LineOf(changed, line).Stations;
+    const auto found = std::find_if(stations.begin(), stations.end(),
+                                    [vertex](const TStation& station) { return station.Vertex == vertex; });
+    if (found != stations.end()) {
+        found->Name = name;
+    } else {
+        // In the order of their vertices, where the file had them in it.
+        const auto next = std::find_if(stations.begin(), stations.end(),
+                                       [vertex](const TStation& station) { return station.Vertex > vertex; });
+        stations.insert(next, TStation{vertex, name, {}});
+    }
+    return IfAcceptable(std::move(changed));
+}
+
+std::optional<TLineFile> RemoveStation(const TLineFile& file, int line, int vertex)
+{
+    if (!ValidLine(file, line) || !StationOn(file.Lines[static_cast<std::size_t>(line)], vertex))
+        return std::nullopt;
+    TLineFile changed = file;
+    std::erase_if(LineOf(changed, line).Stations, [vertex](const TStation& station) { return station.Vertex == vertex; });
+    return IfAcceptable(std::move(changed));
+}
+
+std::optional<TLineFile> SetLoop(const TLineFile& file, int line, bool loop)
+{
+    if (!ValidLine(file, line))
+        return std::nullopt;
+    TLineFile changed = file;
+    TFileLine& edited = LineOf(changed, line);
+    if (loop && edited.Vertices.size() < LeastVertices(true))
+        return std::nullopt;
+    edited.Loop = loop;
+    return IfAcceptable(std::move(changed));
+}
+
+std::optional<TLineFile> AddLine(const TLineFile& file, const std::string& name)
+{
+    if (file.Lines.size() >= MaxLines)
+        return std::nullopt;
+    TFileLine line;
+    line.Name = name;
+    for (char letter = 'A'; letter <= 'Z' && line.Code.empty(); ++letter) {
+        const std::string code(1, letter);
+        if (std::none_of(file.Lines.begin(), file.Lines.end(), [&code](const TFileLine& other) { return other.Code == code; }))
+            line.Code = code;
+    }
+    const auto used = [&file](std::uint32_t colour) {
+        return std::any_of(file.Lines.begin(), file.Lines.end(),
+                           [colour](const TFileLine& other) { return other.Colour == colour; });
+    };
+    const auto free = std::find_if_not(LineColours.begin(), LineColours.end(), used);
+    line.Colour = free != LineColours.end() ? *free : LineColours[file.Lines.size() % LineColours.size()];
+    TLineFile changed = file;
+    changed.Lines.push_back(std::move(line));
+    return IfAcceptable(std::move(changed));
+}
+
+std::optional<TLineFile> RemoveLine(const TLineFile& file, int line)
+{
+    if (!ValidLine(file, line))
+        return std::nullopt;
+    TLineFile changed = file;
+    changed.Lines.erase(changed.Lines.begin() + line);
+    return IfAcceptable(std::move(changed));
+}
+
+std::optional<TLineFile> SetLine(const TLineFile& file, int line, const TFileLine& fields)
+{
+    if (!ValidLine(file, line))
+        return std::nullopt;
+    TLineFile changed = file;
+    LineOf(changed, line) = fields;
+    return IfAcceptable(std::move(changed));
+}
+
+}  // namespace Mivel
