@@ -49,6 +49,14 @@
     </message>
 </context>
 <context>
+    <name>CityTraffic</name>
+    <message>
+        <location filename="../traffic/CityTraffic.cpp" line="+154"/>
+        <source>City line</source>
+        <translation>Ligne de la ville</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <location filename="../app/CommandLine.cpp" line="+54"/>
@@ -92,12 +100,28 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+3"/>
+        <location line="+4"/>
+        <location line="+7"/>
         <source>FILE</source>
         <translation>FICHIER</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-9"/>
+        <source>Open the line file FILE in the editor, to draw its lines, change them and save them.</source>
+        <translation>Ouvrir le fichier de ligne FICHIER dans l’éditeur, pour en tracer les lignes, les modifier et les enregistrer.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Start a new line file over the map PICTURE (PNG, JPEG or BMP) in the editor.</source>
+        <translation>Commencer dans l’éditeur un nouveau fichier de ligne sur la carte IMAGE (PNG, JPEG ou BMP).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>PICTURE</source>
+        <translation>IMAGE</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Where --screenshot-after saves the frame; or else a line file to show, ending in .json.</source>
         <translation>Où --screenshot-after enregistre l’image&#xa0;; sinon, un fichier de ligne à afficher, en .json.</translation>
     </message>
@@ -122,12 +146,27 @@
         <translation>--line demande un fichier de ligne</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>--edit needs a line file</source>
+        <translation>--edit demande un fichier de ligne</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>--new needs a picture</source>
+        <translation>--new demande une image</translation>
+    </message>
+    <message>
         <location line="+7"/>
         <source>two line files, &apos;%1&apos; and &apos;%2&apos;</source>
         <translation>deux fichiers de ligne, «&#xa0;%1&#xa0;» et «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+4"/>
+        <source>only one of a line file, --edit and --new may be given</source>
+        <translation>un seul parmi un fichier de ligne, --edit et --new peut être donné</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>--screenshot-after %1 is not a number of seconds from 0 to %2</source>
         <translation>--screenshot-after %1 n’est pas un nombre de secondes de 0 à %2</translation>
     </message>
@@ -733,7 +772,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
 <context>
     <name>MapDescription</name>
     <message>
-        <location filename="../traffic/CityTraffic.cpp" line="+146"/>
+        <location filename="../traffic/CityTraffic.cpp" line="-6"/>
         <source>City map with the metro line.</source>
         <translation>Carte de la ville avec la ligne de métro.</translation>
     </message>
@@ -756,7 +795,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
         </translation>
     </message>
     <message>
-        <location filename="../traffic/LineFileTraffic.cpp" line="+174"/>
+        <location filename="../traffic/LineFileTraffic.cpp" line="+175"/>
         <source>Map of %1 with the line %2.</source>
         <translation>Carte «&#xa0;%1&#xa0;» avec la ligne %2.</translation>
     </message>
@@ -764,6 +803,287 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
         <location line="+1"/>
         <source>Map of %1 with the lines %2.</source>
         <translation>Carte «&#xa0;%1&#xa0;» avec les lignes %2.</translation>
+    </message>
+    <message>
+        <location filename="../app/editor/EditTraffic.cpp" line="+81"/>
+        <source>Map of %1, being edited.</source>
+        <translation>Carte de %1, en cours de modification.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>Line %1 selected, %n vertices.</source>
+        <translation>
+            <numerusform>Ligne %1 sélectionnée, %n sommet.</numerusform>
+            <numerusform>Ligne %1 sélectionnée, %n sommets.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Vertex %1 selected, at x %2, y %3.</source>
+        <translation>Sommet %1 sélectionné, en x %2, y %3.</translation>
+    </message>
+</context>
+<context>
+    <name>Mivel::TColourButton</name>
+    <message>
+        <location filename="../app/editor/ColourButton.cpp" line="+12"/>
+        <source>Line colour</source>
+        <translation>Couleur de la ligne</translation>
+    </message>
+</context>
+<context>
+    <name>Mivel::TEditPanel</name>
+    <message>
+        <location filename="../app/editor/EditPanel.cpp" line="+70"/>
+        <source>Line file</source>
+        <translation>Fichier de ligne</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Saved as</source>
+        <translation>Enregistré sous</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Lines</source>
+        <translation>&amp;Lignes</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+94"/>
+        <source>Add a line</source>
+        <translation>Ajouter une ligne</translation>
+    </message>
+    <message>
+        <location line="-93"/>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remove the line</source>
+        <translation>Retirer la ligne</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remove the selected line</source>
+        <translation>Retirer la ligne sélectionnée</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Name</source>
+        <translation>&amp;Nom</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Map pixels a second; 100 is the city line&apos;s speed</source>
+        <translation>Pixels de carte par seconde&#xa0;; 100 est la vitesse de la ligne de la ville</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Seconds a train stands at each station</source>
+        <translation>Secondes d’arrêt d’une rame à chaque station</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Seconds between two trains leaving</source>
+        <translation>Secondes entre deux départs de rames</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Code</source>
+        <translation>&amp;Code</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C&amp;olour</source>
+        <translation>C&amp;ouleur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Trains</source>
+        <translation>&amp;Rames</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Headway</source>
+        <translation>&amp;Intervalle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Speed</source>
+        <translation>&amp;Vitesse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Dwell</source>
+        <translation>&amp;Arrêt</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Loo&amp;p</source>
+        <translation>&amp;Boucle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Loop</source>
+        <translation>Boucle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The path closes back to its first vertex</source>
+        <translation>Le tracé revient à son premier sommet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dra&amp;wn</source>
+        <translation>&amp;Dessinée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Drawn on the map</source>
+        <translation>Dessinée sur la carte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Off for a map that already shows the line</source>
+        <translation>À décocher pour une carte qui montre déjà la ligne</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Note</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Save (Ctrl+S)</source>
+        <translation>Enregistrer (Ctrl+S)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save the line file (Ctrl+S; Ctrl+Shift+S saves it under another name)</source>
+        <translation>Enregistrer le fichier de ligne (Ctrl+S&#xa0;; Ctrl+Maj+S l’enregistre sous un autre nom)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Run (Ctrl+E)</source>
+        <translation>Lancer (Ctrl+E)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Run</source>
+        <translation>Lancer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Leave the editor and run the lines from the start (Ctrl+E or Escape)</source>
+        <translation>Quitter l’éditeur et faire circuler les lignes depuis le début (Ctrl+E ou Échap)</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Rename the file</source>
+        <translation>Renommer le fichier</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Line %1</source>
+        <translation>Ligne %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Remove a line</source>
+        <translation>Retirer une ligne</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Rename the line</source>
+        <translation>Renommer la ligne</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Change the code</source>
+        <translation>Changer le code</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Another line has the code %1.</source>
+        <translation>Une autre ligne a le code %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Change the colour</source>
+        <translation>Changer la couleur</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Change the trains</source>
+        <translation>Changer le nombre de rames</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Change the headway</source>
+        <translation>Changer l’intervalle</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Change the speed</source>
+        <translation>Changer la vitesse</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Change the dwell</source>
+        <translation>Changer l’arrêt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Close the loop</source>
+        <translation>Fermer la boucle</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Open the loop</source>
+        <translation>Ouvrir la boucle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A loop needs at least 3 vertices.</source>
+        <translation>Une boucle demande au moins 3 sommets.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Draw the line</source>
+        <translation>Dessiner la ligne</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Leave the line undrawn</source>
+        <translation>Ne pas dessiner la ligne</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Not saved yet</source>
+        <translation>Pas encore enregistré</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>(unfinished)</source>
+        <translation>(inachevée)</translation>
     </message>
 </context>
 <context>
@@ -782,7 +1102,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
 <context>
     <name>Mivel::TForm1</name>
     <message>
-        <location filename="../app/Unit1.cpp" line="+139"/>
+        <location filename="../app/Unit1.cpp" line="+162"/>
         <source>Reverse every train (S)</source>
         <translation>Inverser le sens de toutes les rames (S)</translation>
     </message>
@@ -800,6 +1120,80 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
         <location line="+1"/>
         <source>Quit (Ctrl+Q)</source>
         <translation>Quitter (Ctrl+Q)</translation>
+    </message>
+</context>
+<context>
+    <name>Mivel::TLineEditor</name>
+    <message>
+        <location filename="../app/editor/LineEditor.cpp" line="+35"/>
+        <source>Pictures (%1);;All files (*)</source>
+        <translation>Images (%1);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>line</source>
+        <translation>ligne</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Save the line file</source>
+        <translation>Enregistrer le fichier de ligne</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Line files (*.mivel.json)</source>
+        <translation>Fichiers de ligne (*.mivel.json)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Choose the map to draw lines on</source>
+        <translation>Choisir la carte sur laquelle tracer des lignes</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The line file &quot;%1&quot; has changes that are not saved.</source>
+        <translation>Le fichier de ligne «&#xa0;%1&#xa0;» a des modifications non enregistrées.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save them before going on?</source>
+        <translation>Les enregistrer avant de continuer&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+105"/>
+        <source>There is no map to draw lines on.</source>
+        <translation>Il n’y a pas de carte sur laquelle tracer des lignes.</translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <source>The lines cannot run until each has enough vertices.</source>
+        <translation>Les lignes ne peuvent pas circuler tant que chacune n’a pas assez de sommets.</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>The picture &quot;%1&quot; cannot be a map.</source>
+        <translation>L’image «&#xa0;%1&#xa0;» ne peut pas servir de carte.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Line 1</source>
+        <translation>Ligne 1</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>The line file could not be saved as %1.</source>
+        <translation>Le fichier de ligne n’a pas pu être enregistré sous %1.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+21"/>
+        <source>The line file cannot be saved until each line has enough vertices.</source>
+        <translation>Le fichier de ligne ne peut pas être enregistré tant que chaque ligne n’a pas assez de sommets.</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>There is no map to save the lines with.</source>
+        <translation>Il n’y a pas de carte avec laquelle enregistrer les lignes.</translation>
     </message>
 </context>
 <context>
@@ -826,6 +1220,115 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
         <location line="+5"/>
         <source>Open a line file</source>
         <translation>Ouvrir un fichier de ligne</translation>
+    </message>
+</context>
+<context>
+    <name>Mivel::TMapEditing</name>
+    <message>
+        <location filename="../app/editor/MapEditing.cpp" line="+130"/>
+        <source>Insert a vertex</source>
+        <translation>Insérer un sommet</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+141"/>
+        <source>Add a vertex</source>
+        <translation>Ajouter un sommet</translation>
+    </message>
+    <message>
+        <location line="-117"/>
+        <source>Move a vertex</source>
+        <translation>Déplacer un sommet</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>Remove a vertex</source>
+        <translation>Retirer un sommet</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Station name</source>
+        <translation>Nom de la station</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Rename a station</source>
+        <translation>Renommer une station</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Make a station</source>
+        <translation>Créer une station</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Remove a station</source>
+        <translation>Retirer une station</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+36"/>
+        <source>Close the loop</source>
+        <translation>Fermer la boucle</translation>
+    </message>
+    <message>
+        <location line="-36"/>
+        <location line="+36"/>
+        <source>Open the loop</source>
+        <translation>Ouvrir la boucle</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>Vertex actions</source>
+        <translation>Actions sur le sommet</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Rename the station…</source>
+        <translation>Renommer la station…</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Make a station…</source>
+        <translation>Créer une station…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Remove the station</source>
+        <translation>Retirer la station</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remove the vertex</source>
+        <translation>Retirer le sommet</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Undo %1</source>
+        <translation>Annuler&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Redo %1</source>
+        <translation>Rétablir&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+</context>
+<context>
+    <name>Mivel::TStationNameEdit</name>
+    <message>
+        <location filename="../app/editor/StationNameEdit.cpp" line="+9"/>
+        <source>Station name</source>
+        <translation>Nom de la station</translation>
     </message>
 </context>
 <context>
@@ -887,6 +1390,14 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
         <location filename="../app/follow/TrainCard.cpp" line="+7"/>
         <source>Selected train</source>
         <translation>Rame sélectionnée</translation>
+    </message>
+</context>
+<context>
+    <name>PictureBeside</name>
+    <message>
+        <location filename="../app/editor/PictureBeside.cpp" line="+49"/>
+        <source>the map picture could not be copied to %1: %2</source>
+        <translation>l’image de la carte n’a pas pu être copiée vers %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1035,6 +1546,11 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
         <location line="+2"/>
         <source>muted</source>
         <translation>son coupé</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>editing</source>
+        <translation>modification</translation>
     </message>
 </context>
 </TS>

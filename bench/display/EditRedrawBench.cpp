@@ -46,7 +46,7 @@ TDrawnEdit DrawnWhole(const QImage& picture, double scale, const TLineFile& file
 // A vertex in the middle of the map dragged a pixel at a time, back and
 // forth: the line's middle vertex, a station, joins two segments that
 // cross the whole map.
-void BM_EditRedrawAfterVertexMove(benchmark::State& state)
+void EditRedrawAfterVertexMove(benchmark::State& state)
 {
     const TLineFile file = LargeLineFile();
     const QImage picture = LargeLineFileMap(file);
@@ -68,9 +68,9 @@ void BM_EditRedrawAfterVertexMove(benchmark::State& state)
     }
     state.counters["pixels"] = benchmark::Counter(static_cast<double>(pixels), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_EditRedrawAfterVertexMove)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(EditRedrawAfterVertexMove)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond);
 
-void BM_EditFrameDrawnAfresh(benchmark::State& state)
+void EditFrameDrawnAfresh(benchmark::State& state)
 {
     const TLineFile file = LargeLineFile();
     const QImage picture = LargeLineFileMap(file);
@@ -78,7 +78,7 @@ void BM_EditFrameDrawnAfresh(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(DrawnWhole(picture, ScaleOf(state), file, handles));
 }
-BENCHMARK(BM_EditFrameDrawnAfresh)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(EditFrameDrawnAfresh)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
