@@ -1,5 +1,6 @@
 #include "display/LineMapLayout.h"
 
+#include "display/SegmentInBox.h"
 #include "display/StationNamePlacement.h"
 #include "display/TrainMarks.h"
 
@@ -107,38 +108,13 @@ void AddSegments(const QPolygonF& points, qsizetype first, qsizetype last, bool 
         AddSegment(points.back(), points.front(), areas);
 }
 
-// The part of the segment from `a` to `b` inside `box`, as the fractions of
-// it where it enters and leaves (Liang-Barsky); nothing when it misses.
-std::optional<std::pair<double, double>> Inside(QPointF a, QPointF b, const QRectF& box)
-{
-    const double towards[4] = {a.x() - b.x(), b.x() - a.x(), a.y() - b.y(), b.y() - a.y()};
-    const double room[4] = {a.x() - box.left(), box.right() - a.x(), a.y() - box.top(), box.bottom() - a.y()};
-    double enter = 0;
-    double leave = 1;
-    for (int side = 0; side < 4; ++side) {
-        if (towards[side] == 0) {
-            if (room[side] < 0)
-                return std::nullopt;
-            continue;
-        }
-        const double t = room[side] / towards[side];
-        if (towards[side] < 0)
-            enter = std::max(enter, t);
-        else
-            leave = std::min(leave, t);
-        if (enter > leave)
-            return std::nullopt;
-    }
-    return std::pair(enter, leave);
-}
-
 // The stretches of the segment from `a` to `b` within any of `reaches`, as
 // fractions of it, in order, those that meet made one.
 std::vector<std::pair<double, double>> StretchesInside(QPointF a, QPointF b, const std::vector<QRectF>& reaches)
 {
     std::vector<std::pair<double, double>> stretches;
     for (const QRectF& reach : reaches)
-        if (const auto inside = Inside(a, b, reach))
+        if (const auto inside = SegmentInBox(QLineF(a, b), reach))
             stretches.push_back(*inside);
     std::sort(stretches.begin(), stretches.end());
     std::vector<std::pair<double, double>> joined;

@@ -1,5 +1,7 @@
 #include "display/StationNamePlacement.h"
 
+#include "display/SegmentInBox.h"
+
 #include <algorithm>
 #include <array>
 #include <numbers>
@@ -9,37 +11,12 @@ namespace Mivel {
 
 namespace {
 
-// Clips the segment to the box (Liang-Barsky): whether any of it is left.
-bool Meets(const QLineF& segment, const QRectF& box)
-{
-    const std::array<double, 4> towards{-segment.dx(), segment.dx(), -segment.dy(), segment.dy()};
-    const std::array<double, 4> room{segment.x1() - box.left(), box.right() - segment.x1(),
-                                     segment.y1() - box.top(), box.bottom() - segment.y1()};
-    double enter = 0;
-    double leave = 1;
-    for (std::size_t side = 0; side < 4; ++side) {
-        if (towards[side] == 0) {
-            if (room[side] < 0)
-                return false;
-            continue;
-        }
-        const double t = room[side] / towards[side];
-        if (towards[side] < 0)
-            enter = std::max(enter, t);
-        else
-            leave = std::min(leave, t);
-        if (enter > leave)
-            return false;
-    }
-    return true;
-}
-
 bool IsFree(const QRectF& name, const TNameObstacles& obstacles)
 {
     const QRectF clearance = name.adjusted(-obstacles.SegmentClearance, -obstacles.SegmentClearance,
                                            obstacles.SegmentClearance, obstacles.SegmentClearance);
     return std::none_of(obstacles.Segments.begin(), obstacles.Segments.end(),
-                        [&](const QLineF& segment) { return Meets(segment, clearance); })
+                        [&](const QLineF& segment) { return SegmentInBox(segment, clearance).has_value(); })
            && std::none_of(obstacles.Boxes.begin(), obstacles.Boxes.end(),
                            [&](const QRectF& box) { return box.intersects(name); });
 }
