@@ -101,7 +101,8 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
     parser.addOptions(QtOptions());
     parser.addPositionalArgument(TTexts::tr("FILE"),
                                  TTexts::tr("Where --screenshot-after saves the frame; or else a line file to show, "
-                                            "ending in .json."),
+                                            "ending in .json, or a GTFS feed, ending in .zip, whose lines to pick "
+                                            "and run."),
                                  TTexts::tr("[FILE]"));
 
     if (!parser.parse(arguments)) {
@@ -167,8 +168,13 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
             return Failure(TTexts::tr("two line files, '%1' and '%2'").arg(options.LineFile, files.constFirst()));
         options.LineFile = files.takeFirst();
     }
-    if (int(!options.LineFile.isEmpty()) + int(!options.EditFile.isEmpty()) + int(!options.NewPicture.isEmpty()) > 1)
-        return Failure(TTexts::tr("only one of a line file, --edit and --new may be given"));
+    if (!parser.isSet(screenshot) && files.size() == 1
+        && files.constFirst().endsWith(QLatin1String(".zip"), Qt::CaseInsensitive))
+        options.Feed = files.takeFirst();
+    if (int(!options.LineFile.isEmpty()) + int(!options.EditFile.isEmpty()) + int(!options.NewPicture.isEmpty())
+            + int(!options.Feed.isEmpty())
+        > 1)
+        return Failure(TTexts::tr("only one of a line file, a feed, --edit and --new may be given"));
     if (parser.isSet(screenshot)) {
         const QString text = parser.value(screenshot);
         bool isNumber = false;

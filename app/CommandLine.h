@@ -18,6 +18,7 @@ struct TLaunchOptions {
     QString LineFile;                        // a line file to show instead of the city line
     QString EditFile;                        // a line file to open in the editor
     QString NewPicture;                      // a picture to draw a new line file on, in the editor
+    QString Feed;                            // a GTFS feed whose lines to pick and run
 };
 
 // The outcome of reading the command line. When ExitCode is set, the

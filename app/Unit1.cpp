@@ -6,6 +6,7 @@
 #include "app/Controls.h"
 #include "app/editor/EditPanel.h"
 #include "app/editor/LineEditor.h"
+#include "app/feed/FeedOpener.h"
 #include "app/follow/FollowedTrain.h"
 #include "app/keys/Keyboard.h"
 #include "app/keys/PlaybackSpeed.h"
@@ -116,6 +117,10 @@ TForm1::TForm1(std::string mapPath)
         return EditPanel;
     });
     Opener->MayReplace = [this] { return LineEditor->MayDiscard(); };
+    auto* feeds = new TFeedOpener(this);
+    feeds->MayReplace = Opener->MayReplace;
+    connect(Opener, &TLineFileOpener::FeedChosen, feeds, &TFeedOpener::Open);
+    connect(feeds, &TFeedOpener::Imported, LineEditor, &TLineEditor::RunUnsaved);
     connect(LineEditor, &TLineEditor::EditingChanged, this, [this](bool editing) { EditingChanged(editing); });
     // Hidden while the lines are edited, back as it was after.
     connect(LineEditor, &TLineEditor::EditingChanged, Chart, &TTimeDistanceChart::SetSuspended);
@@ -376,6 +381,11 @@ void TForm1::ShowLineFile(const TLineFileLoad& load)
 {
     Running->Replace(std::make_unique<TLineFileTraffic>(*load.File, DrawLinesOnMap(load.Map, *load.File), load.Map,
                                                         QString::fromStdString(load.Path)));
+}
+
+void TForm1::OpenFile(const QString& path)
+{
+    Opener->Open(path);
 }
 
 void TForm1::ShowCityLine()

@@ -59,6 +59,8 @@ public:
     // pause ends.
     void ShowLineFile(const TLineFileLoad& load);
     void ShowCityLine();
+    // A line file or a feed, as Ctrl+O opens it once chosen.
+    void OpenFile(const QString& path);
 
     // What runs, the city line or a line file, for whatever shows it or
     // acts on it.

@@ -15,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QTimer>
 
 #include <cstdio>
 #include <memory>
@@ -95,6 +96,10 @@ int main(int argc, char** argv)
         form1.ShowLineFile(*lineFile);
     else if (newPicture)
         form1.Editor().NewOver(options.NewPicture, std::move(newPicture->Picture));
+    // Once the window stands, so that the feed's dialog, or why the feed is
+    // refused, comes over it while the city line runs.
+    if (!options.Feed.isEmpty())
+        QTimer::singleShot(0, &form1, [&form1, &options] { form1.OpenFile(options.Feed); });
     form1.SetSpeed(commandLine.Options.Speed);
     form1.SetSoundPlayer(std::make_unique<TCanberraBell>());
     form1.SetMuted(commandLine.Options.Mute);

@@ -184,6 +184,16 @@ QString MoreProblemsMessage(std::size_t count)
     return TTexts::tr("… and %n more problems.", nullptr, static_cast<int>(count));
 }
 
+QStringList FeedProblemMessages(const TFeedProblems& problems)
+{
+    QStringList lines;
+    for (const TFeedProblem& problem : problems.Kept())
+        lines.append(FeedProblemMessage(problem));
+    if (problems.Total() > problems.Kept().size())
+        lines.append(MoreProblemsMessage(problems.Total() - problems.Kept().size()));
+    return lines;
+}
+
 QString ImportNoteMessage(const TImportNote& note)
 {
     QStringList arguments = Arguments(note.Values);

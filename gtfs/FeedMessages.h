@@ -4,6 +4,7 @@
 #include "gtfs/ImportNote.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstddef>
 
@@ -16,6 +17,9 @@ QString FeedProblemMessage(const TFeedProblem& problem);
 
 // The line that says how many problems were found beyond those told.
 QString MoreProblemsMessage(std::size_t count);
+
+// Every problem kept, a line each, then how many more there were.
+QStringList FeedProblemMessages(const TFeedProblems& problems);
 
 // One line telling what the import did of its own accord.
 QString ImportNoteMessage(const TImportNote& note);

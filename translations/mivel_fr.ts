@@ -122,11 +122,16 @@
     </message>
     <message>
         <location line="+4"/>
-        <source>Where --screenshot-after saves the frame; or else a line file to show, ending in .json.</source>
-        <translation>Où --screenshot-after enregistre l’image&#xa0;; sinon, un fichier de ligne à afficher, en .json.</translation>
+        <source>Where --screenshot-after saves the frame; or else a line file to show, ending in .json, or a GTFS feed, ending in .zip, whose lines to pick and run.</source>
+        <translation>Où --screenshot-after enregistre l’image&#xa0;; sinon, un fichier de ligne à afficher, en .json, ou un flux GTFS, en .zip, dont choisir et faire circuler les lignes.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+74"/>
+        <source>only one of a line file, a feed, --edit and --new may be given</source>
+        <translation>un seul parmi un fichier de ligne, un flux, --edit et --new peut être donné</translation>
+    </message>
+    <message>
+        <location line="-71"/>
         <source>[FILE]</source>
         <translation>[FICHIER]</translation>
     </message>
@@ -161,12 +166,7 @@
         <translation>deux fichiers de ligne, «&#xa0;%1&#xa0;» et «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>only one of a line file, --edit and --new may be given</source>
-        <translation>un seul parmi un fichier de ligne, --edit et --new peut être donné</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+15"/>
         <source>--screenshot-after %1 is not a number of seconds from 0 to %2</source>
         <translation>--screenshot-after %1 n’est pas un nombre de secondes de 0 à %2</translation>
     </message>
@@ -1087,6 +1087,45 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
     </message>
 </context>
 <context>
+    <name>Mivel::TFeedDialog</name>
+    <message numerus="yes">
+        <location filename="../app/feed/FeedDialog.cpp" line="+28"/>
+        <source>%1 (%n trips)</source>
+        <translation>
+            <numerusform>%1 (%n course)</numerusform>
+            <numerusform>%1 (%n courses)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Open the feed &quot;%1&quot;</source>
+        <translation>Ouvrir le flux «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Lines to run:</source>
+        <translation>&amp;Lignes à faire circuler&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>&amp;Day:</source>
+        <translation>&amp;Jour&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Time of day:</source>
+        <translation>&amp;Heure&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>Mivel::TFeedOpener</name>
+    <message>
+        <location filename="../app/feed/FeedOpener.cpp" line="+50"/>
+        <source>The feed &quot;%1&quot; cannot be opened.</source>
+        <translation>Le flux «&#xa0;%1&#xa0;» ne peut pas être ouvert.</translation>
+    </message>
+</context>
+<context>
     <name>Mivel::TFollowedTrain</name>
     <message>
         <location filename="../app/follow/FollowedTrain.cpp" line="+82"/>
@@ -1102,7 +1141,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
 <context>
     <name>Mivel::TForm1</name>
     <message>
-        <location filename="../app/Unit1.cpp" line="+162"/>
+        <location filename="../app/Unit1.cpp" line="+167"/>
         <source>Reverse every train (S)</source>
         <translation>Inverser le sens de toutes les rames (S)</translation>
     </message>
@@ -1170,7 +1209,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
         <translation>Les lignes ne peuvent pas circuler tant que chacune n’a pas assez de sommets.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+53"/>
         <source>The picture &quot;%1&quot; cannot be a map.</source>
         <translation>L’image «&#xa0;%1&#xa0;» ne peut pas servir de carte.</translation>
     </message>
@@ -1199,27 +1238,19 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
 <context>
     <name>Mivel::TLineFileOpener</name>
     <message>
-        <location filename="../app/linefile/LineFileOpener.cpp" line="+33"/>
+        <location filename="../app/linefile/LineFileOpener.cpp" line="+31"/>
         <source>The line file &quot;%1&quot; cannot be opened.</source>
         <translation>Le fichier de ligne «&#xa0;%1&#xa0;» ne peut pas être ouvert.</translation>
     </message>
-    <message numerus="yes">
-        <location line="+7"/>
-        <source>… and %n more.</source>
-        <translation>
-            <numerusform>… et %n autre.</numerusform>
-            <numerusform>… et %n autres.</numerusform>
-        </translation>
+    <message>
+        <location line="+11"/>
+        <source>Line files and feeds (*.mivel.json *.zip);;Line files (*.mivel.json);;GTFS feeds (*.zip);;JSON files (*.json);;All files (*)</source>
+        <translation>Fichiers de ligne et flux (*.mivel.json *.zip);;Fichiers de ligne (*.mivel.json);;Flux GTFS (*.zip);;Fichiers JSON (*.json);;Tous les fichiers (*)</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>Line files (*.mivel.json);;JSON files (*.json);;All files (*)</source>
-        <translation>Fichiers de ligne (*.mivel.json);;Fichiers JSON (*.json);;Tous les fichiers (*)</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Open a line file</source>
-        <translation>Ouvrir un fichier de ligne</translation>
+        <location line="+6"/>
+        <source>Open a line file or a feed</source>
+        <translation>Ouvrir un fichier de ligne ou un flux</translation>
     </message>
 </context>
 <context>
@@ -1398,6 +1429,17 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
         <location filename="../app/editor/PictureBeside.cpp" line="+49"/>
         <source>the map picture could not be copied to %1: %2</source>
         <translation>l’image de la carte n’a pas pu être copiée vers %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProblemBox</name>
+    <message numerus="yes">
+        <location filename="../app/linefile/ProblemBox.cpp" line="+29"/>
+        <source>… and %n more.</source>
+        <translation>
+            <numerusform>… et %n autre.</numerusform>
+            <numerusform>… et %n autres.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -257,6 +257,25 @@ bool TLineEditor::Leave()
     return true;
 }
 
+void TLineEditor::RunUnsaved(TLineFile file, QImage picture)
+{
+    const bool wasEditing = Editing();
+    StopInput();
+    // What ran goes once the new lines run in its place.
+    const std::unique_ptr<TEditDocument> before = std::move(Document);
+    Document = std::make_unique<TEditDocument>(std::move(file), std::move(picture), QString(), true);
+    Discarded = false;
+    const TLineFile& lines = Document->File();
+    auto model = std::make_unique<TLineFileTraffic>(lines, DrawLinesOnMap(Document->Picture(), lines),
+                                                    Document->Picture());
+    Ran = model.get();
+    EditModel = nullptr;
+    Traffic.Replace(std::move(model));
+    if (wasEditing)
+        emit EditingChanged(false);
+    emit DocumentChanged();
+}
+
 void TLineEditor::ChooseNew()
 {
     GuardHandler([this] {

@@ -60,6 +60,10 @@ public:
     bool NewOver(const QString& path, QImage picture);
     // Edits a line file read without problems.
     void Open(const TLineFileLoad& load);
+    // Runs lines held by no file yet, an imported network say, in place of
+    // what runs: the title marks them unsaved until Ctrl+Shift+S saves them,
+    // and Ctrl+E edits them. `picture` is the map without the lines.
+    void RunUnsaved(TLineFile file, QImage picture);
     // Ctrl+S while editing: where the file was saved, or under a name asked
     // for. Ctrl+Shift+S: what runs or is edited, under a name asked for,
     // with its map picture beside it.

@@ -1,11 +1,11 @@
 #include "app/linefile/LineFileOpener.h"
 
+#include "app/linefile/ProblemBox.h"
 #include "linefile/LineFileMessages.h"
 
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QStandardPaths>
 #include <QStringList>
@@ -23,31 +23,13 @@ QString DraggedFile(const QMimeData* data)
     return data->urls().front().toLocalFile();
 }
 
-// Beyond this many problems the box lists the first ones, and all of them
-// under its details.
-constexpr int ProblemsShown = 12;
-
-void ShowProblems(QWidget* window, const QString& path, const QStringList& lines)
-{
-    QMessageBox box(QMessageBox::Warning, window->windowTitle(),
-                    TLineFileOpener::tr("The line file \"%1\" cannot be opened.").arg(QFileInfo(path).fileName()),
-                    QMessageBox::Ok, window);
-    if (lines.size() <= ProblemsShown) {
-        box.setInformativeText(lines.join(QLatin1Char('\n')));
-    } else {
-        const int more = static_cast<int>(lines.size()) - ProblemsShown;
-        box.setInformativeText(QStringList(lines.mid(0, ProblemsShown)).join(QLatin1Char('\n')) + QLatin1Char('\n')
-                               + TLineFileOpener::tr("… and %n more.", nullptr, more));
-        box.setDetailedText(lines.join(QLatin1Char('\n')));
-    }
-    box.exec();
-}
-
 }  // namespace
 
 TLineFileOpener::TLineFileOpener(QWidget* window)
     : QObject(window),
-      Refused([window](const QString& path, const QStringList& problems) { ShowProblems(window, path, problems); }),
+      Refused([window](const QString& path, const QStringList& problems) {
+          ShowProblems(window, tr("The line file \"%1\" cannot be opened.").arg(QFileInfo(path).fileName()), problems);
+      }),
       Window(window),
       Folder(QStandardPaths::writableLocation(QStandardPaths::HomeLocation))
 {
@@ -57,12 +39,13 @@ TLineFileOpener::TLineFileOpener(QWidget* window)
 
 QString TLineFileOpener::DialogFilter()
 {
-    return tr("Line files (*.mivel.json);;JSON files (*.json);;All files (*)");
+    return tr("Line files and feeds (*.mivel.json *.zip);;Line files (*.mivel.json);;GTFS feeds (*.zip);;"
+              "JSON files (*.json);;All files (*)");
 }
 
 void TLineFileOpener::Choose()
 {
-    const QString path = QFileDialog::getOpenFileName(Window, tr("Open a line file"), Folder, DialogFilter());
+    const QString path = QFileDialog::getOpenFileName(Window, tr("Open a line file or a feed"), Folder, DialogFilter());
     if (!path.isEmpty())
         Open(path);
 }
@@ -70,6 +53,10 @@ void TLineFileOpener::Choose()
 void TLineFileOpener::Open(const QString& path)
 {
     Folder = QFileInfo(path).absolutePath();
+    if (path.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive)) {
+        emit FeedChosen(path);
+        return;
+    }
     const TLineFileLoad load = ReadLineFile(path.toStdString());
     if (load.File) {
         if (!MayReplace || MayReplace())

@@ -13,7 +13,7 @@ class QWidget;
 namespace Mivel {
 
 // Opens line files for the main window: from a file dialog, or dropped on the
-// window. A good file is handed on; a bad one is told in a message box that
+// window; a feed (a .zip) chosen or dropped the same way is handed on. A good file is handed on; a bad one is told in a message box that
 // lists its problems, and what runs goes on untouched.
 class TLineFileOpener : public QObject {
     Q_OBJECT
@@ -37,6 +37,7 @@ public:
 
 signals:
     void Opened(const TLineFileLoad& load);
+    void FeedChosen(const QString& path);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -37,6 +37,18 @@ TEST(CommandLine, TakesEverySpeedStepAndAScreenshotRequest)
     EXPECT_EQ(parsed.Options.Speed, 8);
 }
 
+TEST(CommandLine, TakesAFeedGivenAlone)
+{
+    for (const QString feed : {"valmorin.zip", "/tmp/FEED.ZIP"}) {
+        const TCommandLine parsed = Parse({feed, "--mute"});
+        ASSERT_FALSE(parsed.ExitCode.has_value()) << parsed.Error.toStdString();
+        EXPECT_EQ(parsed.Options.Feed, feed);
+        EXPECT_TRUE(parsed.Options.LineFile.isEmpty());
+    }
+    // Where the screenshot goes, a .zip is the file to save to.
+    EXPECT_TRUE(Parse({"--screenshot-after", "1", "shot.zip"}).Options.Feed.isEmpty());
+}
+
 TEST(CommandLine, LetsQtsOwnOptionsThrough)
 {
     const TCommandLine parsed = Parse({"-platform", "offscreen", "-style", "fusion", "-reverse"});

@@ -138,7 +138,8 @@ TEST_F(FrenchWindow, ALineFileIsToldInFrench)
     EXPECT_EQ(LineFileMessage(bad.Problems.front(), "l.json"),
               French("l.json: lines[0].trains: 500 est hors limites~; il faut un nombre entier de 1 à 99."));
     EXPECT_EQ(TLineFileOpener::DialogFilter(),
-              "Fichiers de ligne (*.mivel.json);;Fichiers JSON (*.json);;Tous les fichiers (*)");
+              "Fichiers de ligne et flux (*.mivel.json *.zip);;Fichiers de ligne (*.mivel.json);;Flux GTFS (*.zip);;"
+              "Fichiers JSON (*.json);;Tous les fichiers (*)");
 }
 
 TEST(French, QtsOwnButtonsAreFrenchToo)

@@ -32,9 +32,11 @@ TEST(EditorCommandLine, RefusesTwoThingsToShowAtOnceAndAMissingValue)
         QStringList Arguments;
         const char* Error;
     } cases[] = {
-        {{"--edit", "a.mivel.json", "--new", "p.png"}, "mivel: only one of a line file, --edit and --new may be given. Try 'mivel --help'.\n"},
-        {{"--edit", "a.mivel.json", "b.mivel.json"}, "mivel: only one of a line file, --edit and --new may be given. Try 'mivel --help'.\n"},
-        {{"--line", "a.mivel.json", "--new", "p.png"}, "mivel: only one of a line file, --edit and --new may be given. Try 'mivel --help'.\n"},
+        {{"--edit", "a.mivel.json", "--new", "p.png"}, "mivel: only one of a line file, a feed, --edit and --new may be given. Try 'mivel --help'.\n"},
+        {{"--edit", "a.mivel.json", "b.mivel.json"}, "mivel: only one of a line file, a feed, --edit and --new may be given. Try 'mivel --help'.\n"},
+        {{"--line", "a.mivel.json", "--new", "p.png"}, "mivel: only one of a line file, a feed, --edit and --new may be given. Try 'mivel --help'.\n"},
+        {{"--line", "a.mivel.json", "f.zip"}, "mivel: only one of a line file, a feed, --edit and --new may be given. Try 'mivel --help'.\n"},
+        {{"--edit", "a.mivel.json", "f.zip"}, "mivel: only one of a line file, a feed, --edit and --new may be given. Try 'mivel --help'.\n"},
         {{"--edit="}, "mivel: --edit needs a line file. Try 'mivel --help'.\n"},
         {{"--new="}, "mivel: --new needs a picture. Try 'mivel --help'.\n"},
     };

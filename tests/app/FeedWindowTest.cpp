@@ -1,0 +1,212 @@
+// A GTFS feed opened in the window: the dialog, the lines it runs, and a
+// feed refused while what runs goes on.
+
+#include "app/editor/LineEditor.h"
+#include "app/feed/FeedDialog.h"
+#include "app/feed/FeedOpener.h"
+#include "app/linefile/LineFileOpener.h"
+#include "app/Unit1.h"
+#include "gtfs/FeedImport.h"
+#include "gtfs/FolderFeed.h"
+#include "tests/app/TestMap.h"
+#include "tests/app/WindowLineFiles.h"
+#include "traffic/Traffic.h"
+
+#include <QDate>
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimeEdit>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace Mivel {
+
+namespace {
+
+const QString FeedZip = QStringLiteral(MIVEL_EXAMPLES_DIR "/valmorin-feed.zip");
+const QString FeedFolder = QStringLiteral(MIVEL_SOURCE_DIR "/examples/valmorin-feed");
+
+class FeedWindow : public ::testing::Test {
+protected:
+    FeedWindow()
+    {
+        Feeds()->Refused = [this](const QString& path, const QStringList& problems) {
+            Refusals.append(path);
+            Problems += problems;
+        };
+        Feeds()->Ask = [this](TFeedDialog& dialog) {
+            ++Asked;
+            return Answer(dialog);
+        };
+    }
+
+    TFeedOpener* Feeds() { return Form.findChild<TFeedOpener*>(); }
+
+    // Ctrl+O on the feed, from the window on screen as a user has it.
+    void ShowAndOpen(const QString& path)
+    {
+        Form.show();
+        Form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
+        OpenWithCtrlO(Form, path);
+    }
+
+    TTestMap CityMap;
+    TForm1 Form{CityMap.Path()};
+    std::function<bool(TFeedDialog&)> Answer = [](TFeedDialog&) { return true; };
+    int Asked = 0;
+    QStringList Refusals;
+    QStringList Problems;
+};
+
+QStringList Ticked(const QListWidget& routes)
+{
+    QStringList ticked;
+    for (int row = 0; row < routes.count(); ++row)
+        if (routes.item(row)->checkState() == Qt::Checked)
+            ticked.append(routes.item(row)->text());
+    return ticked;
+}
+
+TEST_F(FeedWindow, TheDialogTicksTheRailRoutesOnTheBusiestDayAndCancelLeavesWhatRuns)
+{
+    const TTrafficModel* before = &Form.Traffic().Model();
+    const QString title = Form.windowTitle();
+    Answer = [](TFeedDialog& dialog) {
+        EXPECT_EQ(dialog.Routes->count(), 3);
+        // The tram and the metro, not the bus.
+        const QStringList ticked = Ticked(*dialog.Routes);
+        EXPECT_EQ(ticked.size(), 2);
+        EXPECT_TRUE(ticked.value(0).startsWith(QString::fromUtf8("T – Gare – Université (")));
+        EXPECT_TRUE(ticked.value(1).startsWith(QString::fromUtf8("A – Les Tanneries – Hôpital (")));
+        EXPECT_EQ(dialog.Day->date(), QDate(2027, 1, 4)) << "the first weekday of the span";
+        EXPECT_EQ(dialog.Time->time(), QTime(8, 0));
+
+        // OK needs a route ticked.
+        QPushButton* ok = dialog.Buttons->button(QDialogButtonBox::Ok);
+        EXPECT_TRUE(ok->isEnabled());
+        dialog.Routes->item(0)->setCheckState(Qt::Unchecked);
+        dialog.Routes->item(1)->setCheckState(Qt::Unchecked);
+        EXPECT_FALSE(ok->isEnabled());
+        return false;
+    };
+    // As `mivel FEED.zip` opens it at start-up.
+    Form.OpenFile(FeedZip);
+    EXPECT_EQ(Asked, 1);
+    EXPECT_TRUE(Refusals.isEmpty()) << Problems.join('\n').toStdString();
+    EXPECT_EQ(&Form.Traffic().Model(), before) << "Cancel leaves what runs";
+    EXPECT_EQ(Form.windowTitle(), title);
+}
+
+TEST_F(FeedWindow, OkRunsTheLinesTheImportMakesAsAnUnsavedFile)
+{
+    Answer = [](TFeedDialog& dialog) {
+        dialog.Routes->item(0)->setCheckState(Qt::Unchecked);  // the metro alone
+        dialog.Time->setTime(QTime(17, 30));
+        return true;
+    };
+    ShowAndOpen(FeedZip);
+    ASSERT_TRUE(Refusals.isEmpty()) << Problems.join('\n').toStdString();
+
+    // Exactly what the tool imports with the same choices.
+    TFolderFeed feed(FeedFolder.toStdString());
+    TImportOptions options;
+    options.Routes = {"MA"};
+    options.Date = static_cast<int>(QDate(1970, 1, 1).daysTo(QDate(2027, 1, 4)));
+    options.At = 17 * 3600 + 30 * 60;
+    const TFeedImport expected = ImportFeed(feed, options);
+    ASSERT_TRUE(expected.File);
+    const TLineFileSource running = Form.Traffic().Model().AsLineFile();
+    EXPECT_EQ(running.File, *expected.File);
+    EXPECT_EQ(running.Picture.size(), QSize(expected.File->MapWidth, expected.File->MapHeight));
+    EXPECT_TRUE(Form.Timer1.Enabled()) << "it runs at once";
+    EXPECT_TRUE(Form.isWindowModified()) << "held by no file yet";
+    EXPECT_TRUE(Form.windowTitle().contains("[*]"));
+
+    // Ctrl+Shift+S saves it with its map beside it, and the mark goes.
+    QTemporaryDir dir;
+    const QString saved = dir.filePath("valmorin.mivel.json");
+    Form.Editor().AskSavePath = [&](const QString&) { return saved; };
+    PressKey(Form, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    const TLineFileLoad load = ReadLineFile(saved.toStdString());
+    ASSERT_TRUE(load.File);
+    EXPECT_EQ(load.File->Lines, expected.File->Lines);
+    EXPECT_EQ(load.Map.size(), running.Picture.size());
+    EXPECT_FALSE(Form.isWindowModified());
+
+    // Ctrl+E edits it.
+    PressKey(Form, Qt::Key_E, Qt::ControlModifier);
+    EXPECT_TRUE(Form.Editor().Editing());
+}
+
+TEST_F(FeedWindow, ABadFeedIsToldInTheToolsWordsAndWhatRunsGoesOn)
+{
+    QTemporaryDir dir;
+    // Not a zip at all.
+    const QString notZip = dir.filePath("notes.zip");
+    {
+        QFile file(notZip);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("plain text\n");
+    }
+    // A feed one of whose stop times is not a time.
+    const QString broken = dir.filePath("broken");
+    ASSERT_TRUE(QDir().mkpath(broken));
+    for (const QString& name : QDir(FeedFolder).entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(FeedFolder + '/' + name, broken + '/' + name));
+    {
+        QFile file(broken + "/stop_times.txt");
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        QByteArray text = file.readAll();
+        text.replace("06:02:10", "06:0x:10");
+        file.resize(0);
+        file.write(text);
+    }
+    const TTrafficModel* before = &Form.Traffic().Model();
+
+    // The routes are listed before stop_times.txt is read: a fault there is
+    // found once the dialog is answered, as is a day without service.
+    const struct {
+        const char* Case;
+        std::function<void()> Open;
+        QString Path;
+        const char* Problem;  // what the first problem names
+        int Asked;
+        QDate Day;  // chosen in the dialog, when set
+    } cases[] = {
+        {"dropped, not a zip", [&] { DropOn(Form, notZip); }, notZip, "notes.zip", 0, {}},
+        {"a time that is not one", [&] { Feeds()->Open(broken); }, broken, "stop_times.txt:3: ", 1, {}},
+        {"a day without service", [&] { Feeds()->Open(FeedZip); }, FeedZip, "2026-01-05", 1, {2026, 1, 5}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        Refusals.clear();
+        Problems.clear();
+        Asked = 0;
+        Answer = [&c](TFeedDialog& dialog) {
+            if (c.Day.isValid())
+                dialog.Day->setDate(c.Day);
+            return true;
+        };
+        c.Open();
+        QCoreApplication::processEvents();  // a drop opens once it is over
+        EXPECT_EQ(Refusals, QStringList{c.Path});
+        ASSERT_FALSE(Problems.isEmpty());
+        EXPECT_TRUE(Problems.front().contains(QString::fromUtf8(c.Problem))) << Problems.front().toStdString();
+        EXPECT_EQ(Asked, c.Asked);
+        EXPECT_EQ(&Form.Traffic().Model(), before) << "what runs is untouched";
+        EXPECT_TRUE(Form.Timer1.Enabled());
+    }
+}
+
+}  // namespace
+
+}  // namespace Mivel
