@@ -132,7 +132,7 @@ protected:
 TEST_F(Follow, TheCardFollowsTheTrainInTheFarthestCornerAndIsRewrittenOnlyWhenItChanges)
 {
     Form.Button3->click();  // the test drives the ticks
-    Tick(200);
+    TickCityTo(Form, 200);
     QLabel* card = FollowOf(Form).Card;
     EXPECT_FALSE(card->isVisible());
 

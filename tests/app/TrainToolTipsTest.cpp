@@ -50,8 +50,7 @@ protected:
 
 TEST_F(TrainToolTips, NameTheTrainsUnderThePointerAndNothingElsewhere)
 {
-    for (int i = 0; i < 500; ++i)
-        Form.Timer1Timer();
+    TickCityTo(Form, 500);
     const TRect dot = CityFrame(Form).DotRect[1];
     const TRect label = CityFrame(Form).LabelRect[1];
     const QString one = QStringLiteral("Rame1 \u00B7 segment 9 \u00B7 outbound \u00B7 x 285.00, y 316.00");

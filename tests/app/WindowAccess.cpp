@@ -32,6 +32,12 @@ const TSimulation& CitySim(const TForm1& form)
     return City(form).Simulation();
 }
 
+void TickCityTo(TForm1& form, std::uint32_t tickCounter)
+{
+    while (CitySim(form).TickCounter < tickCounter)
+        form.Timer1Timer();
+}
+
 const TMapFrame& CityFrame(const TForm1& form)
 {
     return City(form).MapFrame();

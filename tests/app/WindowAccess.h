@@ -17,6 +17,10 @@ namespace Mivel {
 const TSimulation& CitySim(const TForm1& form);
 const TMapFrame& CityFrame(const TForm1& form);
 
+// Ticks the paused city line on to the given count. The timer may have ticked
+// before the pause on a slow machine, so a count of ticks is not enough.
+void TickCityTo(TForm1& form, std::uint32_t tickCounter);
+
 TPlaybackSpeed& SpeedOf(const TForm1& form);
 TFollowedTrain& FollowOf(const TForm1& form);
 TWindowSight& SightOf(const TForm1& form);
