@@ -2,7 +2,7 @@
 
 #include "app/Application.h"
 #include "app/EditStyle.h"
-#include "app/ReadoutEdit.h"
+#include "app/ReadoutBox.h"
 
 #include <algorithm>
 #include <utility>
@@ -26,9 +26,9 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QRe
     return label;
 }
 
-QLineEdit* MakeEdit(QWidget* parent, const char* name, QRect bounds)
+TReadoutBox* MakeEdit(QWidget* parent, const char* name, QRect bounds)
 {
-    auto* edit = new TReadoutEdit(QStringLiteral("0"), parent);
+    auto* edit = new TReadoutBox(QStringLiteral("0"), parent);
     edit->setObjectName(name);
     edit->setGeometry(bounds);
     auto* style = new TEditStyle;
@@ -61,11 +61,9 @@ void SetCaption(QLabel* label, const QString& caption)
                   std::max(label->height(), needed.height()));
 }
 
-void SetText(QLineEdit* edit, const std::string& text)
+void SetText(TReadoutBox* edit, const std::string& text)
 {
-    const QString value = QString::fromStdString(text);
-    if (edit->text() != value)
-        edit->setText(value);
+    edit->SetText(QString::fromStdString(text));
 }
 
 }  // namespace Mivel

@@ -2,7 +2,6 @@
 
 #include <QFont>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QString>
 
@@ -11,6 +10,8 @@
 
 namespace Mivel {
 
+class TReadoutBox;
+
 // The forms' own font: a plain sans-serif 11 pixels high.
 QFont FormFont();
 
@@ -18,7 +19,7 @@ QFont FormFont();
 // Labels size themselves to their caption, growing past the design size
 // when the font needs it, as captions must never be cut off.
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QRect bounds);
-QLineEdit* MakeEdit(QWidget* parent, const char* name, QRect bounds);
+TReadoutBox* MakeEdit(QWidget* parent, const char* name, QRect bounds);
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QRect bounds);
 
 void SetCaption(QLabel* label, const QString& caption);
@@ -26,8 +27,7 @@ void SetCaption(QLabel* label, const QString& caption);
 // Runs `handler` on every click, reporting what it throws.
 void OnClick(QPushButton* button, std::function<void()> handler);
 
-// Rewrites the box only when the text changes: the panel is refreshed on
-// every tick and an unchanged box should cost no repaint.
-void SetText(QLineEdit* edit, const std::string& text);
+// Shows a read-out's text in its box, which repaints only if it changed.
+void SetText(TReadoutBox* edit, const std::string& text);
 
 }  // namespace Mivel

@@ -30,7 +30,6 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
@@ -191,14 +190,14 @@ void TForm1::CreateControls()
     Label6 = MakeLabel(Panel1, "Label6", "b :", {48, 152, 12, 13});
     Label7 = MakeLabel(Panel1, "Label7", "Nrame :", {24, 192, 37, 13});
     Edit1 = MakeEdit(Panel1, "Edit1", {64, 8, 57, 21});
-    Edit1->setReadOnly(true);
+    Edit1->SetReadOnly(true);
     Edit2 = MakeEdit(Panel1, "Edit2", {64, 32, 57, 21});
     Edit3 = MakeEdit(Panel1, "Edit3", {64, 72, 57, 21});
     Edit4 = MakeEdit(Panel1, "Edit4", {64, 96, 57, 21});
     Edit5 = MakeEdit(Panel1, "Edit5", {64, 128, 57, 21});
     Edit6 = MakeEdit(Panel1, "Edit6", {64, 152, 57, 21});
     Edit7 = MakeEdit(Panel1, "Edit7", {64, 192, 57, 21});
-    const std::pair<QLabel*, QLineEdit*> captions[] = {{Label1, Edit1}, {Label2, Edit2},
+    const std::pair<QLabel*, TReadoutBox*> captions[] = {{Label1, Edit1}, {Label2, Edit2},
                                                        {Label3, Edit3}, {Label4, Edit4},
                                                        {Label5, Edit5}, {Label6, Edit6},
                                                        {Label7, Edit7}};

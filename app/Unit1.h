@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/layout/MapView.h"
+#include "app/ReadoutBox.h"
 #include "app/sound/BellPlayer.h"
 #include "app/sound/EventBeeps.h"
 #include "app/sound/SystemSound.h"
@@ -17,7 +18,6 @@
 
 class QFrame;
 class QLabel;
-class QLineEdit;
 class QPaintEvent;
 class QPushButton;
 
@@ -85,15 +85,15 @@ public:
     QLabel* Label5 = nullptr;
     QLabel* Label6 = nullptr;
     QLabel* Label7 = nullptr;
-    QLineEdit* Edit1 = nullptr;  // the line's length
-    QLineEdit* Edit2 = nullptr;  // the timer's period, ms
-    QLineEdit* Edit3 = nullptr;  // train 1's x
-    QLineEdit* Edit4 = nullptr;  // train 1's y
-    QLineEdit* Edit5 = nullptr;  // slope of train 1's segment
-    QLineEdit* Edit6 = nullptr;  // intercept of train 1's segment
-    QLineEdit* Edit7 = nullptr;  // trains launched
+    TReadoutBox* Edit1 = nullptr;  // the line's length
+    TReadoutBox* Edit2 = nullptr;  // the timer's period, ms
+    TReadoutBox* Edit3 = nullptr;  // train 1's x
+    TReadoutBox* Edit4 = nullptr;  // train 1's y
+    TReadoutBox* Edit5 = nullptr;  // slope of train 1's segment
+    TReadoutBox* Edit6 = nullptr;  // intercept of train 1's segment
+    TReadoutBox* Edit7 = nullptr;  // trains launched
     QPushButton* Button1 = nullptr;  // "Sens"
-    QLineEdit* Edit9 = nullptr;      // train 1's direction, under "Sens"
+    TReadoutBox* Edit9 = nullptr;      // train 1's direction, under "Sens"
     QPushButton* Button2 = nullptr;  // "Play"
     QPushButton* Button3 = nullptr;  // "Pause"
     TTimer Timer1{1};  // FormCreate sets the real period before the first tick

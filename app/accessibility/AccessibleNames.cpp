@@ -1,16 +1,16 @@
 #include "app/accessibility/AccessibleNames.h"
 
-#include "app/accessibility/AccessibleLabel.h"
+#include "app/accessibility/AccessibleText.h"
 #include "app/follow/TrainCard.h"
 #include "app/overlay/Notice.h"
 #include "app/PaintBox.h"
+#include "app/ReadoutBox.h"
 #include "traffic/Traffic.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QAccessibleWidget>
 #include <QLabel>
-#include <QLineEdit>
 
 #include <utility>
 
@@ -28,7 +28,7 @@ QAccessibleInterface* AccessibleRoles(const QString&, QObject* object)
     if (auto* notice = qobject_cast<TNotice*>(object))
         return new QAccessibleWidget(notice, QAccessible::Notification);
     if (auto* card = qobject_cast<TTrainCard*>(object))
-        return new TAccessibleLabel(card);
+        return new TAccessibleText(card, QAccessible::StaticText, [card] { return card->text(); });
     return nullptr;
 }
 
@@ -49,7 +49,7 @@ void DescribeMap(const TTraffic& traffic, QWidget* map)
 
 }  // namespace
 
-void NameForAssistiveTechnology(const std::vector<std::pair<QLabel*, QLineEdit*>>& captions, QLineEdit* direction,
+void NameForAssistiveTechnology(const std::vector<std::pair<QLabel*, TReadoutBox*>>& captions, TReadoutBox* direction,
                                 const TTraffic& traffic, QWidget* map)
 {
     static const bool FactoryInstalled = [] {

@@ -4,11 +4,11 @@
 #include <vector>
 
 class QLabel;
-class QLineEdit;
 class QWidget;
 
 namespace Mivel {
 
+class TReadoutBox;
 class TTraffic;
 
 // Gives assistive technology names for what the window shows: each panel
@@ -16,7 +16,7 @@ class TTraffic;
 // what it shows, and the map is a graphic named "Map" whose description says
 // what runs on it, kept up to date as trains leave and when another map
 // takes its place.
-void NameForAssistiveTechnology(const std::vector<std::pair<QLabel*, QLineEdit*>>& captions, QLineEdit* direction,
+void NameForAssistiveTechnology(const std::vector<std::pair<QLabel*, TReadoutBox*>>& captions, TReadoutBox* direction,
                                 const TTraffic& traffic, QWidget* map);
 
 }  // namespace Mivel

@@ -5,7 +5,6 @@
 
 #include <QAccessible>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -30,7 +29,7 @@ protected:
 TEST_F(Accessibility, EachBoxIsNamedByItsCaptionAndLabelledByIt)
 {
     const struct {
-        QLineEdit* Box;
+        TReadoutBox* Box;
         QLabel* Caption;
         const char* Name;
     } boxes[] = {

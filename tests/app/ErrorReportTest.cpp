@@ -150,12 +150,12 @@ TEST_P(UnusableMap, IsReportedOnceTheWindowIsUpAndTicksGoOnWithoutDrawing)
     EXPECT_EQ(Reports[0].Title, App.Title);
     EXPECT_EQ(Reports[0].Text.toStdString(), ExpectedMessage(GetParam(), path));
 
-    EXPECT_EQ(form.Edit1->text(), "915");
-    EXPECT_EQ(form.Edit2->text(), "10");
+    EXPECT_EQ(form.Edit1->Text(), "915");
+    EXPECT_EQ(form.Edit2->Text(), "10");
     EXPECT_TRUE(CityFrame(form).MapBitmap.isNull());
     EXPECT_TRUE(CityFrame(form).FrameBitmap.isNull());
     ASSERT_TRUE(QTest::qWaitFor([&] { return CitySim(form).TickCounter >= 100; }, 5000));
-    EXPECT_EQ(form.Edit7->text(), "1");
+    EXPECT_EQ(form.Edit7->Text(), "1");
     EXPECT_EQ(Reports.size(), 1u);
     EXPECT_EQ(Painted(form), Blank(form));
 }

@@ -97,11 +97,11 @@ TEST_F(FrenchWindow, TheTitleTooltipsCardAndNoticesAreFrenchWithTheirDecimalComm
 TEST_F(FrenchWindow, ThePanelItsCaptionsAndTheButtonsStayAsDesigned)
 {
     Tick(1500);
-    EXPECT_EQ(Form.Edit1->text(), "915");
-    EXPECT_EQ(Form.Edit2->text(), "10");
-    EXPECT_EQ(Form.Edit3->text(), "285.02");
-    EXPECT_EQ(Form.Edit4->text(), "305.98");
-    EXPECT_EQ(Form.Edit9->text(), "-1");
+    EXPECT_EQ(Form.Edit1->Text(), "915");
+    EXPECT_EQ(Form.Edit2->Text(), "10");
+    EXPECT_EQ(Form.Edit3->Text(), "285.02");
+    EXPECT_EQ(Form.Edit4->Text(), "305.98");
+    EXPECT_EQ(Form.Edit9->Text(), "-1");
     const std::pair<QLabel*, const char*> captions[] = {{Form.Label1, "Distance :"}, {Form.Label2, "Timer :"},
                                                         {Form.Label3, "x :"},        {Form.Label4, "y :"},
                                                         {Form.Label5, "a :"},        {Form.Label6, "b :"},

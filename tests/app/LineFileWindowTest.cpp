@@ -81,21 +81,21 @@ TEST_F(LineFileWindow, AGoodFileReplacesWhatRunsKeepingTheSpeedAndEndingAPause)
     for (int i = 0; i < 60 * 4; ++i)
         AdvanceLineFileTick(reference);
     const TReadouts expected = FormLineFileReadouts(reference);
-    EXPECT_EQ(Form.Edit1->text().toStdString(), LineFileLengthText(reference));
-    EXPECT_EQ(Form.Edit2->text(), "10");
-    EXPECT_EQ(Form.Edit3->text().toStdString(), expected.Edit3);
-    EXPECT_EQ(Form.Edit4->text().toStdString(), expected.Edit4);
-    EXPECT_EQ(Form.Edit5->text().toStdString(), expected.Edit5);
-    EXPECT_EQ(Form.Edit6->text().toStdString(), expected.Edit6);
-    EXPECT_EQ(Form.Edit7->text().toStdString(), expected.Edit7);
-    EXPECT_EQ(Form.Edit9->text().toStdString(), expected.Edit9);
+    EXPECT_EQ(Form.Edit1->Text().toStdString(), LineFileLengthText(reference));
+    EXPECT_EQ(Form.Edit2->Text(), "10");
+    EXPECT_EQ(Form.Edit3->Text().toStdString(), expected.Edit3);
+    EXPECT_EQ(Form.Edit4->Text().toStdString(), expected.Edit4);
+    EXPECT_EQ(Form.Edit5->Text().toStdString(), expected.Edit5);
+    EXPECT_EQ(Form.Edit6->Text().toStdString(), expected.Edit6);
+    EXPECT_EQ(Form.Edit7->Text().toStdString(), expected.Edit7);
+    EXPECT_EQ(Form.Edit9->Text().toStdString(), expected.Edit9);
 
     // "Sens" turns the line file's trains.
     Form.Button1->click();
     SpeedOf(Form).Set(1);
     Tick(1);
     AdvanceLineFileTick(reference);
-    EXPECT_NE(Form.Edit9->text().toStdString(), expected.Edit9);
+    EXPECT_NE(Form.Edit9->Text().toStdString(), expected.Edit9);
 }
 
 TEST_F(LineFileWindow, ADroppedFileOpensAndTheCityLineComesBackWithCtrlShiftO)
@@ -111,7 +111,7 @@ TEST_F(LineFileWindow, ADroppedFileOpensAndTheCityLineComesBackWithCtrlShiftO)
     Tick(30);
     QTest::keyClick(&Form, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(Form.windowTitle(), "Mivel");
-    EXPECT_EQ(Form.Edit1->text(), "915");
+    EXPECT_EQ(Form.Edit1->Text(), "915");
     EXPECT_EQ(CitySim(Form).TickCounter, 0u);
     EXPECT_TRUE(Form.Timer1.Enabled());
     EXPECT_EQ(Form.PaintBox1->geometry(), QRect(16, 16, 694, 579));
@@ -124,7 +124,7 @@ TEST_F(LineFileWindow, ABadFileListsEveryProblemAndWhatRunsGoesOn)
     Form.Button3->click();
     Tick(40);
     const TTrafficModel* before = &Form.Traffic().Model();
-    const QString edit3 = Form.Edit3->text();
+    const QString edit3 = Form.Edit3->Text();
 
     Opener()->Open(Files.Path("bad.mivel.json"));
     ASSERT_EQ(Refusals, QStringList{Files.Path("bad.mivel.json")});
@@ -132,7 +132,7 @@ TEST_F(LineFileWindow, ABadFileListsEveryProblemAndWhatRunsGoesOn)
     EXPECT_TRUE(Problems[0].startsWith(Files.Path("bad.mivel.json") + ": lines[0].vertices: "));
     EXPECT_TRUE(Problems[1].startsWith(Files.Path("bad.mivel.json") + ": lines[0].trains: "));
     EXPECT_EQ(&Form.Traffic().Model(), before) << "what runs is untouched";
-    EXPECT_EQ(Form.Edit3->text(), edit3);
+    EXPECT_EQ(Form.Edit3->Text(), edit3);
     EXPECT_FALSE(Form.Timer1.Enabled()) << "the pause stays too";
 
     Problems.clear();

@@ -6,7 +6,6 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -39,14 +38,14 @@ protected:
 TEST_F(MainWindow, StartsWithLengthIntervalRunningTimerAndTheMap)
 {
     EXPECT_EQ(Form.windowTitle(), "Mivel");
-    EXPECT_EQ(Form.Edit1->text(), "915");
-    EXPECT_EQ(Form.Edit2->text(), "10");
-    for (QLineEdit* edit : {Form.Edit3, Form.Edit4, Form.Edit5, Form.Edit6, Form.Edit7, Form.Edit9})
-        EXPECT_EQ(edit->text(), "0") << edit->objectName().toStdString();
-    const QList<QLineEdit*> edits = Form.findChildren<QLineEdit*>();
+    EXPECT_EQ(Form.Edit1->Text(), "915");
+    EXPECT_EQ(Form.Edit2->Text(), "10");
+    for (TReadoutBox* edit : {Form.Edit3, Form.Edit4, Form.Edit5, Form.Edit6, Form.Edit7, Form.Edit9})
+        EXPECT_EQ(edit->Text(), "0") << edit->objectName().toStdString();
+    const QList<TReadoutBox*> edits = Form.findChildren<TReadoutBox*>();
     ASSERT_EQ(edits.size(), 8);
-    for (QLineEdit* edit : edits)
-        EXPECT_EQ(edit->isReadOnly(), edit == Form.Edit1) << edit->objectName().toStdString();
+    for (TReadoutBox* edit : edits)
+        EXPECT_EQ(edit->IsReadOnly(), edit == Form.Edit1) << edit->objectName().toStdString();
     EXPECT_TRUE(Form.Timer1.Enabled());
     EXPECT_EQ(Form.Timer1.Interval(), 10);
     EXPECT_EQ(CityFrame(Form).MapBitmap.convertToFormat(QImage::Format_RGB32), Map.Image);
@@ -85,7 +84,7 @@ TEST_F(MainWindow, ControlsSitAtTheirDesignPlacesInTabOrder)
             EXPECT_LE(label->x(), place.Bounds.x());
             EXPECT_GE(label->x(), 0);
             EXPECT_GE(label->width(), std::max(place.Bounds.width(), label->sizeHint().width()));
-            for (auto* edit : label->parentWidget()->findChildren<QLineEdit*>())
+            for (auto* edit : label->parentWidget()->findChildren<TReadoutBox*>())
                 EXPECT_FALSE(label->geometry().intersects(edit->geometry()));
         } else {
             EXPECT_EQ(control->geometry(), place.Bounds);
@@ -94,7 +93,7 @@ TEST_F(MainWindow, ControlsSitAtTheirDesignPlacesInTabOrder)
             EXPECT_EQ(button->text(), place.Caption);
         }
     }
-    for (auto* child : Form.Panel1->findChildren<QWidget*>())
+    for (auto* child : Form.Panel1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         EXPECT_TRUE(child->objectName().startsWith("Label") || child->objectName().startsWith("Edit"));
 
     EXPECT_EQ(Form.pos(), QPoint(172, 131));
@@ -105,10 +104,11 @@ TEST_F(MainWindow, ControlsSitAtTheirDesignPlacesInTabOrder)
                                  Form.Button1, Form.Edit9, Form.Button2, Form.Button3};
     QWidget* current = Form.BitBtn1;
     for (const QWidget* next : expected) {
-        EXPECT_EQ(current, next) << next->objectName().toStdString();
+        // A box takes the focus through its editor, as Tab goes.
+        EXPECT_EQ(current, next->focusProxy() ? next->focusProxy() : next) << next->objectName().toStdString();
         do
             current = current->nextInFocusChain();
-        while (!(current->focusPolicy() & Qt::TabFocus));
+        while (!(current->focusPolicy() & Qt::TabFocus) || current->focusProxy());
     }
     EXPECT_EQ(current, Form.BitBtn1);
 }
@@ -153,24 +153,24 @@ TEST_F(MainWindow, TicksRewriteThePanelFromTrainOne)
         SCOPED_TRACE(step.UntilTick);
         Tick(step.UntilTick - ticks);
         ticks = step.UntilTick;
-        EXPECT_EQ(Form.Edit3->text(), step.X);
-        EXPECT_EQ(Form.Edit4->text(), step.Y);
-        EXPECT_EQ(Form.Edit5->text(), step.A);
-        EXPECT_EQ(Form.Edit6->text(), step.B);
-        EXPECT_EQ(Form.Edit7->text(), step.Launched);
-        EXPECT_EQ(Form.Edit9->text(), step.Dir);
-        EXPECT_EQ(Form.Edit2->text(), "10");
-        EXPECT_EQ(Form.Edit1->text(), "915");
+        EXPECT_EQ(Form.Edit3->Text(), step.X);
+        EXPECT_EQ(Form.Edit4->Text(), step.Y);
+        EXPECT_EQ(Form.Edit5->Text(), step.A);
+        EXPECT_EQ(Form.Edit6->Text(), step.B);
+        EXPECT_EQ(Form.Edit7->Text(), step.Launched);
+        EXPECT_EQ(Form.Edit9->Text(), step.Dir);
+        EXPECT_EQ(Form.Edit2->Text(), "10");
+        EXPECT_EQ(Form.Edit1->Text(), "915");
     }
 }
 
 TEST_F(MainWindow, TickOverwritesTypedTextAndShowsTheTimersCurrentInterval)
 {
-    Form.Edit3->setText("typed");
+    Form.Edit3->SetText("typed");
     Form.Timer1.SetInterval(25);
     Tick(1);
-    EXPECT_EQ(Form.Edit3->text(), "82.00");
-    EXPECT_EQ(Form.Edit2->text(), "25");
+    EXPECT_EQ(Form.Edit3->Text(), "82.00");
+    EXPECT_EQ(Form.Edit2->Text(), "25");
 }
 
 TEST_F(MainWindow, PauseFreezesTheAnimationAndPlayResumesIt)
@@ -193,12 +193,12 @@ TEST_F(MainWindow, SensShowsTheNewDirectionFromTheNextTick)
     EXPECT_EQ(CityFrame(Form).LabelRect[1], Bounds(87, 495, 45, 15));
 
     Form.Button1->click();
-    EXPECT_EQ(Form.Edit9->text(), "1");
+    EXPECT_EQ(Form.Edit9->Text(), "1");
     EXPECT_EQ(CityFrame(Form).LabelRect[1], Bounds(87, 495, 45, 15));
 
     Tick(1);
-    EXPECT_EQ(Form.Edit9->text(), "-1");
-    EXPECT_EQ(Form.Edit4->text(), "489.00");
+    EXPECT_EQ(Form.Edit9->Text(), "-1");
+    EXPECT_EQ(Form.Edit4->Text(), "489.00");
     EXPECT_EQ(CityFrame(Form).LabelRect[1], Bounds(42, 472, 45, 15));
 }
 
@@ -253,7 +253,7 @@ TEST_P(QuitButton, ReleasesBothBitmapsClosesAndLaterTicksAndPaintsDrawNothing)
     EXPECT_TRUE(CityFrame(Form).FrameBitmap.isNull());
 
     Tick(1);
-    EXPECT_EQ(Form.Edit7->text(), "1");
+    EXPECT_EQ(Form.Edit7->Text(), "1");
     const QImage painted = Painted();
     const QRgb window = Form.palette().window().color().rgb();
     EXPECT_EQ(painted.pixel(0, 0), window);

@@ -118,14 +118,14 @@ TEST_P(OutOfSight, PaintsAndSetsNothingThenShowsAtOnceWhatDrawingEveryTickGives)
     SpeedOf(Reference).Set(8);
     QTest::qWait(50);  // what hiding itself repaints, as the window losing the focus
 
-    const QString shownX = Form.Edit3->text();
+    const QString shownX = Form.Edit3->Text();
     TScreenWork work(Form);
     Tick(300);
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
     EXPECT_EQ(work.Paints, 0);
     EXPECT_EQ(work.Texts, 0);
-    EXPECT_EQ(Form.Edit3->text(), shownX);
+    EXPECT_EQ(Form.Edit3->Text(), shownX);
 
     // Back in sight, and not one tick more.
     hiding.Show(Form, cover);
@@ -136,8 +136,8 @@ TEST_P(OutOfSight, PaintsAndSetsNothingThenShowsAtOnceWhatDrawingEveryTickGives)
     for (const auto& [shown, expected] : {std::pair{Form.Edit3, Reference.Edit3}, {Form.Edit4, Reference.Edit4},
                                           {Form.Edit5, Reference.Edit5}, {Form.Edit6, Reference.Edit6},
                                           {Form.Edit7, Reference.Edit7}, {Form.Edit9, Reference.Edit9}})
-        EXPECT_EQ(shown->text(), expected->text()) << shown->objectName().toStdString();
-    EXPECT_NE(Form.Edit3->text(), shownX);
+        EXPECT_EQ(shown->Text(), expected->Text()) << shown->objectName().toStdString();
+    EXPECT_NE(Form.Edit3->Text(), shownX);
 
     // And from then on as any window in sight.
     Tick(50);

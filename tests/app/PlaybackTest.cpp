@@ -4,7 +4,7 @@
 #include "tests/app/TestMap.h"
 #include "tests/app/WindowAccess.h"
 
-#include <QLineEdit>
+#include <QApplication>
 #include <QPushButton>
 #include <QTest>
 
@@ -43,7 +43,7 @@ protected:
         }
         EXPECT_EQ(CityFrame(fast).FrameBitmap, CityFrame(real).FrameBitmap);
         for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit9"})
-            EXPECT_EQ(fast.findChild<QLineEdit*>(name)->text(), real.findChild<QLineEdit*>(name)->text()) << name;
+            EXPECT_EQ(fast.findChild<TReadoutBox*>(name)->Text(), real.findChild<TReadoutBox*>(name)->Text()) << name;
     }
 
     TTestMap Map;
@@ -169,9 +169,9 @@ TEST_F(Keys, LettersTypedIntoAnEditBoxStayThere)
 {
     Form.Button3->click();  // paused, so that no tick rewrites the box
     Form.Edit3->setFocus();
-    Form.Edit3->selectAll();
-    QTest::keyClicks(Form.Edit3, "ps+-");
-    EXPECT_EQ(Form.Edit3->text(), "ps+-");
+    Form.Edit3->SelectAll();
+    QTest::keyClicks(QApplication::focusWidget(), "ps+-");
+    EXPECT_EQ(Form.Edit3->Text(), "ps+-");
     EXPECT_FALSE(Form.Timer1.Enabled());
     EXPECT_EQ(SpeedOf(Form).TicksPerEvent(), 1);
     EXPECT_EQ(CitySim(Form).Rames[1].Dir, 1);

@@ -2,16 +2,17 @@
 
 #include <QAccessibleTextInterface>
 #include <QAccessibleWidget>
+#include <QString>
 
-class QLabel;
+#include <functional>
 
 namespace Mivel {
 
-// A label that assistive technology reads as a named text: its accessible
-// name says what it is, its value and text are what it shows.
-class TAccessibleLabel : public QAccessibleWidget, public QAccessibleTextInterface {
+// A widget that assistive technology reads as text: its accessible name says
+// what it is, its value and text are what `shown` gives.
+class TAccessibleText : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit TAccessibleLabel(QLabel* label);
+    TAccessibleText(QWidget* widget, QAccessible::Role role, std::function<QString()> shown);
 
     QString text(QAccessible::Text t) const override;
     void* interface_cast(QAccessible::InterfaceType t) override;
@@ -32,7 +33,7 @@ public:
     QString attributes(int offset, int* startOffset, int* endOffset) const override;
 
 private:
-    QString Shown() const;
+    std::function<QString()> Shown;
 };
 
 }  // namespace Mivel
