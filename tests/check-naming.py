@@ -6,7 +6,8 @@ compile_commands.json.
 clang-tidy reads one file a target that includes all the target's sources,
 so that Qt's headers are parsed once a target rather than once a source.
 Names two sources of a target both keep to themselves then meet; the
-compiler's complaints about that are not this check's business."""
+compiler's complaints about that are not this check's business. The
+compiler's precompiled headers are left out: clang reads the sources' own."""
 
 import concurrent.futures
 import json
@@ -31,12 +32,14 @@ def targets_of(source_dir, build_dir):
             target = re.search(r"CMakeFiles/([^/]+)\.dir/", output).group(1)
             flags = []
             skip = False
-            for argument in arguments[1:]:
+            for argument, following in zip(arguments[1:], arguments[2:] + [""]):
                 if skip:
                     skip = False
                 elif argument in ("-o", "-c", "-MF", "-MT"):
                     skip = True
-                elif argument != "-MD":
+                elif argument == "-include" and following.endswith("cmake_pch.hxx"):
+                    skip = True
+                elif argument not in ("-MD", "-Winvalid-pch"):
                     flags.append(argument)
             targets.setdefault(target, (flags, []))[1].append(entry["file"])
     return own, targets
