@@ -5,6 +5,7 @@
 #include "app/layout/DamageMerging.h"
 
 #include "bench/support/LargeLineFile.h"
+#include "bench/support/OffscreenBenchmarks.h"
 
 #include "display/CityFrame.h"
 #include "display/MapFrame.h"
@@ -83,16 +84,7 @@ BENCHMARK(MergeLineFileDamage)->Arg(100)->Arg(30)->Unit(benchmark::kMicrosecond)
 
 }  // namespace Mivel
 
-using namespace Mivel;
-
 int main(int argc, char** argv)
 {
-    // The trains' labels are drawn with a font, which needs an application.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    benchmark::Initialize(&argc, argv);
-    QGuiApplication application(argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Mivel::RunOffscreenBenchmarks<QGuiApplication>(argc, argv);
 }

@@ -6,6 +6,7 @@
 #include "app/EditStyle.h"
 #include "app/Panel.h"
 #include "app/ReadoutBox.h"
+#include "bench/support/OffscreenBenchmarks.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -77,11 +78,5 @@ BENCHMARK(RewriteLineEdit)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    benchmark::Initialize(&argc, argv);
-    QApplication application(argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Mivel::RunOffscreenBenchmarks<QApplication>(argc, argv);
 }

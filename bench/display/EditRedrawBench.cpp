@@ -5,6 +5,7 @@
 // change of scale costs, is measured beside it.
 
 #include "bench/support/LargeLineFile.h"
+#include "bench/support/OffscreenBenchmarks.h"
 #include "display/EditFrame.h"
 #include "edit/FileEdits.h"
 
@@ -86,12 +87,5 @@ BENCHMARK(EditFrameDrawnAfresh)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond
 
 int main(int argc, char** argv)
 {
-    // The station names are drawn with a font, which needs an application.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    benchmark::Initialize(&argc, argv);
-    QGuiApplication app(argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Mivel::RunOffscreenBenchmarks<QGuiApplication>(argc, argv);
 }

@@ -5,6 +5,7 @@
 // of scale.
 
 #include "bench/support/LargeLineFile.h"
+#include "bench/support/OffscreenBenchmarks.h"
 #include "display/LineMap.h"
 
 #include <QGuiApplication>
@@ -90,16 +91,7 @@ BENCHMARK(LineFileScaleChange)->Arg(30)->Unit(benchmark::kMillisecond);
 
 }  // namespace Mivel
 
-using namespace Mivel;
-
 int main(int argc, char** argv)
 {
-    // The labels are drawn with a font, which needs an application.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    benchmark::Initialize(&argc, argv);
-    QGuiApplication app(argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Mivel::RunOffscreenBenchmarks<QGuiApplication>(argc, argv);
 }
