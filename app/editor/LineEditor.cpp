@@ -15,7 +15,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QStandardPaths>
@@ -53,17 +52,10 @@ TLineEditor::TLineEditor(TTraffic& traffic, const TMapView& view, QWidget* map, 
     : QObject(window), Traffic(traffic), View(view), Map(map), Window(window), MakePanel(std::move(makePanel)),
       Folder(QStandardPaths::writableLocation(QStandardPaths::HomeLocation))
 {
-    AskSavePath = [this](const QString& suggested) {
-        QFileDialog dialog(Window, tr("Save the line file"), suggested, tr("Line files (*.mivel.json)"));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setOption(QFileDialog::DontUseNativeDialog);
-        dialog.setDefaultSuffix(QStringLiteral("mivel.json"));
-        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
-    };
-    AskPicture = [this](const QString& folder) {
-        return QFileDialog::getOpenFileName(Window, tr("Choose the map to draw lines on"), folder, PictureFilter(),
-                                            nullptr, QFileDialog::DontUseNativeDialog);
-    };
+    AskSavePath = AskToSave(Window, tr("Save the line file"), tr("Line files (*.mivel.json)"),
+                            QStringLiteral("mivel.json"), QFileDialog::DontUseNativeDialog);
+    AskPicture = AskToOpen(Window, tr("Choose the map to draw lines on"), PictureFilter(),
+                           QFileDialog::DontUseNativeDialog);
     AskDiscard = [this](const QString& file) {
         QMessageBox box(QMessageBox::Warning, Window->windowTitle(),
                         tr("The line file \"%1\" has changes that are not saved.").arg(file),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/choosers/FileChooser.h"
 #include "app/editor/EditDocument.h"
 #include "linefile/LineFileReader.h"
 
@@ -75,8 +76,8 @@ public:
 
     // Where the questions go: by default dialogs over the window; tests
     // answer them here. A path asked for is empty when the user cancels.
-    std::function<QString(const QString& suggested)> AskSavePath;
-    std::function<QString(const QString& folder)> AskPicture;
+    TFileChooser AskSavePath;  // from the path suggested
+    TFileChooser AskPicture;   // from a folder
     std::function<QMessageBox::StandardButton(const QString& file)> AskDiscard;
     std::function<void(const QString& text, const QString& detail)> Tell;
 

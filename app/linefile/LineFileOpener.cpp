@@ -4,7 +4,6 @@
 #include "linefile/LineFileMessages.h"
 
 #include <QDropEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QStandardPaths>
@@ -27,6 +26,7 @@ QString DraggedFile(const QMimeData* data)
 
 TLineFileOpener::TLineFileOpener(QWidget* window)
     : QObject(window),
+      AskPath(AskToOpen(window, tr("Open a line file or a feed"), DialogFilter())),
       Refused([window](const QString& path, const QStringList& problems) {
           ShowProblems(window, tr("The line file \"%1\" cannot be opened.").arg(QFileInfo(path).fileName()), problems);
       }),
@@ -45,7 +45,7 @@ QString TLineFileOpener::DialogFilter()
 
 void TLineFileOpener::Choose()
 {
-    const QString path = QFileDialog::getOpenFileName(Window, tr("Open a line file or a feed"), Folder, DialogFilter());
+    const QString path = AskPath(Folder);
     if (!path.isEmpty())
         Open(path);
 }

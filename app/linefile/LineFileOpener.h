@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/choosers/FileChooser.h"
 #include "linefile/LineFileReader.h"
 
 #include <QObject>
@@ -28,6 +29,9 @@ public:
     // What the dialog lists.
     static QString DialogFilter();
 
+    // Where Choose asks, from the last file's folder: by default a dialog
+    // over the window.
+    TFileChooser AskPath;
     // Tells why the file at `path` was refused, a problem a line: by default
     // a message box over the window. Tests listen here instead.
     std::function<void(const QString& path, const QStringList& problems)> Refused;

@@ -7,10 +7,8 @@
 
 #include <QApplication>
 #include <QDropEvent>
-#include <QFileDialog>
 #include <QMimeData>
 #include <QTest>
-#include <QTimer>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -48,23 +46,16 @@ TWindowLineFiles::TWindowLineFiles()
 
 void OpenWithCtrlO(TForm1& form, const QString& path)
 {
-    // The dialog is modal: it is answered from the event loop it runs, once
-    // it stands.
-    bool answered = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &form, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        poll.stop();
-        dialog->selectFile(path);
-        // accept() is public on the dialog, protected on the file dialog.
-        static_cast<QDialog*>(dialog)->accept();
-        answered = true;
-    });
-    poll.start(10);
+    TLineFileOpener& opener = OpenerOf(form);
+    const TFileChooser dialog = opener.AskPath;
+    bool asked = false;
+    opener.AskPath = [&](const QString&) {
+        asked = true;
+        return path;
+    };
     PressKey(form, Qt::Key_O, Qt::ControlModifier);
-    ASSERT_TRUE(answered);
+    opener.AskPath = dialog;
+    ASSERT_TRUE(asked);
 }
 
 void DropOn(TForm1& form, const QString& path)

@@ -28,7 +28,8 @@ private:
     QTemporaryDir Dir;
 };
 
-// The ways a user replaces what runs: Ctrl+O and its dialog, a drop on the
+// The ways a user replaces what runs: Ctrl+O, its dialog answered with
+// `path`, a drop on the
 // window, the opener as both end in it, and Ctrl+Shift+O back to the city
 // line.
 void OpenWithCtrlO(TForm1& form, const QString& path);

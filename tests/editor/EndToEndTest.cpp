@@ -24,18 +24,28 @@ namespace Mivel {
 
 namespace {
 
-// Types `name` into the save dialog once it shows, and presses Enter.
+// Types `name` into the save dialog as a user does, once the dialog is the
+// active window and its name box has the focus, and presses Enter. A dialog
+// that never gets there is closed, so the test fails instead of waiting.
 void AnswerSaveDialog(const QString& name)
 {
-    QTimer::singleShot(50, [name] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog) {
-            AnswerSaveDialog(name);
+    QTimer::singleShot(0, [name] {
+        QFileDialog* dialog = nullptr;
+        QLineEdit* box = nullptr;
+        const bool ready = QTest::qWaitFor(
+            [&] {
+                dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                box = dialog ? dialog->findChild<QLineEdit*>("fileNameEdit") : nullptr;
+                return box && dialog->isActiveWindow() && box->hasFocus();
+            },
+            20000);
+        if (!ready) {
+            ADD_FAILURE() << "the save dialog's name box never had the focus";
+            if (dialog)
+                dialog->reject();
             return;
         }
-        auto* box = dialog->findChild<QLineEdit*>("fileNameEdit");
-        ASSERT_TRUE(box);
-        box->selectAll();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(box, name);
         QTest::keyClick(box, Qt::Key_Return);
     });
