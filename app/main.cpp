@@ -5,6 +5,7 @@
 #include "app/language/Translations.h"
 #include "app/PaintBox.h"
 #include "app/screenshots/Screenshots.h"
+#include "app/session/OffscreenRuntimeFolder.h"
 #include "app/sound/CanberraBell.h"
 #include "app/Unit1.h"
 #include "app/Unit2.h"
@@ -85,6 +86,7 @@ int main(int argc, char** argv)
     if (newPicture && !newPicture->Problems.empty())
         return EndBeforeWindow(argc, argv, arguments, newPicture->Problems);
 
+    const TOffscreenRuntimeFolder runtimeFolder;
     TApplication application(argc, argv);
     InstallTranslations();
     // Wayland desktops find the program's name and icon by this.

@@ -70,6 +70,26 @@ TEST(ImportTool, ImportsTheExampleFeedFromItsFolderOrItsZip)
     }
 }
 
+// Run from a script or over ssh, with no desktop session: nothing of Qt's
+// own on stderr, and nothing left in the temporary folder.
+TEST(ImportTool, NeedsNoDesktopSession)
+{
+    QTemporaryDir dir;
+    QTemporaryDir temporary;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    environment.insert(QStringLiteral("TMPDIR"), temporary.path());
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(MIVEL_IMPORT_GTFS), {FeedZip, QStringLiteral("-o"), dir.filePath("town.mivel.json")});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_EQ(process.readAllStandardError().toStdString(),
+              "mivel-import-gtfs: route MA: its trips name no shape; its stops are joined by straight lines.\n");
+    EXPECT_EQ(QDir(temporary.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(' '),
+              QString());
+}
+
 TEST(ImportTool, ListsTheRoutesAndWritesNothing)
 {
     QTemporaryDir dir;

@@ -1,6 +1,7 @@
 // Makes a line file, and the map it runs on, of the lines of a GTFS feed.
 
 #include "app/language/Translations.h"
+#include "app/session/OffscreenRuntimeFolder.h"
 #include "display/ScaleMapPicture.h"
 #include "gtfs/FeedDate.h"
 #include "gtfs/FeedImport.h"
@@ -132,6 +133,7 @@ int main(int argc, char** argv)
     // The scale bar's text needs fonts, which only an application for a
     // screen gives; no window is ever shown.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    const Mivel::TOffscreenRuntimeFolder runtimeFolder;
     QGuiApplication application(argc, argv);
     Mivel::InstallTranslations();
     return Mivel::Write(command, *import);

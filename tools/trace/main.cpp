@@ -5,6 +5,7 @@
 // video or as numbered pictures.
 
 #include "app/language/Translations.h"
+#include "app/session/OffscreenRuntimeFolder.h"
 #include "display/LineMap.h"
 #include "display/MapLoader.h"
 #include "display/MapLocation.h"
@@ -182,6 +183,7 @@ int main(int argc, char** argv)
     // Only frames need the map, and frames and the chart, for their fonts,
     // an application object; the plain trace stays free of both.
     const bool drawing = !options.FramePath.empty() || !options.VideoPath.empty() || !options.FramesDir.empty();
+    std::optional<TOffscreenRuntimeFolder> runtimeFolder;  // outlives the application
     std::unique_ptr<QGuiApplication> app;  // made once the outputs are open, and outlives them
     std::string mapPath;
     QSize frameSize;
@@ -225,6 +227,7 @@ int main(int argc, char** argv)
     if (drawing || chart) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
+        runtimeFolder.emplace();
         app = std::make_unique<QGuiApplication>(argc, argv);
     }
     // The chart names the city line's termini in the user's language.
