@@ -6,14 +6,21 @@ compile_commands.json.
 clang-tidy reads one file a target that includes all the target's sources,
 so that Qt's headers are parsed once a target rather than once a source.
 Names two sources of a target both keep to themselves then meet; the
-compiler's complaints about that are not this check's business. The
-compiler's precompiled headers are left out: clang reads the sources' own."""
+compiler's complaints about that are not this check's business, but no
+number of them stops it. The compiler's precompiled headers are left out:
+clang reads the sources' own.
+
+clang-tidy finds the convention as it finds any configuration, in the
+.clang-tidy above each file, rather than being handed it for every file:
+Qt's and the standard library's headers then have none, and their tens of
+thousands of names, which nobody would read, are never judged."""
 
 import concurrent.futures
 import json
 import os
 import re
 import shlex
+import shutil
 import subprocess
 import sys
 
@@ -41,6 +48,7 @@ def targets_of(source_dir, build_dir):
                     skip = True
                 elif argument not in ("-MD", "-Winvalid-pch"):
                     flags.append(argument)
+            flags.append("-ferror-limit=0")
             targets.setdefault(target, (flags, []))[1].append(entry["file"])
     return own, targets
 
@@ -50,8 +58,7 @@ def check(source_dir, build_dir, own, target, flags, files):
     with open(unity, "w", encoding="utf-8") as out:
         out.writelines(f'#include "{file}"\n' for file in sorted(files))
     run = subprocess.run(
-        ["clang-tidy", "--quiet", f"--config-file={source_dir}/.clang-tidy",
-         f"--header-filter={own.pattern}", unity, "--", *flags],
+        ["clang-tidy", "--quiet", f"--header-filter={own.pattern}", unity, "--", *flags],
         capture_output=True, text=True, check=False)
     if "[readability-identifier-naming" not in run.stdout and run.returncode not in (0, 1):
         return [f"{target}: clang-tidy failed: {run.stderr.strip()}"]
@@ -62,8 +69,13 @@ def main():
     source_dir, build_dir = (os.path.realpath(path) for path in sys.argv[1:3])
     own, targets = targets_of(source_dir, build_dir)
     os.makedirs(os.path.join(build_dir, "naming-check"), exist_ok=True)
+    # The convention for the files that include the targets' sources.
+    shutil.copyfile(os.path.join(source_dir, ".clang-tidy"), os.path.join(build_dir, "naming-check", ".clang-tidy"))
+    # The targets with the most sources first, so that none is left to run
+    # alone at the end.
+    ordered = sorted(targets.items(), key=lambda item: -len(item[1][1]))
     with concurrent.futures.ThreadPoolExecutor(os.cpu_count()) as pool:
-        found = pool.map(lambda item: check(source_dir, build_dir, own, item[0], *item[1]), targets.items())
+        found = pool.map(lambda item: check(source_dir, build_dir, own, item[0], *item[1]), ordered)
         problems = sorted({line for lines in found for line in lines})
     print("\n".join(problems))
     return 1 if problems else 0
