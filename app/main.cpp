@@ -16,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLayout>
 #include <QTimer>
 
 #include <cstdio>
@@ -86,7 +87,7 @@ int main(int argc, char** argv)
     if (newPicture && !newPicture->Problems.empty())
         return EndBeforeWindow(argc, argv, arguments, newPicture->Problems);
 
-    const TOffscreenRuntimeFolder runtimeFolder;
+    const TOffscreenRuntimeFolder runtimeFolder(argc, argv);
     TApplication application(argc, argv);
     InstallTranslations();
     // Wayland desktops find the program's name and icon by this.
@@ -105,6 +106,9 @@ int main(int argc, char** argv)
     form1.SetSpeed(commandLine.Options.Speed);
     form1.SetSoundPlayer(std::make_unique<TCanberraBell>());
     form1.SetMuted(commandLine.Options.Mute);
+    // Its size limits set before it has a window on the screen: the
+    // offscreen platform cannot take new ones later, and says so.
+    form1.layout()->activate();
     form1.show();
     // The splash comes once the map's first frame is on its way to the
     // screen: building it, its picture and its title's font, would hold that

@@ -15,7 +15,9 @@ namespace Mivel {
 // whose sound and display servers are found there.
 class TOffscreenRuntimeFolder {
 public:
-    TOffscreenRuntimeFolder();
+    // The platform is the one the program's arguments name (-platform), or
+    // else QT_QPA_PLATFORM's, as for Qt.
+    TOffscreenRuntimeFolder(int argc, char** argv);
 
 private:
     std::unique_ptr<QTemporaryDir> Folder;

@@ -184,6 +184,26 @@ TEST(ScreenshotAfter, SavesTheFrameAfterTheTimeAndEndsOrFailsWithThePath)
     }
 }
 
+// Run from a script or over ssh, with no desktop session: nothing of Qt's
+// own on stderr, and nothing left in the temporary folder.
+TEST(ScreenshotAfter, NeedsNoDesktopSession)
+{
+    QTemporaryDir folder;
+    QTemporaryDir temporary;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    environment.insert(QStringLiteral("TMPDIR"), temporary.path());
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(folder.path());
+    program.start(QStringLiteral(MIVEL_PROGRAM), {"-platform", "offscreen", "--screenshot-after", "0.5", "shot.png"});
+    ASSERT_TRUE(program.waitForFinished(20000));
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_EQ(program.readAllStandardError().toStdString(), "");
+    EXPECT_EQ(QDir(temporary.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(' ').toStdString(),
+              "");
+}
+
 // The window closed before the screenshot is due, from QUITTER or by the
 // window manager: the program ends with status 3 and says that no
 // screenshot was taken.

@@ -86,8 +86,8 @@ TEST(ImportTool, NeedsNoDesktopSession)
     EXPECT_EQ(process.exitCode(), 0);
     EXPECT_EQ(process.readAllStandardError().toStdString(),
               "mivel-import-gtfs: route MA: its trips name no shape; its stops are joined by straight lines.\n");
-    EXPECT_EQ(QDir(temporary.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(' '),
-              QString());
+    EXPECT_EQ(QDir(temporary.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(' ').toStdString(),
+              "");
 }
 
 TEST(ImportTool, ListsTheRoutesAndWritesNothing)

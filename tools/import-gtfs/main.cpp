@@ -133,7 +133,7 @@ int main(int argc, char** argv)
     // The scale bar's text needs fonts, which only an application for a
     // screen gives; no window is ever shown.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    const Mivel::TOffscreenRuntimeFolder runtimeFolder;
+    const Mivel::TOffscreenRuntimeFolder runtimeFolder(argc, argv);
     QGuiApplication application(argc, argv);
     Mivel::InstallTranslations();
     return Mivel::Write(command, *import);

@@ -227,7 +227,7 @@ int main(int argc, char** argv)
     if (drawing || chart) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
-        runtimeFolder.emplace();
+        runtimeFolder.emplace(argc, argv);
         app = std::make_unique<QGuiApplication>(argc, argv);
     }
     // The chart names the city line's termini in the user's language.
