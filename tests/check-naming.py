@@ -74,7 +74,8 @@ def main():
     # The targets with the most sources first, so that none is left to run
     # alone at the end.
     ordered = sorted(targets.items(), key=lambda item: -len(item[1][1]))
-    with concurrent.futures.ThreadPoolExecutor(os.cpu_count()) as pool:
+    # One clang-tidy a core it may run on, not a core of the machine.
+    with concurrent.futures.ThreadPoolExecutor(len(os.sched_getaffinity(0))) as pool:
         found = pool.map(lambda item: check(source_dir, build_dir, own, item[0], *item[1]), ordered)
         problems = sorted({line for lines in found for line in lines})
     print("\n".join(problems))
