@@ -36,6 +36,9 @@ struct TBendKeeper::TChord {
     double Dx = 0;
     double Dy = 0;
     double Length = 0;
+    // The edge angles at which a hull turns back from going farthest on
+    // either side of the line.
+    double Turns[2] = {};
 
     double Distance(const TPlanePoint& p) const
     {
@@ -133,10 +136,9 @@ void TBendKeeper::SearchHull(const TNode& node, const TChord& chord, TFarthest& 
 {
     const std::size_t count = node.HullEnd - node.HullBegin;
     const auto angles = EdgeAngles.begin() + static_cast<std::ptrdiff_t>(node.HullBegin);
-    for (const double side : {1.0, -1.0}) {
-        const double target = std::atan2(-chord.Dx * side, chord.Dy * side) + std::numbers::pi / 2;
+    for (const double turn : chord.Turns) {
         const std::size_t extreme =
-            static_cast<std::size_t>(std::lower_bound(angles, angles + static_cast<std::ptrdiff_t>(count), target)
+            static_cast<std::size_t>(std::lower_bound(angles, angles + static_cast<std::ptrdiff_t>(count), turn)
                                      - angles);
         // Its neighbours too, where rounding blurs which edge turns first.
         for (const std::size_t offset : {count - 1, std::size_t{0}, std::size_t{1}}) {
@@ -167,6 +169,8 @@ TBendKeeper::TFarthest TBendKeeper::Farthest(std::size_t first, std::size_t last
     const TPlanePoint& b = Points[last];
     TChord chord{a, b.X - a.X, b.Y - a.Y, 0};
     chord.Length = std::hypot(chord.Dx, chord.Dy);
+    chord.Turns[0] = std::atan2(-chord.Dx, chord.Dy) + std::numbers::pi / 2;
+    chord.Turns[1] = std::atan2(chord.Dx, -chord.Dy) + std::numbers::pi / 2;
     TFarthest best;
     if (last <= first + 1)
         return best;
