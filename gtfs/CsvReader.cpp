@@ -1,6 +1,8 @@
 #include "gtfs/CsvReader.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace Mivel {
 
@@ -62,11 +64,12 @@ bool IsUtf8(std::string_view text)
 TCsvReader::TCsvReader(TByteSource& source, std::string file, TFeedProblems& problems)
     : Source(source), FileName(std::move(file)), ProblemList(problems), Buffer(ChunkBytes)
 {
+    // A file that cannot be read from its start is told so, not as empty.
+    const std::size_t problemsBefore = ProblemList.Total();
     Ensure(3);
     if (End - Pos >= 3 && std::equal(Buffer.begin() + static_cast<std::ptrdiff_t>(Pos),
                                      Buffer.begin() + static_cast<std::ptrdiff_t>(Pos) + 3, "\xEF\xBB\xBF"))
         Pos += 3;
-    const std::size_t problemsBefore = ProblemList.Total();
     for (;;) {
         const TRecord record = ReadRecord();
         if (record == TRecord::End) {
@@ -90,6 +93,17 @@ TCsvReader::TCsvReader(TByteSource& source, std::string file, TFeedProblems& pro
         --Columns;
     if (Columns == 0)
         Problem(TFeedProblemKind::NoHeader);
+    // A column named twice leaves its values a guess; each name told once.
+    std::unordered_map<std::string_view, std::size_t> firsts;
+    std::unordered_set<std::string_view> told;
+    for (std::size_t i = 0; i < Columns; ++i) {
+        if (Header[i].empty())
+            continue;
+        const auto [first, added] = firsts.try_emplace(Header[i], i);
+        if (!added && told.insert(Header[i]).second)
+            Problem(TFeedProblemKind::RepeatedColumn,
+                    {Header[i], std::to_string(first->second + 1), std::to_string(i + 1)});
+    }
 }
 
 std::optional<std::size_t> TCsvReader::Column(std::string_view name) const
@@ -113,6 +127,14 @@ void TCsvReader::Problem(TFeedProblemKind kind, std::vector<std::string> values)
     ProblemList.Add(kind, FileName, RowLine, std::move(values));
 }
 
+void TCsvReader::ReadFailed()
+{
+    if (std::optional<TReadRefusal> refusal = Source.Refusal())
+        ProblemList.Add(refusal->Kind, FileName, 0, std::move(refusal->Values));
+    else
+        ProblemList.Add(TFeedProblemKind::CannotRead, FileName, 0, {Source.Error()});
+}
+
 bool TCsvReader::Fill()
 {
     if (Pos < End)
@@ -123,7 +145,7 @@ bool TCsvReader::Fill()
     Pos = 0;
     End = count > 0 ? static_cast<std::size_t>(count) : 0;
     if (count < 0) {
-        ProblemList.Add(TFeedProblemKind::CannotRead, FileName, 0, {Source.Error()});
+        ReadFailed();
         Finished = true;
     } else if (count == 0) {
         Finished = true;
@@ -140,7 +162,7 @@ void TCsvReader::Ensure(std::size_t count)
         Pos = 0;
         const std::int64_t read = Source.Read(Buffer.data() + End, Buffer.size() - End);
         if (read < 0)
-            ProblemList.Add(TFeedProblemKind::CannotRead, FileName, 0, {Source.Error()});
+            ReadFailed();
         if (read <= 0)
             Finished = true;
         else

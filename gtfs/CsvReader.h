@@ -47,6 +47,7 @@ private:
     bool Fill();
     // At least `count` bytes ahead in the buffer, or as many as are left.
     void Ensure(std::size_t count);
+    void ReadFailed();
     void EndField() { Ends.push_back(Record.size()); }
     void Problem(TFeedProblemKind kind, std::vector<std::string> values = {});
 

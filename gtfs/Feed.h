@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gtfs/ImportNote.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -43,6 +45,7 @@ struct TFeedStop {
     double Lat = 0;
     double Lon = 0;
     bool Placed = false;  // has a latitude and longitude
+    bool Station = false;  // location_type 1, where no train stops
     int Parent = -1;
 };
 
@@ -101,6 +104,8 @@ struct TFeed {
     // when they hold no day.
     int FirstDay = 1;
     int LastDay = 0;
+    // The mistakes of the feed that the import lets be, to be told.
+    std::vector<TImportNote> Warnings;
 };
 
 }  // namespace Mivel

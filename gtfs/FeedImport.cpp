@@ -205,6 +205,8 @@ TFeedImport ImportFeed(TFeedSource& source, const TImportOptions& options)
 {
     TFeedImport result;
     TFeedProblems& problems = result.Problems;
+    if (!FindNeededFiles(source, true, problems))
+        return result;
     TFeed feed = ReadFeedBase(source, problems);
     std::vector<TLinePlan> plans;
     std::vector<bool> keepTrips(feed.Trips.size());
@@ -232,6 +234,7 @@ TFeedImport ImportFeed(TFeedSource& source, const TImportOptions& options)
     if (problems.Empty())
         FindPatterns(feed, times, plans, shapesUsed, problems);
     const std::vector<std::vector<TShapePoint>> shapes = ReadShapes(source, feed, shapesUsed, problems);
+    result.Notes.insert(result.Notes.begin(), feed.Warnings.begin(), feed.Warnings.end());
     if (!problems.Empty())
         return result;
     if (plans.empty()) {
@@ -299,6 +302,8 @@ TFeedImport ImportFeed(TFeedSource& source, const TImportOptions& options)
 
 TRouteList ListRoutes(TFeedSource& source, const TImportOptions& options, TFeedProblems& problems)
 {
+    if (!FindNeededFiles(source, false, problems))
+        return {};
     const TFeed feed = ReadFeedBase(source, problems);
     if (!problems.Empty())
         return {};

@@ -28,9 +28,32 @@ const char* ProblemText(const TFeedProblem& problem)
     case TKind::NotAFeed:
         return QT_TRANSLATE_NOOP("FeedMessages", "\"%1\" is neither a folder nor a zip file (%2); give a GTFS feed, "
                                                  "zipped or as a folder of its .txt files.");
+    case TKind::DamagedZip:
+        return QT_TRANSLATE_NOOP("FeedMessages", "\"%1\" is a damaged zip file (%2); it may have been cut short: "
+                                                 "download or copy it again.");
     case TKind::SeveralFeeds:
         return QT_TRANSLATE_NOOP("FeedMessages",
                                  "\"%1\" holds feeds in several folders, \"%2\" and \"%3\"; give a zip of one feed.");
+    case TKind::FeedInAZip:
+        return QT_TRANSLATE_NOOP("FeedMessages", "\"%1\" holds no feed but another zip, \"%2\": unzip it first, "
+                                                 "and give the zip inside.");
+    case TKind::FeedTooDeep:
+        return QT_TRANSLATE_NOOP("FeedMessages", "the feed's files are inside the folder \"%2\" of \"%1\"; a feed's "
+                                                 "files stand at the top of the zip, or in one folder: zip that "
+                                                 "folder itself.");
+    case TKind::BackslashedNames:
+        return QT_TRANSLATE_NOOP("FeedMessages", "\"%1\" names its files with backslashes, as \"%2\"; a zip's "
+                                                 "folders are cut by \"/\": zip the feed again with another "
+                                                 "archiver.");
+    case TKind::RepeatedFile:
+        return QT_TRANSLATE_NOOP("FeedMessages", "the zip holds this file more than once; a feed has one of each.");
+    case TKind::InflatesTooMuch:
+        return QT_TRANSLATE_NOOP("FeedMessages", "inflates to over %2 bytes, more than a hundred times its %1 bytes "
+                                                 "in the zip; no file of a feed is so repetitive, and it is not "
+                                                 "read, lest the zip fill the memory.");
+    case TKind::InflatesTooLarge:
+        return QT_TRANSLATE_NOOP("FeedMessages", "inflates to over %1 GiB, more than any file of a feed; it is not "
+                                                 "read.");
     case TKind::MissingFile:
         return QT_TRANSLATE_NOOP("FeedMessages", "missing from the feed; the import needs it.");
     case TKind::NoCalendar:
@@ -42,6 +65,9 @@ const char* ProblemText(const TFeedProblem& problem)
         return QT_TRANSLATE_NOOP("FeedMessages", "empty; a file of a feed starts with a header naming its columns.");
     case TKind::MissingColumn:
         return QT_TRANSLATE_NOOP("FeedMessages", "the header has no column %1, which the import needs.");
+    case TKind::RepeatedColumn:
+        return QT_TRANSLATE_NOOP("FeedMessages", "the header names %1 twice, as columns %2 and %3; a column is "
+                                                 "named once.");
     case TKind::UnclosedQuote:
         return QT_TRANSLATE_NOOP("FeedMessages", "a quoted field is still open at the end of the file; a field is "
                                                  "closed by a quote.");
@@ -59,6 +85,9 @@ const char* ProblemText(const TFeedProblem& problem)
         return QT_TRANSLATE_NOOP("FeedMessages", "%1 is empty; it must be given.");
     case TKind::BadTime:
         return QT_TRANSLATE_NOOP("FeedMessages", "%1 \"%2\" is not a time; a time is H:MM:SS or HH:MM:SS.");
+    case TKind::TimeOutOfRange:
+        return QT_TRANSLATE_NOOP("FeedMessages", "%1 \"%2\" has minutes or seconds past 59; a time is H:MM:SS or "
+                                                 "HH:MM:SS, its minutes and seconds from 00 to 59.");
     case TKind::BadDate:
         return QT_TRANSLATE_NOOP("FeedMessages", "%1 \"%2\" is not a date; a date is YYYYMMDD.");
     case TKind::BadNumber:
@@ -72,6 +101,12 @@ const char* ProblemText(const TFeedProblem& problem)
                                  "%1 \"%2\" is not a colour; a colour is six hexadecimal digits, such as 00A1DE.");
     case TKind::DuplicateId:
         return QT_TRANSLATE_NOOP("FeedMessages", "%1 \"%2\" is already that of line %3; an id is given once.");
+    case TKind::ParentCycle:
+        if (problem.Values.size() > 1 && problem.Values[0] == problem.Values[1])
+            return QT_TRANSLATE_NOOP("FeedMessages", "stop \"%1\" is its own parent_station; a station has no "
+                                                     "parent station.");
+        return QT_TRANSLATE_NOOP("FeedMessages", "stop \"%1\" has parent_station \"%2\", whose parent stations "
+                                                 "lead back to it; a station has no parent station.");
     case TKind::UnknownReference:
         return QT_TRANSLATE_NOOP("FeedMessages", "%1 \"%2\" is not in %3.");
     case TKind::RepeatedSequence:
@@ -136,6 +171,21 @@ const char* NoteText(TImportNoteKind kind)
         return QT_TRANSLATE_NOOP("FeedMessages",
                                  "route %1: stop \"%2\" lies where the stop before it lies and is moved a hundredth "
                                  "of a pixel along.");
+    case TNoteKind::NoAgencyName:
+        return QT_TRANSLATE_NOOP("FeedMessages", "no agency_name is given; the line file has no name.");
+    case TNoteKind::ServiceEndsFirst:
+        return QT_TRANSLATE_NOOP("FeedMessages", "service \"%1\" has start_date %2 after its end_date %3, and so "
+                                                 "runs on no day of calendar.txt; it runs only on the days "
+                                                 "calendar_dates.txt adds.");
+    case TNoteKind::BadTextColour:
+        return QT_TRANSLATE_NOOP("FeedMessages", "%1 \"%2\" is not a colour; a colour is six hexadecimal digits, "
+                                                 "such as FFFFFF. The import does not use it and lets it be.");
+    case TNoteKind::UnknownAgency:
+        return QT_TRANSLATE_NOOP("FeedMessages", "agency_id \"%1\" is not in agency.txt; the import lets it be.");
+    case TNoteKind::StopTimeAtStation:
+        return QT_TRANSLATE_NOOP("FeedMessages", "stop \"%1\" is a station (location_type 1), where no trip stops; "
+                                                 "a stop time names one of its stops or platforms. It is taken as "
+                                                 "the station's place.");
     }
     return "";
 }
@@ -157,26 +207,42 @@ QString Filled(const QString& text, const QStringList& arguments)
     return filled;
 }
 
+// A value of the feed on one line, as a quoted field may hold line breaks:
+// each problem is one line, FILE:LINE: first.
+QString OneLine(QString value)
+{
+    value.replace(QStringLiteral("\r\n"), QStringLiteral("↵"));
+    value.replace(QLatin1Char('\n'), QStringLiteral("↵"));
+    value.replace(QLatin1Char('\r'), QStringLiteral("↵"));
+    return value;
+}
+
 QStringList Arguments(const std::vector<std::string>& values)
 {
     QStringList arguments;
     for (const std::string& value : values)
-        arguments.append(QString::fromStdString(value));
+        arguments.append(OneLine(QString::fromStdString(value)));
     return arguments;
+}
+
+// "stop_times.txt:12: ", "agency.txt: ", or nothing without a file.
+QString Place(const std::string& file, long line)
+{
+    QString place;
+    if (!file.empty()) {
+        place = QString::fromStdString(file);
+        if (line > 0)
+            place += QStringLiteral(":%1").arg(line);
+        place += QStringLiteral(": ");
+    }
+    return place;
 }
 
 }  // namespace
 
 QString FeedProblemMessage(const TFeedProblem& problem)
 {
-    QString place;
-    if (!problem.File.empty()) {
-        place = QString::fromStdString(problem.File);
-        if (problem.Line > 0)
-            place += QStringLiteral(":%1").arg(problem.Line);
-        place += QStringLiteral(": ");
-    }
-    return place + Filled(Translated(ProblemText(problem)), Arguments(problem.Values));
+    return Place(problem.File, problem.Line) + Filled(Translated(ProblemText(problem)), Arguments(problem.Values));
 }
 
 QString MoreProblemsMessage(std::size_t count)
@@ -197,8 +263,9 @@ QStringList FeedProblemMessages(const TFeedProblems& problems)
 QString ImportNoteMessage(const TImportNote& note)
 {
     QStringList arguments = Arguments(note.Values);
-    arguments.prepend(QString::fromStdString(note.Route));
-    return Filled(Translated(NoteText(note.Kind)), arguments);
+    if (note.File.empty())
+        arguments.prepend(QString::fromStdString(note.Route));
+    return Place(note.File, note.Line) + Filled(Translated(NoteText(note.Kind)), arguments);
 }
 
 }  // namespace Mivel

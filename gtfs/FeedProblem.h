@@ -12,12 +12,20 @@ namespace Mivel {
 enum class TFeedProblemKind {
     CannotOpen,        // the feed itself; Values: its path, the system's reason
     NotAFeed,          // neither a folder nor a zip; Values: its path, the reason
+    DamagedZip,        // a zip, cut short or broken; Values: its path, the reason
     SeveralFeeds,      // a zip with feeds in several folders; Values: its path, two of the folders
+    FeedInAZip,        // a zip holding another zip and no feed; Values: its path, the zip inside
+    FeedTooDeep,       // the feed's files deeper in the zip than one folder; Values: its path, their folder
+    BackslashedNames,  // the zip's names cut by backslashes; Values: its path, one of them
+    RepeatedFile,      // the zip holds the file twice or more
+    InflatesTooMuch,   // Values: the bytes in the zip, the most it may inflate to (the ratio's bound)
+    InflatesTooLarge,  // Values: the most a file may inflate to, in GiB
     MissingFile,       // a file the import needs is missing from the feed
     NoCalendar,        // neither calendar.txt nor calendar_dates.txt
     CannotRead,        // Values: the reason
     NoHeader,          // the file is empty
     MissingColumn,     // Values: the column
+    RepeatedColumn,    // Values: the column, its first place and its next, from 1
     UnclosedQuote,     // a quoted field runs to the end of the file
     BadQuote,          // a quote inside an unquoted field, or text after a closing quote
     FieldCount,        // Values: the fields found, the columns of the header
@@ -25,12 +33,14 @@ enum class TFeedProblemKind {
     RowTooLong,        // Values: the most bytes a row may have
     MissingValue,      // Values: the column
     BadTime,           // Values: the column, the text
+    TimeOutOfRange,    // minutes or seconds past 59; Values: the column, the text
     BadDate,           // Values: the column, the text
     BadNumber,         // not a whole number; Values: the column, the text
     BadCoordinate,     // Values: the column, the text, the least and the most allowed
     BadChoice,         // Values: the column, the text, the values allowed ("0, 1")
     BadColour,         // Values: the column, the text
     DuplicateId,       // Values: the column, the id, the line that has it first
+    ParentCycle,       // Values: the stop, its parent_station, which leads back to it
     UnknownReference,  // Values: the column, the id, the file that lacks it
     RepeatedSequence,  // Values: the trip, the stop_sequence, the line that has it first
     DepartureBeforeArrival,  // Values: the arrival, the departure

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <set>
 
 namespace Mivel {
 
@@ -29,15 +30,24 @@ bool AddId(TIdIndex& index, std::vector<long>& lines, std::string_view id, TFeed
     return true;
 }
 
-void ReadAgency(TFeedSource& source, TFeed& feed, TFeedProblems& problems)
+// The agencies' ids, which routes name.
+std::set<std::string, std::less<>> ReadAgency(TFeedSource& source, TFeed& feed, TFeedProblems& problems)
 {
     TFeedTable table(source, "agency.txt", TNeed::Required, problems);
+    const TColumn id = table.Column("agency_id", TNeed::Optional);
     const TColumn name = table.Column("agency_name", TNeed::Required);
-    if (table.Next())
+    std::set<std::string, std::less<>> ids;
+    const bool any = table.Next();
+    if (any) {
         feed.AgencyName = table.Text(name);
-    // The rest is read for its format alone.
-    while (table.Next()) {
+        ids.emplace(table.Text(id));
     }
+    if (table.Readable() && feed.AgencyName.empty())
+        AddOnce(feed.Warnings, {TImportNoteKind::NoAgencyName, {}, {}, table.Name(), any ? table.Line() : 0});
+    // The rest is read for its format alone.
+    while (table.Next())
+        ids.emplace(table.Text(id));
+    return ids;
 }
 
 std::optional<std::uint32_t> ParseColour(std::string_view text)
@@ -62,7 +72,8 @@ std::optional<std::uint32_t> ParseColour(std::string_view text)
     return colour;
 }
 
-bool ReadRoutes(TFeedSource& source, TFeed& feed, TFeedProblems& problems)
+bool ReadRoutes(TFeedSource& source, TFeed& feed, const std::set<std::string, std::less<>>& agencies,
+                TFeedProblems& problems)
 {
     TFeedTable table(source, "routes.txt", TNeed::Required, problems);
     const TColumn id = table.Column("route_id", TNeed::Required);
@@ -70,8 +81,17 @@ bool ReadRoutes(TFeedSource& source, TFeed& feed, TFeedProblems& problems)
     const TColumn shortName = table.Column("route_short_name", TNeed::Optional);
     const TColumn longName = table.Column("route_long_name", TNeed::Optional);
     const TColumn colour = table.Column("route_color", TNeed::Optional);
+    const TColumn textColour = table.Column("route_text_color", TNeed::Optional);
+    const TColumn agency = table.Column("agency_id", TNeed::Optional);
     std::vector<long> lines;
     while (table.Next()) {
+        // Neither is used, and both are let be; but they are the feed's mistakes.
+        if (const std::string_view text = table.Text(textColour); !text.empty() && !ParseColour(text))
+            AddOnce(feed.Warnings, {TImportNoteKind::BadTextColour, {}, {textColour.Name, std::string(text)},
+                                    table.Name(), table.Line()});
+        if (const std::string_view text = table.Text(agency); !text.empty() && !agencies.contains(text))
+            AddOnce(feed.Warnings,
+                    {TImportNoteKind::UnknownAgency, {}, {std::string(text)}, table.Name(), table.Line()});
         const std::optional<std::string_view> routeId = table.Value(id, TNeed::Required);
         const std::optional<int> routeType = table.Number(type, TNeed::Required, 0, MaxWhole);
         TFeedRoute route;
@@ -149,6 +169,10 @@ bool ReadCalendar(TFeedSource& source, TFeed& feed, TFeedProblems& problems)
         if (*first <= *last) {
             Widen(feed, *first);
             Widen(feed, *last);
+        } else {
+            AddOnce(feed.Warnings, {TImportNoteKind::ServiceEndsFirst, {},
+                                    {std::string(*serviceId), std::string(table.Text(start)), std::string(table.Text(end))},
+                                    table.Name(), table.Line()});
         }
     }
     return table.Exists();
@@ -231,13 +255,70 @@ void ReadTrips(TFeedSource& source, TFeed& feed, bool routesRead, const char* ca
     }
 }
 
+struct TParentName {
+    int Stop;
+    std::string Id;
+    long Line;
+};
+
+// A stop that is its own parent station, or whose parents lead back to it,
+// leaves its station a guess: each such ring told once, at its first row.
+void RefuseParentCycles(TFeed& feed, const std::vector<TParentName>& parents, const std::string& file,
+                        TFeedProblems& problems)
+{
+    enum class TWalk : std::uint8_t { New, OnPath, Done };
+    std::vector<TWalk> walk(feed.Stops.size(), TWalk::New);
+    std::vector<long> lines(feed.Stops.size());
+    for (const TParentName& parentName : parents)
+        lines[static_cast<std::size_t>(parentName.Stop)] = parentName.Line;
+    std::vector<int> path;
+    for (std::size_t first = 0; first < feed.Stops.size(); ++first) {
+        path.clear();
+        int stop = static_cast<int>(first);
+        while (stop >= 0 && walk[static_cast<std::size_t>(stop)] == TWalk::New) {
+            walk[static_cast<std::size_t>(stop)] = TWalk::OnPath;
+            path.push_back(stop);
+            stop = feed.Stops[static_cast<std::size_t>(stop)].Parent;
+        }
+        if (stop >= 0 && walk[static_cast<std::size_t>(stop)] == TWalk::OnPath) {
+            const auto ring = std::find(path.begin(), path.end(), stop);
+            const int told = *std::min_element(ring, path.end());
+            const TFeedStop& stopTold = feed.Stops[static_cast<std::size_t>(told)];
+            problems.Add(TFeedProblemKind::ParentCycle, file, lines[static_cast<std::size_t>(told)],
+                         {stopTold.Id, feed.Stops[static_cast<std::size_t>(stopTold.Parent)].Id});
+        }
+        for (const int walked : path)
+            walk[static_cast<std::size_t>(walked)] = TWalk::Done;
+    }
+}
+
+bool Lacks(TFeedSource& source, const char* name)
+{
+    const TFeedFile file = source.Open(name);
+    return !file.Bytes && file.Error.empty();
+}
+
 }  // namespace
+
+bool FindNeededFiles(TFeedSource& source, bool timetable, TFeedProblems& problems)
+{
+    const std::size_t before = problems.Total();
+    for (const char* name : {"agency.txt", "routes.txt"})
+        if (Lacks(source, name))
+            problems.Add(TFeedProblemKind::MissingFile, name);
+    if (Lacks(source, "calendar.txt") && Lacks(source, "calendar_dates.txt"))
+        problems.Add(TFeedProblemKind::NoCalendar);
+    for (const char* name : {"trips.txt", "stops.txt", "stop_times.txt"})
+        if ((timetable || std::string_view(name) == "trips.txt") && Lacks(source, name))
+            problems.Add(TFeedProblemKind::MissingFile, name);
+    return problems.Total() == before;
+}
 
 TFeed ReadFeedBase(TFeedSource& source, TFeedProblems& problems)
 {
     TFeed feed;
-    ReadAgency(source, feed, problems);
-    const bool routesRead = ReadRoutes(source, feed, problems);
+    const std::set<std::string, std::less<>> agencies = ReadAgency(source, feed, problems);
+    const bool routesRead = ReadRoutes(source, feed, agencies, problems);
     const bool calendar = ReadCalendar(source, feed, problems);
     const bool calendarDates = ReadCalendarDates(source, feed, problems);
     if (!calendar && !calendarDates)
@@ -263,11 +344,6 @@ void ReadStops(TFeedSource& source, TFeed& feed, TFeedProblems& problems)
     feed.StopsRead = table.Readable();
     // Parents are found once every stop is known: a parent may come after
     // its children.
-    struct TParentName {
-        int Stop;
-        std::string Id;
-        long Line;
-    };
     std::vector<TParentName> parents;
     std::vector<long> lines;
     while (table.Next()) {
@@ -287,6 +363,7 @@ void ReadStops(TFeedSource& source, TFeed& feed, TFeedProblems& problems)
         stop.Id = *stopId;
         stop.Name = table.Text(name);
         stop.Placed = latitude && longitude;
+        stop.Station = locationType == 1;
         stop.Lat = latitude.value_or(0);
         stop.Lon = longitude.value_or(0);
         if (const std::string_view parentId = table.Text(parent); !parentId.empty())
@@ -300,6 +377,7 @@ void ReadStops(TFeedSource& source, TFeed& feed, TFeedProblems& problems)
             problems.Add(TFeedProblemKind::UnknownReference, table.Name(), parentName.Line,
                          {parent.Name, parentName.Id, "stops.txt"});
     }
+    RefuseParentCycles(feed, parents, table.Name(), problems);
 }
 
 }  // namespace Mivel

@@ -115,7 +115,8 @@ std::optional<int> TFeedTable::Time(const TColumn& column)
         return NoTime;
     const std::optional<int> time = ParseFeedTime(text);
     if (!time)
-        Problem(TFeedProblemKind::BadTime, {column.Name, std::string(text)});
+        Problem(HasTimeForm(text) ? TFeedProblemKind::TimeOutOfRange : TFeedProblemKind::BadTime,
+                {column.Name, std::string(text)});
     return time;
 }
 

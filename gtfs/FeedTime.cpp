@@ -29,9 +29,14 @@ std::optional<int> Digits(std::string_view text, std::size_t least, std::size_t 
     return value;
 }
 
-}  // namespace
+// The hours, minutes and seconds of H:MM:SS or HH:MM:SS, in any range.
+struct TTimeParts {
+    int Hours = 0;
+    int Minutes = 0;
+    int Seconds = 0;
+};
 
-std::optional<int> ParseFeedTime(std::string_view text)
+std::optional<TTimeParts> TimeParts(std::string_view text)
 {
     text = Trimmed(text);
     const std::size_t first = text.find(':');
@@ -41,9 +46,24 @@ std::optional<int> ParseFeedTime(std::string_view text)
     const std::optional<int> hours = Digits(text.substr(0, first), 1, 3);
     const std::optional<int> minutes = Digits(text.substr(first + 1, 2), 2, 2);
     const std::optional<int> seconds = Digits(text.substr(first + 4, 2), 2, 2);
-    if (!hours || !minutes || !seconds || *minutes > 59 || *seconds > 59)
+    if (!hours || !minutes || !seconds)
         return std::nullopt;
-    return *hours * 3600 + *minutes * 60 + *seconds;
+    return TTimeParts{*hours, *minutes, *seconds};
+}
+
+}  // namespace
+
+std::optional<int> ParseFeedTime(std::string_view text)
+{
+    const std::optional<TTimeParts> parts = TimeParts(text);
+    if (!parts || parts->Minutes > 59 || parts->Seconds > 59)
+        return std::nullopt;
+    return parts->Hours * 3600 + parts->Minutes * 60 + parts->Seconds;
+}
+
+bool HasTimeForm(std::string_view text)
+{
+    return TimeParts(text).has_value();
 }
 
 std::optional<int> ParseClock(std::string_view text)

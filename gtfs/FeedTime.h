@@ -11,6 +11,10 @@ namespace Mivel {
 // Spaces around it are let be. Nothing when it is not such a time.
 std::optional<int> ParseFeedTime(std::string_view text);
 
+// Whether `text` is written as such a time, whatever its minutes and
+// seconds: "25:61:00" is, "8:7:00" is not.
+bool HasTimeForm(std::string_view text);
+
 // A time of day as HH:MM (or H:MM), 00:00 to 23:59, in seconds.
 std::optional<int> ParseClock(std::string_view text);
 

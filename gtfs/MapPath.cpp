@@ -1,47 +1,10 @@
 #include "gtfs/MapPath.h"
 
-#include <cmath>
+#include "gtfs/BendKeeper.h"
+
 #include <utility>
 
 namespace Mivel {
-
-namespace {
-
-double DistanceToLine(const TMapPoint& point, const TMapPoint& a, const TMapPoint& b)
-{
-    const double dx = b.X - a.X;
-    const double dy = b.Y - a.Y;
-    const double length = std::hypot(dx, dy);
-    if (length == 0)
-        return std::hypot(point.X - a.X, point.Y - a.Y);
-    return std::abs((point.X - a.X) * dy - (point.Y - a.Y) * dx) / length;
-}
-
-void KeepBetween(const std::vector<TMapPoint>& points, std::size_t first, std::size_t last, double tolerance,
-                 std::vector<bool>& kept)
-{
-    std::vector<std::pair<std::size_t, std::size_t>> pieces = {{first, last}};
-    while (!pieces.empty()) {
-        const auto [from, to] = pieces.back();
-        pieces.pop_back();
-        double farthest = -1;
-        std::size_t at = from;
-        for (std::size_t k = from + 1; k < to; ++k) {
-            const double d = DistanceToLine(points[k], points[from], points[to]);
-            if (d > farthest) {
-                farthest = d;
-                at = k;
-            }
-        }
-        if (farthest > tolerance) {
-            kept[at] = true;
-            pieces.push_back({from, at});
-            pieces.push_back({at, to});
-        }
-    }
-}
-
-}  // namespace
 
 TMapPath SimplifiedPath(const std::vector<TMapPoint>& points, const std::vector<std::size_t>& stations,
                         double tolerance)
@@ -50,8 +13,13 @@ TMapPath SimplifiedPath(const std::vector<TMapPoint>& points, const std::vector<
     std::vector<bool> isStation(points.size());
     for (const std::size_t station : stations)
         kept[station] = isStation[station] = true;
+    std::vector<TPlanePoint> plane;
+    plane.reserve(points.size());
+    for (const TMapPoint& point : points)
+        plane.push_back({point.X, point.Y});
+    TBendKeeper bends(std::move(plane));
     for (std::size_t i = 1; i < stations.size(); ++i)
-        KeepBetween(points, stations[i - 1], stations[i], tolerance, kept);
+        bends.KeepBetween(stations[i - 1], stations[i], tolerance, kept);
 
     TMapPath path;
     bool lastIsStation = false;

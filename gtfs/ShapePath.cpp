@@ -1,5 +1,7 @@
 #include "gtfs/ShapePath.h"
 
+#include "gtfs/BendKeeper.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -49,31 +51,11 @@ std::vector<TWorldPoint> Thinned(const std::vector<TWorldPoint>& points, double 
 {
     std::vector<bool> kept(points.size());
     kept.front() = kept.back() = true;
-    std::vector<std::pair<std::size_t, std::size_t>> pieces = {{0, points.size() - 1}};
-    while (!pieces.empty()) {
-        const auto [first, last] = pieces.back();
-        pieces.pop_back();
-        const TWorldPoint& a = points[first];
-        const TWorldPoint& b = points[last];
-        const double dx = b.X - a.X;
-        const double dy = b.Y - a.Y;
-        const double length = std::hypot(dx, dy);
-        double farthest = -1;
-        std::size_t at = first;
-        for (std::size_t k = first + 1; k < last; ++k) {
-            const double d = length > 0 ? std::abs((points[k].X - a.X) * dy - (points[k].Y - a.Y) * dx) / length
-                                        : std::hypot(points[k].X - a.X, points[k].Y - a.Y);
-            if (d > farthest) {
-                farthest = d;
-                at = k;
-            }
-        }
-        if (farthest > tolerance) {
-            kept[at] = true;
-            pieces.push_back({first, at});
-            pieces.push_back({at, last});
-        }
-    }
+    std::vector<TPlanePoint> plane;
+    plane.reserve(points.size());
+    for (const TWorldPoint& point : points)
+        plane.push_back({point.X, point.Y});
+    TBendKeeper(std::move(plane)).KeepBetween(0, points.size() - 1, tolerance, kept);
     std::vector<TWorldPoint> thinned;
     for (std::size_t k = 0; k < points.size(); ++k)
         if (kept[k] && (thinned.empty() || !(thinned.back() == points[k])))

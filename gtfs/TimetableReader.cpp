@@ -34,7 +34,7 @@ std::optional<int> Reference(TFeedTable& table, const TColumn& column, const TId
 
 }  // namespace
 
-std::vector<TStopTime> ReadStopTimes(TFeedSource& source, const TFeed& feed, const std::vector<bool>& keep,
+std::vector<TStopTime> ReadStopTimes(TFeedSource& source, TFeed& feed, const std::vector<bool>& keep,
                                      TFeedProblems& problems)
 {
     std::vector<TStopTime> stopTimes;
@@ -47,6 +47,9 @@ std::vector<TStopTime> ReadStopTimes(TFeedSource& source, const TFeed& feed, con
     while (table.Next()) {
         const std::optional<int> tripIndex = Reference(table, trip, feed.TripIndex, feed.TripsRead, "trips.txt");
         const std::optional<int> stopIndex = Reference(table, stop, feed.StopIndex, feed.StopsRead, "stops.txt");
+        if (stopIndex && feed.Stops[static_cast<std::size_t>(*stopIndex)].Station)
+            AddOnce(feed.Warnings, {TImportNoteKind::StopTimeAtStation, {},
+                                    {feed.Stops[static_cast<std::size_t>(*stopIndex)].Id}, table.Name(), table.Line()});
         const std::optional<int> order = table.Number(sequence, TNeed::Required, 0, MaxWhole);
         const std::optional<int> arrives = table.Time(arrival);
         const std::optional<int> departs = table.Time(departure);

@@ -195,8 +195,43 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>&quot;%1&quot; is a damaged zip file (%2); it may have been cut short: download or copy it again.</source>
+        <translation>«&#xa0;%1&#xa0;» est un fichier zip endommagé (%2)&#xa0;; il a peut-être été tronqué&#xa0;: téléchargez-le ou copiez-le à nouveau.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>&quot;%1&quot; holds feeds in several folders, &quot;%2&quot; and &quot;%3&quot;; give a zip of one feed.</source>
         <translation>«&#xa0;%1&#xa0;» contient des flux dans plusieurs dossiers, «&#xa0;%2&#xa0;» et «&#xa0;%3&#xa0;»&#xa0;; donnez un zip d’un seul flux.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&quot;%1&quot; holds no feed but another zip, &quot;%2&quot;: unzip it first, and give the zip inside.</source>
+        <translation>«&#xa0;%1&#xa0;» ne contient pas de flux mais un autre zip, «&#xa0;%2&#xa0;»&#xa0;: décompressez-le d’abord, et donnez le zip qu’il contient.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the feed&apos;s files are inside the folder &quot;%2&quot; of &quot;%1&quot;; a feed&apos;s files stand at the top of the zip, or in one folder: zip that folder itself.</source>
+        <translation>les fichiers du flux sont dans le dossier «&#xa0;%2&#xa0;» de «&#xa0;%1&#xa0;»&#xa0;; les fichiers d’un flux se trouvent à la racine du zip, ou dans un seul dossier&#xa0;: zippez ce dossier lui-même.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&quot;%1&quot; names its files with backslashes, as &quot;%2&quot;; a zip&apos;s folders are cut by &quot;/&quot;: zip the feed again with another archiver.</source>
+        <translation>«&#xa0;%1&#xa0;» nomme ses fichiers avec des barres obliques inverses, comme «&#xa0;%2&#xa0;»&#xa0;; les dossiers d’un zip sont séparés par «&#xa0;/&#xa0;»&#xa0;: zippez à nouveau le flux avec un autre archiveur.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the zip holds this file more than once; a feed has one of each.</source>
+        <translation>le zip contient ce fichier plus d’une fois&#xa0;; un flux n’a qu’un fichier de chaque sorte.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>inflates to over %2 bytes, more than a hundred times its %1 bytes in the zip; no file of a feed is so repetitive, and it is not read, lest the zip fill the memory.</source>
+        <translation>se décompresse en plus de %2 octets, plus de cent fois ses %1 octets dans le zip&#xa0;; aucun fichier de flux n’est si répétitif, et il n’est pas lu, de peur que le zip n’emplisse la mémoire.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>inflates to over %1 GiB, more than any file of a feed; it is not read.</source>
+        <translation>se décompresse en plus de %1&#xa0;Gio, plus qu’aucun fichier de flux&#xa0;; il n’est pas lu.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -225,6 +260,11 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>the header names %1 twice, as columns %2 and %3; a column is named once.</source>
+        <translation>l’en-tête nomme %1 deux fois, en colonnes %2 et %3&#xa0;; une colonne est nommée une seule fois.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>a quoted field is still open at the end of the file; a field is closed by a quote.</source>
         <translation>un champ entre guillemets est encore ouvert à la fin du fichier&#xa0;; un champ se ferme par un guillemet.</translation>
     </message>
@@ -260,6 +300,11 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>%1 &quot;%2&quot; has minutes or seconds past 59; a time is H:MM:SS or HH:MM:SS, its minutes and seconds from 00 to 59.</source>
+        <translation>%1 «&#xa0;%2&#xa0;» a des minutes ou des secondes au-delà de 59&#xa0;; une heure s’écrit H:MM:SS ou HH:MM:SS, ses minutes et secondes de 00 à 59.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>%1 &quot;%2&quot; is not a date; a date is YYYYMMDD.</source>
         <translation>%1 «&#xa0;%2&#xa0;» n’est pas une date&#xa0;; une date s’écrit AAAAMMJJ.</translation>
     </message>
@@ -289,7 +334,17 @@
         <translation>%1 «&#xa0;%2&#xa0;» est déjà celui de la ligne %3&#xa0;; un identifiant n’est donné qu’une fois.</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>stop &quot;%1&quot; is its own parent_station; a station has no parent station.</source>
+        <translation>l’arrêt «&#xa0;%1&#xa0;» est son propre parent_station&#xa0;; une station n’a pas de station parente.</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>stop &quot;%1&quot; has parent_station &quot;%2&quot;, whose parent stations lead back to it; a station has no parent station.</source>
+        <translation>l’arrêt «&#xa0;%1&#xa0;» a pour parent_station «&#xa0;%2&#xa0;», dont les stations parentes ramènent à lui&#xa0;; une station n’a pas de station parente.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>%1 &quot;%2&quot; is not in %3.</source>
         <translation>%1 «&#xa0;%2&#xa0;» ne figure pas dans %3.</translation>
     </message>
@@ -398,8 +453,33 @@
         <source>route %1: stop &quot;%2&quot; lies where the stop before it lies and is moved a hundredth of a pixel along.</source>
         <translation>ligne %1&#xa0;: l’arrêt «&#xa0;%2&#xa0;» est au même endroit que l’arrêt précédent et est décalé d’un centième de pixel.</translation>
     </message>
+    <message>
+        <location line="+4"/>
+        <source>no agency_name is given; the line file has no name.</source>
+        <translation>aucun agency_name n’est donné&#xa0;; le fichier de lignes n’a pas de nom.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>service &quot;%1&quot; has start_date %2 after its end_date %3, and so runs on no day of calendar.txt; it runs only on the days calendar_dates.txt adds.</source>
+        <translation>le service «&#xa0;%1&#xa0;» a un start_date %2 après son end_date %3, et ne circule donc aucun jour de calendar.txt&#xa0;; il ne circule que les jours qu’ajoute calendar_dates.txt.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 &quot;%2&quot; is not a colour; a colour is six hexadecimal digits, such as FFFFFF. The import does not use it and lets it be.</source>
+        <translation>%1 «&#xa0;%2&#xa0;» n’est pas une couleur&#xa0;; une couleur s’écrit en six chiffres hexadécimaux, comme FFFFFF. L’import ne s’en sert pas et la laisse telle quelle.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>agency_id &quot;%1&quot; is not in agency.txt; the import lets it be.</source>
+        <translation>agency_id «&#xa0;%1&#xa0;» ne figure pas dans agency.txt&#xa0;; l’import le laisse tel quel.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>stop &quot;%1&quot; is a station (location_type 1), where no trip stops; a stop time names one of its stops or platforms. It is taken as the station&apos;s place.</source>
+        <translation>l’arrêt «&#xa0;%1&#xa0;» est une station (location_type 1), où aucune course ne s’arrête&#xa0;; un horaire d’arrêt nomme l’un de ses arrêts ou quais. Il est pris pour l’emplacement de la station.</translation>
+    </message>
     <message numerus="yes">
-        <location line="+48"/>
+        <location line="+64"/>
         <source>… and %n more problems.</source>
         <translation>
             <numerusform>… et %n autre problème.</numerusform>
@@ -410,7 +490,7 @@
 <context>
     <name>ImportCommandLine</name>
     <message>
-        <location filename="../tools/import-gtfs/ImportCommandLine.cpp" line="+32"/>
+        <location filename="../tools/import-gtfs/ImportCommandLine.cpp" line="+35"/>
         <source>%1. Try &apos;%2 --help&apos;.</source>
         <translation>%1. Essayez «&#xa0;%2 --help&#xa0;».</translation>
     </message>
@@ -498,11 +578,16 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
     </message>
     <message>
         <location line="+2"/>
-        <source>Play the network K times faster than real time: headways and dwells divided by K, speeds multiplied by K (default 1).</source>
-        <translation>Jouer le réseau K fois plus vite que le temps réel&#xa0;: intervalles et temps d’arrêt divisés par K, vitesses multipliées par K (1 par défaut).</translation>
+        <source>Play the network K times faster than real time, %1 to %2: headways and dwells divided by K, speeds multiplied by K (default 1).</source>
+        <translation>Jouer le réseau K fois plus vite que le temps réel, de %1 à %2&#xa0;: intervalles et temps d’arrêt divisés par K, vitesses multipliées par K (1 par défaut).</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+79"/>
+        <source>--faster %1 is not a number from %2 to %3</source>
+        <translation>--faster %1 n’est pas un nombre de %2 à %3</translation>
+    </message>
+    <message>
+        <location line="-73"/>
         <source>FEED</source>
         <translation>FLUX</translation>
     </message>
@@ -551,16 +636,11 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
         <source>--width %1 is not a whole number of pixels from %2 to %3</source>
         <translation>--width %1 n’est pas un nombre entier de pixels de %2 à %3</translation>
     </message>
-    <message>
-        <location line="+11"/>
-        <source>--faster %1 is not a number above 0 and at most %2</source>
-        <translation>--faster %1 n’est pas un nombre supérieur à 0 et au plus égal à %2</translation>
-    </message>
 </context>
 <context>
     <name>ImportGtfs</name>
     <message>
-        <location filename="../tools/import-gtfs/main.cpp" line="+96"/>
+        <location filename="../tools/import-gtfs/main.cpp" line="+101"/>
         <source>%1: 1 line of the service of %2 at %3, over the map %4 of %5 x %6 pixels.</source>
         <translation>%1&#xa0;: 1 ligne du service du %2 à %3, sur la carte %4 de %5 x %6 pixels.</translation>
     </message>
@@ -1141,7 +1221,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
 <context>
     <name>Mivel::TForm1</name>
     <message>
-        <location filename="../app/Unit1.cpp" line="+167"/>
+        <location filename="../app/Unit1.cpp" line="+166"/>
         <source>Reverse every train (S)</source>
         <translation>Inverser le sens de toutes les rames (S)</translation>
     </message>

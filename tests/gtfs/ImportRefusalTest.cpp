@@ -62,6 +62,29 @@ INSTANTIATE_TEST_SUITE_P(
         TRefusalCase{"TimeThatIsNoTime",
                      [](TTestFeed& feed) { feed.Times("t0", {{"S1", "8:7:00", "08:07:00"}}); },
                      {"stop_times.txt:11: arrival_time \"8:7:00\" is not a time; a time is H:MM:SS or HH:MM:SS."}},
+        TRefusalCase{"TimeOutOfRange", [](TTestFeed& feed) { feed.Times("t0", {{"S1", "25:61:00", ""}}); },
+                     {"stop_times.txt:11: arrival_time \"25:61:00\" has minutes or seconds past 59; a time is "
+                      "H:MM:SS or HH:MM:SS, its minutes and seconds from 00 to 59."}},
+        // A quoted value's line break would start a line of its own.
+        TRefusalCase{"ValueWithALineBreak",
+                     [](TTestFeed& feed) { feed.Times("t0", {{"\"S\r\n9\"", "08:30:00", "08:30:00"}}); },
+                     {"stop_times.txt:11: stop_id \"S↵9\" is not in stops.txt."}},
+        TRefusalCase{"ColumnNamedTwice",
+                     [](TTestFeed& feed) {
+                         feed.Replace("stops.txt", "stop_id,stop_lat,stop_lon,stop_lat\nS1,48.809,2.354,48.9\n"
+                                                   "S2,48.818,2.358,48.9\nS3,48.827,2.362,48.9\n");
+                     },
+                     {"stops.txt:1: the header names stop_lat twice, as columns 2 and 4; a column is named once."}},
+        TRefusalCase{"StopThatIsItsOwnParent", [](TTestFeed& feed) { feed.Stop("P", "Gare", 48.8, 2.3, "P"); },
+                     {"stops.txt:5: stop \"P\" is its own parent_station; a station has no parent station."}},
+        TRefusalCase{"StopsThatAreEachOthersParents",
+                     [](TTestFeed& feed) {
+                         feed.Stop("P", "Gare", 48.8, 2.3, "Q");
+                         feed.Stop("Q", "Gare", 48.8, 2.3, "P");
+                         feed.Stop("S4", "Quai", 48.8, 2.3, "P");
+                     },
+                     {"stops.txt:5: stop \"P\" has parent_station \"Q\", whose parent stations lead back to it; a "
+                      "station has no parent station."}},
         TRefusalCase{"StopTimeOfAnUnknownStopAndTrip",
                      [](TTestFeed& feed) {
                          feed.Times("t0", {{"S9", "08:30:00", "08:30:00"}});

@@ -349,6 +349,70 @@ TEST(Timing, SpeedIsThePathOverTheRunningTimeLessTheDwells)
     }));
 }
 
+struct TMistakeCase {
+    const char* Name;
+    std::function<void(TTestFeed&)> Change;
+    std::string Note;
+};
+
+void PrintTo(const TMistakeCase& mistake, std::ostream* out)
+{
+    *out << mistake.Name;
+}
+
+class FeedMistake : public testing::TestWithParam<TMistakeCase> {};
+
+TEST_P(FeedMistake, IsToldOnceAndTheImportGoesOn)
+{
+    TTestFeed feed;
+    feed.Route("R", "A", "Nord – Sud").StopsInLine(3);
+    feed.TimedTrip("R", "t0", {"S1", "S2", "S3"}, 8 * 3600);
+    feed.TimedTrip("R", "t1", {"S1", "S2", "S3"}, 8 * 3600 + 600);
+    GetParam().Change(feed);
+    const TFeedImport import = feed.Import();
+    OnlyLine(import);
+    EXPECT_EQ(Messages(import.Notes), (std::vector<std::string>{GetParam().Note, "route R: its trips name no shape; "
+                                                                "its stops are joined by straight lines."}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Import, FeedMistake,
+    testing::Values(
+        TMistakeCase{"AgencyOfAnEmptyRow",
+                     [](TTestFeed& feed) {
+                         feed.Replace("agency.txt", "agency_id,agency_name,agency_url,agency_timezone\n,,,\n");
+                     },
+                     "agency.txt:2: no agency_name is given; the line file has no name."},
+        TMistakeCase{"ServiceEndingBeforeItStarts",
+                     [](TTestFeed& feed) {
+                         feed.Row("calendar.txt", "", "X,1,1,1,1,1,1,1,20270301,20270201");
+                         feed.Row("calendar.txt", "", "Y,1,1,1,1,1,1,1,20270301,20270201");
+                     },
+                     "calendar.txt:3: service \"X\" has start_date 20270301 after its end_date 20270201, and so "
+                     "runs on no day of calendar.txt; it runs only on the days calendar_dates.txt adds."},
+        TMistakeCase{"TextColourThatIsNoColour",
+                     [](TTestFeed& feed) {
+                         feed.Replace("routes.txt", "route_id,route_short_name,route_long_name,route_type,"
+                                                    "route_text_color\nR,A,Nord – Sud,1,white\nB,5,Bus,3,black\n");
+                     },
+                     "routes.txt:2: route_text_color \"white\" is not a colour; a colour is six hexadecimal "
+                     "digits, such as FFFFFF. The import does not use it and lets it be."},
+        TMistakeCase{"AgencyThatIsNotInAgencyTxt",
+                     [](TTestFeed& feed) {
+                         feed.Replace("routes.txt", "route_id,agency_id,route_short_name,route_long_name,route_type"
+                                                    "\nB,A,5,Bus,3\nR,Z,A,Nord – Sud,1\n");
+                     },
+                     "routes.txt:3: agency_id \"Z\" is not in agency.txt; the import lets it be."},
+        TMistakeCase{"StopTimeAtAStation",
+                     [](TTestFeed& feed) {
+                         feed.Replace("stops.txt", "stop_id,stop_name,stop_lat,stop_lon,location_type\n"
+                                                   "S1,Nord,48.809,2.354,0\nS2,Centre,48.818,2.358,1\n"
+                                                   "S3,Sud,48.827,2.362,\n");
+                     },
+                     "stop_times.txt:3: stop \"S2\" is a station (location_type 1), where no trip stops; a stop "
+                     "time names one of its stops or platforms. It is taken as the station's place."}),
+    [](const testing::TestParamInfo<TMistakeCase>& info) { return info.param.Name; });
+
 TEST(ServiceDay, IsTheFirstBusiestDayOfTheSpan)
 {
     TTestFeed feed = RouteR(3);

@@ -16,7 +16,10 @@ namespace {
 
 constexpr int LeastWidth = 200;
 constexpr int MostWidth = 16384;
-constexpr double MostFaster = 1e6;
+// Beyond these, headways and dwells leave the range a line file holds
+// (0.01 s to an hour) for any real service, and a speed nears none at all.
+constexpr double LeastFaster = 0.1;
+constexpr double MostFaster = 1000;
 
 struct TTexts {
     Q_DECLARE_TR_FUNCTIONS(ImportCommandLine)
@@ -88,8 +91,10 @@ TImportCommandLine ParseImportCommandLine(const QStringList& arguments)
                                        .arg(MostWidth),
                                    TTexts::tr("PX"));
     const QCommandLineOption faster(QStringLiteral("faster"),
-                                    TTexts::tr("Play the network K times faster than real time: headways and dwells "
-                                               "divided by K, speeds multiplied by K (default 1)."),
+                                    TTexts::tr("Play the network K times faster than real time, %1 to %2: headways "
+                                               "and dwells divided by K, speeds multiplied by K (default 1).")
+                                        .arg(LeastFaster, 0, 'g', 7)
+                                        .arg(MostFaster, 0, 'g', 7),
                                     QStringLiteral("K"));
     parser.addOptions({help, version, output, list, route, date, at, width, faster});
     parser.addPositionalArgument(TTexts::tr("FEED"), TTexts::tr("The GTFS feed: a zip file or a folder."));
@@ -164,9 +169,10 @@ TImportCommandLine ParseImportCommandLine(const QStringList& arguments)
         const QString text = parser.value(faster);
         bool isNumber = false;
         const double times = text.toDouble(&isNumber);
-        if (!isNumber || !std::isfinite(times) || times <= 0 || times > MostFaster)
-            return Failure(TTexts::tr("--faster %1 is not a number above 0 and at most %2")
+        if (!isNumber || !(times >= LeastFaster && times <= MostFaster))
+            return Failure(TTexts::tr("--faster %1 is not a number from %2 to %3")
                                .arg(text)
+                               .arg(LeastFaster, 0, 'g', 7)
                                .arg(MostFaster, 0, 'g', 7));
         command.Options.Faster = times;
     }

@@ -73,8 +73,13 @@ TFeedResult ReadFeed(const TImportCommand& command)
         return {std::nullopt, 0};
     }
     TFeedImport import = ImportFeed(*source, command.Options);
-    for (const TImportNote& note : import.Notes)
-        Tell(ImportNoteMessage(note));
+    // A note of the feed's rows starts FILE:LINE:, as a problem does.
+    for (const TImportNote& note : import.Notes) {
+        if (note.File.empty())
+            Tell(ImportNoteMessage(note));
+        else
+            PrintError(ImportNoteMessage(note));
+    }
     if (!import.File) {
         Refuse(import.Problems);
         if (import.RouteList)
