@@ -12,6 +12,7 @@
 #include "app/keys/PlaybackSpeed.h"
 #include "app/layout/DamageMerging.h"
 #include "app/layout/FillLayout.h"
+#include "app/layout/FrameWatch.h"
 #include "app/layout/ScreenPlacement.h"
 #include "app/linefile/LineFileOpener.h"
 #include "app/PaintBox.h"
@@ -102,6 +103,14 @@ TForm1::TForm1(std::string mapPath)
         const int band = TTimeDistanceChart::DesignHeight + TFillLayout::DesignSize.height()
                          - TFillLayout::ControlsExtent.height();
         FitWindowToMap(size() + QSize(0, Chart->isHidden() ? -band : band));
+    });
+    // Fitted before it was shown, on a guess of its frame, the window is
+    // fitted again if its real frame takes it past the screen's room.
+    connect(new TFrameWatch(this), &TFrameWatch::FrameKnown, this, [this] {
+        if (std::exchange(FrameGuessed, false) && !screen()->availableGeometry().contains(frameGeometry())) {
+            FitWindowToMap(size());
+            move(PlaceOnScreen(frameGeometry(), screen()->availableGeometry()));
+        }
     });
     Sight = new TWindowSight(*this);
     Sight->OnBackInSight = [this] { CatchUpScreen(); };
@@ -429,6 +438,7 @@ void TForm1::FitWindowToMap(QSize wanted)
     const QSize mapSize = Running->Model().MapSize();
     // Until the window is shown its frame is unknown: a title bar's height
     // stands for it.
+    FrameGuessed = !isVisible();
     const QSize frame = isVisible() ? frameGeometry().size() - geometry().size()
                                     : QSize(0, style()->pixelMetric(QStyle::PM_TitleBarHeight));
     const QSize room = screen()->availableGeometry().size() - frame;
