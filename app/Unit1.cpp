@@ -9,6 +9,8 @@
 #include "app/feed/FeedOpener.h"
 #include "app/follow/FollowedTrain.h"
 #include "app/keys/Keyboard.h"
+#include "app/keys/KeyTable.h"
+#include "app/keys/MapMenu.h"
 #include "app/keys/PlaybackSpeed.h"
 #include "app/layout/DamageMerging.h"
 #include "app/layout/FillLayout.h"
@@ -91,6 +93,9 @@ TForm1::TForm1(std::string mapPath)
 
     Keys = new TWindowKeys(this);
     ConnectKeys(Keys);
+    // The keys to be found without the README: on the map's menu, and in a table F1 shows.
+    new TMapMenu(*Keys, PaintBox1);
+    new TKeyTable(*Keys, this);
     NameForAssistiveTechnology({{Label1, Edit1}, {Label2, Edit2}, {Label3, Edit3}, {Label4, Edit4},
                                 {Label5, Edit5}, {Label6, Edit6}, {Label7, Edit7}},
                                Edit9, *Running, PaintBox1);

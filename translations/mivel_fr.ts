@@ -1087,6 +1087,44 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
     </message>
 </context>
 <context>
+    <name>Mivel::TEditorKeys</name>
+    <message>
+        <location filename="../app/editor/EditorKeys.cpp" line="+10"/>
+        <source>New line file over a picture…</source>
+        <translation>Nouveau fichier de ligne sur une image…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Edit what runs, or run what is edited</source>
+        <translation>Modifier ce qui circule, ou faire circuler ce qui est modifié</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save as a line file, with its map…</source>
+        <translation>Enregistrer comme fichier de ligne, avec sa carte…</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>While editing: save the line file</source>
+        <translation>En modification&#xa0;: enregistrer le fichier de ligne</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>While editing: undo</source>
+        <translation>En modification&#xa0;: annuler</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>While editing: redo</source>
+        <translation>En modification&#xa0;: rétablir</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>While editing: between the map and the panel</source>
+        <translation>En modification&#xa0;: passer de la carte au panneau</translation>
+    </message>
+</context>
+<context>
     <name>Mivel::TFeedDialog</name>
     <message numerus="yes">
         <location filename="../app/feed/FeedDialog.cpp" line="+28"/>
@@ -1141,7 +1179,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
 <context>
     <name>Mivel::TForm1</name>
     <message>
-        <location filename="../app/Unit1.cpp" line="+167"/>
+        <location filename="../app/Unit1.cpp" line="+180"/>
         <source>Reverse every train (S)</source>
         <translation>Inverser le sens de toutes les rames (S)</translation>
     </message>
@@ -1159,6 +1197,29 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
         <location line="+1"/>
         <source>Quit (Ctrl+Q)</source>
         <translation>Quitter (Ctrl+Q)</translation>
+    </message>
+</context>
+<context>
+    <name>Mivel::TKeyTable</name>
+    <message>
+        <location filename="../app/keys/KeyTable.cpp" line="+18"/>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Key</source>
+        <translation>Touche</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>What it does</source>
+        <translation>Ce qu’elle fait</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keys and what they do</source>
+        <translation>Les touches et ce qu’elles font</translation>
     </message>
 </context>
 <context>
@@ -1355,6 +1416,14 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
     </message>
 </context>
 <context>
+    <name>Mivel::TMapMenu</name>
+    <message>
+        <location filename="../app/keys/MapMenu.cpp" line="+16"/>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+</context>
+<context>
     <name>Mivel::TStationNameEdit</name>
     <message>
         <location filename="../app/editor/StationNameEdit.cpp" line="+9"/>
@@ -1380,7 +1449,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
         <translation>La ligne que montre le graphique</translation>
     </message>
     <message>
-        <location line="+173"/>
+        <location line="+175"/>
         <source>The metro line</source>
         <translation>La ligne de métro</translation>
     </message>
@@ -1405,7 +1474,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
         <translation>%1, sur les dernières %2 de circulation. %3</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Each train&apos;s distance along the line against the running time, now at the right. G shows or hides the chart; the mouse wheel over it shows more or less time.</source>
         <translation>La distance de chaque rame le long de la ligne selon le temps de circulation, l’instant présent à droite. G affiche ou masque le graphique&#xa0;; la molette de la souris sur lui montre plus ou moins de temps.</translation>
     </message>
@@ -1421,6 +1490,89 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
         <location filename="../app/follow/TrainCard.cpp" line="+7"/>
         <source>Selected train</source>
         <translation>Rame sélectionnée</translation>
+    </message>
+</context>
+<context>
+    <name>Mivel::TWindowKeys</name>
+    <message>
+        <location filename="../app/keys/Keyboard.cpp" line="+19"/>
+        <source>Open a line file or a GTFS feed…</source>
+        <translation>Ouvrir un fichier de ligne ou un flux GTFS…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Back to the city line</source>
+        <translation>Revenir à la ligne de la ville</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save a picture of the map in the Pictures folder</source>
+        <translation>Enregistrer une image de la carte dans le dossier Images</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pause, or resume</source>
+        <translation>Mettre en pause, ou reprendre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reverse every train</source>
+        <translation>Inverser le sens de toutes les rames</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Faster</source>
+        <translation>Plus vite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slower</source>
+        <translation>Moins vite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Real time</source>
+        <translation>Temps réel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sound off, or on</source>
+        <translation>Couper le son, ou le remettre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Follow the next train</source>
+        <translation>Suivre la rame suivante</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Follow the previous train</source>
+        <translation>Suivre la rame précédente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Leave full screen, or stop following</source>
+        <translation>Quitter le plein écran, ou cesser de suivre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show or hide the time–distance chart</source>
+        <translation>Afficher ou masquer le graphique espace-temps</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Full screen, or back</source>
+        <translation>Plein écran, ou revenir</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show the keys</source>
+        <translation>Afficher les touches</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quit</source>
+        <translation>Quitter</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "app/chart/TimeDistanceChart.h"
 #include "app/follow/FollowedTrain.h"
+#include "app/keys/KeyTable.h"
 #include "app/linefile/LineFileOpener.h"
 #include "app/overlay/Notice.h"
 #include "app/PaintBox.h"
@@ -15,6 +16,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QPushButton>
@@ -118,6 +120,26 @@ TEST_F(FrenchWindow, TheChartsHelpIsWrappedToStayOnTheScreen)
     EXPECT_LE(tip->width(), Form.screen()->availableGeometry().width() / 2);
     EXPECT_GE(tip->height(), 3 * metrics.height()) << "on several lines";
     QToolTip::hideText();
+}
+
+TEST_F(FrenchWindow, TheMapsMenuAndTheTableOfKeysAreFrench)
+{
+    const QPoint at(200, 200);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, Form.PaintBox1->mapToGlobal(at));
+    QCoreApplication::sendEvent(Form.PaintBox1, &event);
+    auto* menu = Form.PaintBox1->findChild<QMenu*>();
+    ASSERT_TRUE(menu && menu->isVisible());
+    QStringList entries;
+    for (const QAction* action : menu->actions())
+        entries.append(action->text() + " " + action->shortcut().toString(QKeySequence::PortableText));
+    EXPECT_TRUE(entries.contains("Plus vite +")) << entries.join(", ").toStdString();
+    EXPECT_TRUE(entries.contains("Suivre la rame suivante ]")) << entries.join(", ").toStdString();
+    menu->close();
+
+    QTest::keyClick(&Form, Qt::Key_F1);
+    auto* table = Form.findChild<TKeyTable*>();
+    ASSERT_TRUE(table && table->isVisible());
+    EXPECT_EQ(table->windowTitle(), "Touches");
 }
 
 TEST_F(FrenchWindow, ThePanelItsCaptionsAndTheButtonsStayAsDesigned)
