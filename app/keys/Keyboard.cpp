@@ -15,21 +15,21 @@ TWindowKeys::TWindowKeys(QWidget* window) : QObject(window)
         if (whileRunning)
             RunningKeys.insert(RunningKeys.end(), shortcuts.begin(), shortcuts.end());
     };
-    constexpr bool running = true;
+    constexpr bool WhileRunning = true;
     key({QKeySequence::Open}, &TWindowKeys::OpenLineFile, Files, tr("Open a line file or a GTFS feed…"));
     key({Qt::CTRL | Qt::SHIFT | Qt::Key_O}, &TWindowKeys::OpenCityLine, Files, tr("Back to the city line"));
     key({QKeySequence::Save}, &TWindowKeys::Screenshot, Files, tr("Save a picture of the map in the Pictures folder"),
-        running);
-    key({Qt::Key_P}, &TWindowKeys::PlayOrPause, Animation, tr("Pause, or resume"), running);
-    key({Qt::Key_S}, &TWindowKeys::Reverse, Animation, tr("Reverse every train"), running);
-    key({Qt::Key_Plus, Qt::Key_Equal}, &TWindowKeys::Faster, Animation, tr("Faster"), running);
-    key({Qt::Key_Minus}, &TWindowKeys::Slower, Animation, tr("Slower"), running);
-    key({Qt::CTRL | Qt::Key_0}, &TWindowKeys::RealTime, Animation, tr("Real time"), running);
-    key({Qt::Key_M}, &TWindowKeys::Mute, Animation, tr("Sound off, or on"), running);
-    key({Qt::Key_BracketRight}, &TWindowKeys::NextTrain, Trains, tr("Follow the next train"), running);
-    key({Qt::Key_BracketLeft}, &TWindowKeys::PreviousTrain, Trains, tr("Follow the previous train"), running);
+        WhileRunning);
+    key({Qt::Key_P}, &TWindowKeys::PlayOrPause, Animation, tr("Pause, or resume"), WhileRunning);
+    key({Qt::Key_S}, &TWindowKeys::Reverse, Animation, tr("Reverse every train"), WhileRunning);
+    key({Qt::Key_Plus, Qt::Key_Equal}, &TWindowKeys::Faster, Animation, tr("Faster"), WhileRunning);
+    key({Qt::Key_Minus}, &TWindowKeys::Slower, Animation, tr("Slower"), WhileRunning);
+    key({Qt::CTRL | Qt::Key_0}, &TWindowKeys::RealTime, Animation, tr("Real time"), WhileRunning);
+    key({Qt::Key_M}, &TWindowKeys::Mute, Animation, tr("Sound off, or on"), WhileRunning);
+    key({Qt::Key_BracketRight}, &TWindowKeys::NextTrain, Trains, tr("Follow the next train"), WhileRunning);
+    key({Qt::Key_BracketLeft}, &TWindowKeys::PreviousTrain, Trains, tr("Follow the previous train"), WhileRunning);
     key({Qt::Key_Escape}, &TWindowKeys::Back, Trains, tr("Leave full screen, or stop following"));
-    key({Qt::Key_G}, &TWindowKeys::Chart, View, tr("Show or hide the time–distance chart"), running);
+    key({Qt::Key_G}, &TWindowKeys::Chart, View, tr("Show or hide the time–distance chart"), WhileRunning);
     key({Qt::Key_F11}, &TWindowKeys::FullScreen, View, tr("Full screen, or back"));
     key({QKeySequence::HelpContents}, &TWindowKeys::Help, Program, tr("Show the keys"));
     key({Qt::CTRL | Qt::Key_Q}, &TWindowKeys::Quit, Program, tr("Quit"));
