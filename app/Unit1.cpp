@@ -443,9 +443,9 @@ void TForm1::FitWindowToMap(QSize wanted)
     const QSize mapSize = Running->Model().MapSize();
     // Until the window is shown its frame is unknown: a title bar's height
     // stands for it.
-    FrameGuessed = !isVisible();
     const QSize frame = isVisible() ? frameGeometry().size() - geometry().size()
                                     : QSize(0, style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    FrameGuessed = !isVisible();
     const QSize room = screen()->availableGeometry().size() - frame;
     const bool small = mapSize.width() <= PaintBoxWidth && mapSize.height() <= PaintBoxHeight;
     Layout->SetMap(mapSize, small && Chart->isHidden() ? 1 : Layout->FitScale(mapSize, room));

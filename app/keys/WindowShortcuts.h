@@ -15,13 +15,12 @@ namespace Mivel {
 // Where a key stands among the window's, as its menu and its table of keys
 // list them.
 enum class TKeyGroup { Files, Editing, Animation, Trains, View, Program };
+inline constexpr char KeyGroupProperty[] = "keyGroup";  // a shortcut's group
 
 // Makes `sequences` shortcuts of `window` that emit `signal` of `keys`, each
 // call guarded as a handler is; returns them, so that they can be turned
 // off together. The first says what it does, `action`, and in which group,
 // so that the window can list its keys (see DescribedShortcuts).
-inline constexpr char KeyGroupProperty[] = "keyGroup";
-
 template <typename TKeys, typename TSignal>
 std::vector<QShortcut*> AddWindowShortcuts(TKeys* keys, QWidget* window, std::initializer_list<QKeySequence> sequences,
                                            TSignal signal, TKeyGroup group, const QString& action)
