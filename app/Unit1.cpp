@@ -9,9 +9,12 @@
 #include "app/feed/FeedOpener.h"
 #include "app/follow/FollowedTrain.h"
 #include "app/keys/Keyboard.h"
+#include "app/keys/KeyTable.h"
+#include "app/keys/MapMenu.h"
 #include "app/keys/PlaybackSpeed.h"
 #include "app/layout/DamageMerging.h"
 #include "app/layout/FillLayout.h"
+#include "app/layout/FrameWatch.h"
 #include "app/layout/ScreenPlacement.h"
 #include "app/linefile/LineFileOpener.h"
 #include "app/PaintBox.h"
@@ -90,6 +93,9 @@ TForm1::TForm1(std::string mapPath)
 
     Keys = new TWindowKeys(this);
     ConnectKeys(Keys);
+    // The keys to be found without the README: on the map's menu, and in a table F1 shows.
+    new TMapMenu(*Keys, PaintBox1);
+    new TKeyTable(*Keys, this);
     NameForAssistiveTechnology({{Label1, Edit1}, {Label2, Edit2}, {Label3, Edit3}, {Label4, Edit4},
                                 {Label5, Edit5}, {Label6, Edit6}, {Label7, Edit7}},
                                Edit9, *Running, PaintBox1);
@@ -102,6 +108,14 @@ TForm1::TForm1(std::string mapPath)
         const int band = TTimeDistanceChart::DesignHeight + TFillLayout::DesignSize.height()
                          - TFillLayout::ControlsExtent.height();
         FitWindowToMap(size() + QSize(0, Chart->isHidden() ? -band : band));
+    });
+    // Fitted before it was shown, on a guess of its frame, the window is
+    // fitted again if its real frame takes it past the screen's room.
+    connect(new TFrameWatch(this), &TFrameWatch::FrameKnown, this, [this] {
+        if (std::exchange(FrameGuessed, false) && !screen()->availableGeometry().contains(frameGeometry())) {
+            FitWindowToMap(size());
+            move(PlaceOnScreen(frameGeometry(), screen()->availableGeometry()));
+        }
     });
     Sight = new TWindowSight(*this);
     Sight->OnBackInSight = [this] { CatchUpScreen(); };
@@ -431,6 +445,7 @@ void TForm1::FitWindowToMap(QSize wanted)
     // stands for it.
     const QSize frame = isVisible() ? frameGeometry().size() - geometry().size()
                                     : QSize(0, style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    FrameGuessed = !isVisible();
     const QSize room = screen()->availableGeometry().size() - frame;
     const bool small = mapSize.width() <= PaintBoxWidth && mapSize.height() <= PaintBoxHeight;
     Layout->SetMap(mapSize, small && Chart->isHidden() ? 1 : Layout->FitScale(mapSize, room));

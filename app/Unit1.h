@@ -139,6 +139,7 @@ private:
     TTimeDistanceChart* Chart = nullptr;
     std::vector<QRect> Damage;  // this event's rectangles, not yet marked for painting
     bool ScreenBehind = false;  // ticks ran while nobody saw the window
+    bool FrameGuessed = false;  // the window was fitted before it was shown
 };
 
 }  // namespace Mivel

@@ -177,6 +177,8 @@ void TTimeDistanceChart::Ticked()
             update(onScreen(change.Band));
         if (!change.Drawn.isEmpty())
             update(onScreen(change.Drawn));
+        if (!change.Labels.isEmpty())
+            update(onScreen(change.Labels));
     }
     Describe();
 }
@@ -249,10 +251,11 @@ void TTimeDistanceChart::ShowToolTip(QPoint at, QPoint globalAt)
         Stale ? std::vector<TChartHit>{}
               : TracesAt(geometry, Samples->Samples(Line), QPointF(at) * geometry.Scale, Reach * geometry.Scale);
     if (hits.empty()) {
-        QToolTip::showText(globalAt,
-                           tr("Each train's distance along the line against the running time, now at the right. "
-                              "G shows or hides the chart; the mouse wheel over it shows more or less time."),
-                           this);
+        // As a paragraph, which a tooltip wraps, where a plain line would
+        // run as wide as its words, past the screen in some languages.
+        const QString help = tr("Each train's distance along the line against the running time, now at the right. "
+                                "G shows or hides the chart; the mouse wheel over it shows more or less time.");
+        QToolTip::showText(globalAt, QStringLiteral("<p>%1</p>").arg(help.toHtmlEscaped()), this);
         return;
     }
     const TTrafficModel& model = Traffic.Model();

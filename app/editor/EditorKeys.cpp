@@ -6,18 +6,23 @@ namespace Mivel {
 
 TEditorKeys::TEditorKeys(QWidget* window) : QObject(window)
 {
-    AddWindowShortcuts(this, window, {Qt::CTRL | Qt::Key_E}, &TEditorKeys::Edit);
-    AddWindowShortcuts(this, window, {QKeySequence::New}, &TEditorKeys::New);
-    AddWindowShortcuts(this, window, {Qt::CTRL | Qt::SHIFT | Qt::Key_S}, &TEditorKeys::SaveAs);
-    for (auto* shortcut : AddWindowShortcuts(this, window, {QKeySequence::Save}, &TEditorKeys::Save))
-        EditingKeys.push_back(shortcut);
-    for (auto* shortcut : AddWindowShortcuts(this, window, {QKeySequence::Undo}, &TEditorKeys::Undo))
-        EditingKeys.push_back(shortcut);
-    for (auto* shortcut :
-         AddWindowShortcuts(this, window, {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y}, &TEditorKeys::Redo))
-        EditingKeys.push_back(shortcut);
-    for (auto* shortcut : AddWindowShortcuts(this, window, {Qt::Key_F6}, &TEditorKeys::SwitchFocus))
-        EditingKeys.push_back(shortcut);
+    using enum TKeyGroup;
+    AddWindowShortcuts(this, window, {QKeySequence::New}, &TEditorKeys::New, Files, tr("New line file over a picture…"));
+    AddWindowShortcuts(this, window, {Qt::CTRL | Qt::Key_E}, &TEditorKeys::Edit, Files,
+                       tr("Edit what runs, or run what is edited"));
+    AddWindowShortcuts(this, window, {Qt::CTRL | Qt::SHIFT | Qt::Key_S}, &TEditorKeys::SaveAs, Files,
+                       tr("Save as a line file, with its map…"));
+    const auto editing = [this](const std::vector<QShortcut*>& shortcuts) {
+        EditingKeys.insert(EditingKeys.end(), shortcuts.begin(), shortcuts.end());
+    };
+    editing(AddWindowShortcuts(this, window, {QKeySequence::Save}, &TEditorKeys::Save, Editing,
+                               tr("While editing: save the line file")));
+    editing(AddWindowShortcuts(this, window, {QKeySequence::Undo}, &TEditorKeys::Undo, Editing,
+                               tr("While editing: undo")));
+    editing(AddWindowShortcuts(this, window, {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y},
+                               &TEditorKeys::Redo, Editing, tr("While editing: redo")));
+    editing(AddWindowShortcuts(this, window, {Qt::Key_F6}, &TEditorKeys::SwitchFocus, Editing,
+                               tr("While editing: between the map and the panel")));
     SetEditing(false);
 }
 

@@ -6,28 +6,38 @@ namespace Mivel {
 
 TWindowKeys::TWindowKeys(QWidget* window) : QObject(window)
 {
-    const auto running = [this](std::vector<QShortcut*> shortcuts) {
-        RunningKeys.insert(RunningKeys.end(), shortcuts.begin(), shortcuts.end());
+    using enum TKeyGroup;
+    // Each key once, in the order the window lists them within their groups;
+    // those about what runs, turned off while a line file is edited.
+    const auto key = [this, window](std::initializer_list<QKeySequence> sequences, void (TWindowKeys::*signal)(),
+                                    TKeyGroup group, const QString& action, bool whileRunning = false) {
+        const std::vector<QShortcut*> shortcuts = AddWindowShortcuts(this, window, sequences, signal, group, action);
+        if (whileRunning)
+            RunningKeys.insert(RunningKeys.end(), shortcuts.begin(), shortcuts.end());
     };
-    running(AddWindowShortcuts(this, window, {Qt::Key_P}, &TWindowKeys::PlayOrPause));
-    running(AddWindowShortcuts(this, window, {Qt::Key_S}, &TWindowKeys::Reverse));
-    AddWindowShortcuts(this, window, {Qt::CTRL | Qt::Key_Q}, &TWindowKeys::Quit);
-    running(AddWindowShortcuts(this, window, {Qt::Key_Plus, Qt::Key_Equal}, &TWindowKeys::Faster));
-    running(AddWindowShortcuts(this, window, {Qt::Key_Minus}, &TWindowKeys::Slower));
-    running(AddWindowShortcuts(this, window, {Qt::CTRL | Qt::Key_0}, &TWindowKeys::RealTime));
-    running(AddWindowShortcuts(this, window, {QKeySequence::Save}, &TWindowKeys::Screenshot));
-    AddWindowShortcuts(this, window, {Qt::Key_F11}, &TWindowKeys::FullScreen);
-    AddWindowShortcuts(this, window, {Qt::Key_Escape}, &TWindowKeys::Back);
-    running(AddWindowShortcuts(this, window, {Qt::Key_BracketRight}, &TWindowKeys::NextTrain));
-    running(AddWindowShortcuts(this, window, {Qt::Key_BracketLeft}, &TWindowKeys::PreviousTrain));
-    running(AddWindowShortcuts(this, window, {Qt::Key_M}, &TWindowKeys::Mute));
-    AddWindowShortcuts(this, window, {QKeySequence::Open}, &TWindowKeys::OpenLineFile);
-    AddWindowShortcuts(this, window, {Qt::CTRL | Qt::SHIFT | Qt::Key_O}, &TWindowKeys::OpenCityLine);
-    running(AddWindowShortcuts(this, window, {Qt::Key_G}, &TWindowKeys::Chart));
+    constexpr bool WhileRunning = true;
+    key({QKeySequence::Open}, &TWindowKeys::OpenLineFile, Files, tr("Open a line file or a GTFS feed…"));
+    key({Qt::CTRL | Qt::SHIFT | Qt::Key_O}, &TWindowKeys::OpenCityLine, Files, tr("Back to the city line"));
+    key({QKeySequence::Save}, &TWindowKeys::Screenshot, Files, tr("Save a picture of the map in the Pictures folder"),
+        WhileRunning);
+    key({Qt::Key_P}, &TWindowKeys::PlayOrPause, Animation, tr("Pause, or resume"), WhileRunning);
+    key({Qt::Key_S}, &TWindowKeys::Reverse, Animation, tr("Reverse every train"), WhileRunning);
+    key({Qt::Key_Plus, Qt::Key_Equal}, &TWindowKeys::Faster, Animation, tr("Faster"), WhileRunning);
+    key({Qt::Key_Minus}, &TWindowKeys::Slower, Animation, tr("Slower"), WhileRunning);
+    key({Qt::CTRL | Qt::Key_0}, &TWindowKeys::RealTime, Animation, tr("Real time"), WhileRunning);
+    key({Qt::Key_M}, &TWindowKeys::Mute, Animation, tr("Sound off, or on"), WhileRunning);
+    key({Qt::Key_BracketRight}, &TWindowKeys::NextTrain, Trains, tr("Follow the next train"), WhileRunning);
+    key({Qt::Key_BracketLeft}, &TWindowKeys::PreviousTrain, Trains, tr("Follow the previous train"), WhileRunning);
+    key({Qt::Key_Escape}, &TWindowKeys::Back, Trains, tr("Leave full screen, or stop following"));
+    key({Qt::Key_G}, &TWindowKeys::Chart, View, tr("Show or hide the time–distance chart"), WhileRunning);
+    key({Qt::Key_F11}, &TWindowKeys::FullScreen, View, tr("Full screen, or back"));
+    key({QKeySequence::HelpContents}, &TWindowKeys::Help, Program, tr("Show the keys"));
+    key({Qt::CTRL | Qt::Key_Q}, &TWindowKeys::Quit, Program, tr("Quit"));
 }
 
 void TWindowKeys::SetRunning(bool running)
 {
+    Running = running;
     for (QShortcut* shortcut : RunningKeys)
         shortcut->setEnabled(running);
 }

@@ -21,6 +21,7 @@ public:
     // The keys about what runs (P, S, + and -, Ctrl+0, Ctrl+S, M, ] and [)
     // work, or do nothing, as while a line file is edited.
     void SetRunning(bool running);
+    bool IsRunning() const { return Running; }
 
 signals:
     void PlayOrPause();      // P
@@ -38,9 +39,11 @@ signals:
     void OpenLineFile();     // Ctrl+O
     void OpenCityLine();     // Ctrl+Shift+O
     void Chart();            // G: the time–distance chart
+    void Help();             // F1: the table of the keys
 
 private:
     std::vector<QShortcut*> RunningKeys;
+    bool Running = true;
 };
 
 }  // namespace Mivel

@@ -37,7 +37,8 @@ TChartImage::TChange TChartImage::Advance(const TChartScene& scene, std::uint64_
     const int fromX = Layout.Plot.left() + Layout.Plot.width() - fresh - 1
                       - static_cast<int>(ChartTraceReach(Layout.Scale));
     DrawChartBand(Picture, Layout, scene, fromX, Layout.Size.width());
-    return {fresh, band, QRect(fromX, band.top(), Layout.Size.width() - fromX, band.height()).intersected(band)};
+    return {fresh, band, QRect(fromX, band.top(), Layout.Size.width() - fromX, band.height()).intersected(band),
+            ChartTimeLabelRows(Layout)};
 }
 
 void TChartImage::Scroll(int columns)

@@ -19,11 +19,13 @@ public:
     // `latestTick`, with the scene's column width.
     void Redraw(QSize size, double scale, double ticksPerSecond, const TChartScene& scene, std::uint64_t latestTick);
     // What an advance changed: the band that moves with time scrolled left
-    // by `Scrolled` columns, then the columns `Drawn` drawn afresh.
+    // by `Scrolled` columns, then the columns `Drawn` and the times' labels
+    // `Labels` drawn afresh.
     struct TChange {
         int Scrolled = 0;
         QRect Band;
         QRect Drawn;
+        QRect Labels;
     };
     // Brings the image up to `latestTick`: scrolls by the columns completed
     // since and draws them. Nothing changes while no column is completed.

@@ -40,32 +40,54 @@ double TimeStep(const TChartGeometry& geometry)
     return day * std::ceil(TimeSpacing * geometry.Scale / (day * pixelsPerSecond));
 }
 
+// The times' lines across the plot and their ticks under it, in columns
+// `fromX` to `toX`; their labels are drawn apart, by DrawTimeLabels.
 void DrawTimes(QPainter& painter, const TChartGeometry& geometry, int fromX, int toX)
 {
+    const double step = TimeStep(geometry) * geometry.TicksPerSecond;
+    const QRect& plot = geometry.Plot;
+    const double gap = LabelGap * geometry.Scale;
+    const int line = std::max(1, static_cast<int>(std::lround(geometry.Scale)));
+    for (double k = std::max(0.0, std::ceil(geometry.TickAt(fromX) / step));; ++k) {
+        const double x = std::floor(geometry.X(k * step));
+        if (x >= toX)
+            break;
+        if (x >= fromX) {
+            painter.fillRect(QRectF(x, plot.bottom() + 1, line, gap), StationColour);
+            painter.fillRect(QRectF(x, plot.top(), line, plot.height()), GridColour);
+        }
+    }
+}
+
+// Each time's label right of its line, whole or not at all: one whose line
+// has left the plot, or that would run to within a gap of the band's right
+// edge, is left out, so that neither the chart's now at the right nor its
+// scrolling ever shows part of one.
+void DrawTimeLabels(QPainter& painter, const TChartGeometry& geometry)
+{
+    const QRect rows = ChartTimeLabelRows(geometry);
     const QFont& font = ChartFont(geometry.Scale);
     const QFontMetricsF metrics(font);
     const double step = TimeStep(geometry) * geometry.TicksPerSecond;
     const QRect& plot = geometry.Plot;
     const double gap = LabelGap * geometry.Scale;
-    const int line = std::max(1, static_cast<int>(std::lround(geometry.Scale)));
-    // A time's label runs right of its line: those of lines left of the
-    // columns drawn may reach into them.
-    const double reach = metrics.horizontalAdvance(QStringLiteral("00:00:00")) + gap;
-    const double first = std::max(0.0, std::ceil(geometry.TickAt(fromX - reach) / step));
+    painter.save();
+    painter.setClipRect(rows);
+    painter.fillRect(rows, Background);
+    // The ticks under the plot reach into these rows.
+    DrawTimes(painter, geometry, rows.left(), rows.right() + 1);
     painter.setFont(font);
     painter.setPen(TextColour);
-    for (double k = first;; ++k) {
+    for (double k = std::max(0.0, std::ceil(geometry.TickAt(plot.left()) / step));; ++k) {
         const double x = std::floor(geometry.X(k * step));
-        if (x >= toX)
-            break;
-        if (x >= fromX) {
-            painter.fillRect(QRectF(x, plot.top(), line, plot.height()), GridColour);
-            painter.fillRect(QRectF(x, plot.bottom() + 1, line, gap), StationColour);
-        }
         const QString text = ChartTimeText(k * step / geometry.TicksPerSecond);
-        if (x + gap + metrics.horizontalAdvance(text) >= fromX)
-            painter.drawText(QPointF(x + gap, plot.bottom() + 1 + gap / 2 + metrics.ascent()), text);
+        if (x + 2 * gap + metrics.horizontalAdvance(text) > rows.right() + 1)
+            break;
+        if (x < plot.left())
+            continue;
+        painter.drawText(QPointF(x + gap, plot.bottom() + 1 + gap / 2 + metrics.ascent()), text);
     }
+    painter.restore();
 }
 
 void DrawStations(QPainter& painter, const TChartGeometry& geometry, const TChartLine& line, int fromX, int toX)
@@ -166,6 +188,14 @@ bool HasFollowed(const TChartScene& scene)
 
 }  // namespace
 
+QRect ChartTimeLabelRows(const TChartGeometry& geometry)
+{
+    // Below the reach of the widest trace along the plot's bottom.
+    const QRect band = geometry.Band();
+    const int top = static_cast<int>(std::ceil(geometry.Plot.bottom() + 0.5 + FollowedWidth * geometry.Scale / 2));
+    return {band.left(), top, band.width(), band.bottom() + 1 - top};
+}
+
 double ChartTraceReach(double scale)
 {
     return std::ceil(FollowedWidth * scale / 2) + 1;
@@ -200,6 +230,7 @@ void DrawChart(QPainter& painter, const TChartGeometry& geometry, const TChartSc
 {
     DrawChartNames(painter, geometry, scene.Line);
     const QRect columns = DrawBandBackground(painter, geometry, scene.Line, geometry.Plot.left(), geometry.Size.width());
+    DrawTimeLabels(painter, geometry);
     painter.save();
     painter.setClipRect(TraceArea(geometry, columns));
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -256,6 +287,8 @@ void DrawChartBand(QImage& image, const TChartGeometry& geometry, const TChartSc
     {
         QPainter painter(&image);
         columns = DrawBandBackground(painter, geometry, scene.Line, fromX, toX);
+        if (!columns.isEmpty())
+            DrawTimeLabels(painter, geometry);
     }
     const QRect area = TraceArea(geometry, columns);
     if (area.isEmpty())

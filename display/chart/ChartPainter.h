@@ -37,11 +37,16 @@ void DrawChart(QImage& image, const TChartGeometry& geometry, const TChartScene&
 // The names of the stations, left of the plot; they stay as time goes by.
 void DrawChartNames(QPainter& painter, const TChartGeometry& geometry, const TChartLine& line);
 
+// The rows under the plot where the times' labels stand, across the band
+// that moves with time.
+QRect ChartTimeLabelRows(const TChartGeometry& geometry);
+
 // Image columns `fromX` to `toX` (excluded) of the band that moves with
 // time, drawn afresh: the background, the times and the stations' lines,
 // then every trace in its line's colour, and the followed train's over
-// them, wider and in the selection ring's colour. The columns come out as
-// drawing the whole chart would draw them.
+// them, wider and in the selection ring's colour; and the times' labels
+// across the whole band, as only a label that fits whole is shown. The
+// columns come out as drawing the whole chart would draw them.
 void DrawChartBand(QImage& image, const TChartGeometry& geometry, const TChartScene& scene, int fromX, int toX);
 
 }  // namespace Mivel

@@ -1,4 +1,6 @@
+#include "app/chart/TimeDistanceChart.h"
 #include "app/follow/FollowedTrain.h"
+#include "app/keys/KeyTable.h"
 #include "app/linefile/LineFileOpener.h"
 #include "app/overlay/Notice.h"
 #include "app/PaintBox.h"
@@ -10,14 +12,18 @@
 #include "tests/app/WindowAccess.h"
 #include "traffic/Traffic.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -94,6 +100,48 @@ TEST_F(FrenchWindow, TheTitleTooltipsCardAndNoticesAreFrenchWithTheirDecimalComm
 
 // What the original design names reads the same in every language, and the
 // panel keeps its formats.
+TEST_F(FrenchWindow, TheChartsHelpIsWrappedToStayOnTheScreen)
+{
+    QTest::keyClick(&Form, Qt::Key_G);
+    auto* chart = Form.findChild<TTimeDistanceChart*>();
+    ASSERT_TRUE(chart->isVisible());
+    // Where no trace runs: the chart's help.
+    const QPoint empty(chart->width() - 2, 2);
+    QHelpEvent event(QEvent::ToolTip, empty, chart->mapToGlobal(empty));
+    QCoreApplication::sendEvent(chart, &event);
+    ASSERT_TRUE(QToolTip::isVisible());
+    EXPECT_NE(QToolTip::text().indexOf(French("la molette de la souris")), -1);
+    const QWidget* tip = nullptr;
+    for (const QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->inherits("QLabel") && widget->isVisible())
+            tip = widget;
+    ASSERT_NE(tip, nullptr);
+    const QFontMetrics metrics(tip->font());
+    EXPECT_LE(tip->width(), Form.screen()->availableGeometry().width() / 2);
+    EXPECT_GE(tip->height(), 3 * metrics.height()) << "on several lines";
+    QToolTip::hideText();
+}
+
+TEST_F(FrenchWindow, TheMapsMenuAndTheTableOfKeysAreFrench)
+{
+    const QPoint at(200, 200);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, Form.PaintBox1->mapToGlobal(at));
+    QCoreApplication::sendEvent(Form.PaintBox1, &event);
+    auto* menu = Form.PaintBox1->findChild<QMenu*>();
+    ASSERT_TRUE(menu && menu->isVisible());
+    QStringList entries;
+    for (const QAction* action : menu->actions())
+        entries.append(action->text() + " " + action->shortcut().toString(QKeySequence::PortableText));
+    EXPECT_TRUE(entries.contains("Plus vite +")) << entries.join(", ").toStdString();
+    EXPECT_TRUE(entries.contains("Suivre la rame suivante ]")) << entries.join(", ").toStdString();
+    menu->close();
+
+    QTest::keyClick(&Form, Qt::Key_F1);
+    auto* table = Form.findChild<TKeyTable*>();
+    ASSERT_TRUE(table && table->isVisible());
+    EXPECT_EQ(table->windowTitle(), "Touches");
+}
+
 TEST_F(FrenchWindow, ThePanelItsCaptionsAndTheButtonsStayAsDesigned)
 {
     Tick(1500);

@@ -129,6 +129,32 @@ TEST_F(ChartPicture, TheImageThatScrollsShowsWhatDrawingItAfreshWould)
     EXPECT_EQ(differ, 0);
 }
 
+TEST_F(ChartPicture, AsItScrollsEachTimeIsShownWholeOrNotAtAll)
+{
+    // A time every 5 s, 200 columns apart: each in turn comes in at the
+    // right edge and goes out at the left one.
+    Samples.SetTicksPerColumn(2.5);
+    Observe(1, 300);
+    TChartImage chart;
+    chart.Redraw({400, 180}, 1, 100, {Line, Samples, 0}, 300);
+    const TChartGeometry& geometry = chart.Geometry();
+    // Under the ticks, only the labels' text is drawn on the background.
+    const QRect labels(geometry.Plot.left(), geometry.Plot.bottom() + 6, geometry.Size.width() - geometry.Plot.left(),
+                       geometry.Size.height() - geometry.Plot.bottom() - 6);
+    const auto ink = [&](int left, int width) {
+        return labels.height() * width - CountOf(chart.Image(), QRect(left, labels.top(), width, labels.height()),
+                                                 Qt::white);
+    };
+    for (std::uint64_t latest = 301; latest <= 1500; ++latest) {
+        Observe(latest, latest);
+        chart.Advance({Line, Samples, 0}, latest);
+        SCOPED_TRACE(latest);
+        ASSERT_GT(ink(labels.left(), labels.width()), 0) << "a time is shown";
+        ASSERT_EQ(ink(labels.left(), 2), 0) << "a time cut at the left edge";
+        ASSERT_EQ(ink(labels.right() - 1, 2), 0) << "a time cut at the right edge";
+    }
+}
+
 }  // namespace
 
 }  // namespace Mivel
