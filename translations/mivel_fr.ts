@@ -560,7 +560,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
 <context>
     <name>ImportGtfs</name>
     <message>
-        <location filename="../tools/import-gtfs/main.cpp" line="+96"/>
+        <location filename="../tools/import-gtfs/main.cpp" line="+119"/>
         <source>%1: 1 line of the service of %2 at %3, over the map %4 of %5 x %6 pixels.</source>
         <translation>%1&#xa0;: 1 ligne du service du %2 à %3, sur la carte %4 de %5 x %6 pixels.</translation>
     </message>
@@ -1089,7 +1089,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
 <context>
     <name>Mivel::TFeedDialog</name>
     <message numerus="yes">
-        <location filename="../app/feed/FeedDialog.cpp" line="+28"/>
+        <location filename="../app/feed/FeedDialog.cpp" line="+33"/>
         <source>%1 (%n trips)</source>
         <translation>
             <numerusform>%1 (%n course)</numerusform>
@@ -1120,9 +1120,34 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
 <context>
     <name>Mivel::TFeedOpener</name>
     <message>
-        <location filename="../app/feed/FeedOpener.cpp" line="+50"/>
+        <location filename="../app/feed/FeedOpener.cpp" line="+60"/>
+        <source>No train of the chosen lines runs on %1, nor on any day of the feed.</source>
+        <translation>Aucune rame des lignes choisies ne circule le %1, ni aucun autre jour du flux.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No train of the chosen lines runs on %1; choose another day, such as %2, when they run the most.</source>
+        <translation>Aucune rame des lignes choisies ne circule le %1&#xa0;; choisissez un autre jour, comme le %2, où elles circulent le plus.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The line %1 runs no train on %2; untick it, or choose another day.</source>
+        <translation>Aucune rame de la ligne %1 ne circule le %2&#xa0;; décochez-la, ou choisissez un autre jour.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>The feed &quot;%1&quot; cannot be opened.</source>
         <translation>Le flux «&#xa0;%1&#xa0;» ne peut pas être ouvert.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Reading the feed &quot;%1&quot;…</source>
+        <translation>Lecture du flux «&#xa0;%1&#xa0;»…</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Importing the lines of &quot;%1&quot;…</source>
+        <translation>Importation des lignes de «&#xa0;%1&#xa0;»…</translation>
     </message>
 </context>
 <context>
@@ -1141,7 +1166,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
 <context>
     <name>Mivel::TForm1</name>
     <message>
-        <location filename="../app/Unit1.cpp" line="+167"/>
+        <location filename="../app/Unit1.cpp" line="+166"/>
         <source>Reverse every train (S)</source>
         <translation>Inverser le sens de toutes les rames (S)</translation>
     </message>
@@ -1511,6 +1536,14 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
         <location line="+21"/>
         <source>the window was closed before the screenshot was due; no screenshot was taken</source>
         <translation>la fenêtre a été fermée avant l’heure de la capture&#xa0;; aucune capture n’a été prise</translation>
+    </message>
+</context>
+<context>
+    <name>TerminalProgress</name>
+    <message>
+        <location filename="../tools/import-gtfs/TerminalProgress.cpp" line="+16"/>
+        <source>Importing… %1 %</source>
+        <translation>Importation… %1&#xa0;%</translation>
     </message>
 </context>
 <context>

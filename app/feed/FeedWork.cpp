@@ -1,0 +1,61 @@
+#include "app/feed/FeedWork.h"
+
+#include <QProgressDialog>
+#include <QThread>
+
+namespace Mivel {
+
+namespace {
+
+// The bar's steps: a thousandth of the files read each.
+constexpr int BarSteps = 1000;
+
+}  // namespace
+
+TFeedWork::TFeedWork(QWidget* window, const QString& label, std::function<void(const TImportWatch& watch)> work)
+    : QObject(window), ProgressBar(new QProgressDialog(window))
+{
+    // Not modal: a modal bar would run the events of the whole program from
+    // inside each of its steps, and the window may go on being used.
+    ProgressBar->setWindowModality(Qt::NonModal);
+    ProgressBar->setLabelText(label);
+    ProgressBar->setRange(0, BarSteps);
+    ProgressBar->setMinimumDuration(QuietMs);
+    ProgressBar->setAutoClose(false);
+    ProgressBar->setAutoReset(false);
+    ProgressBar->setValue(0);
+    connect(ProgressBar, &QProgressDialog::canceled, this, [this] { Cancel = true; });
+
+    TImportWatch watch;
+    watch.Cancel = &Cancel;
+    watch.Progress = [this](double share) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, value = static_cast<int>(share * BarSteps)] {
+                if (ProgressBar && !Cancel)
+                    ProgressBar->setValue(value);
+            },
+            Qt::QueuedConnection);
+    };
+    Thread.reset(QThread::create([work = std::move(work), watch = std::move(watch)] { work(watch); }));
+    connect(Thread.get(), &QThread::finished, this, [this] {
+        if (ProgressBar)
+            ProgressBar->hide();
+        emit Ended(Cancel);
+    });
+    Thread->start();
+}
+
+QProgressDialog* TFeedWork::Bar() const
+{
+    return ProgressBar;
+}
+
+TFeedWork::~TFeedWork()
+{
+    Cancel = true;
+    Thread->wait();
+    delete ProgressBar;
+}
+
+}  // namespace Mivel
