@@ -1098,6 +1098,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
     </message>
     <message>
         <location line="+10"/>
+        <location filename="../app/feed/FeedOpener.cpp" line="+118"/>
         <source>Open the feed &quot;%1&quot;</source>
         <translation>Ouvrir le flux «&#xa0;%1&#xa0;»</translation>
     </message>
@@ -1120,7 +1121,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
 <context>
     <name>Mivel::TFeedOpener</name>
     <message>
-        <location filename="../app/feed/FeedOpener.cpp" line="+60"/>
+        <location filename="../app/feed/FeedOpener.cpp" line="-58"/>
         <source>No train of the chosen lines runs on %1, nor on any day of the feed.</source>
         <translation>Aucune rame des lignes choisies ne circule le %1, ni aucun autre jour du flux.</translation>
     </message>
@@ -1145,7 +1146,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
         <translation>Lecture du flux «&#xa0;%1&#xa0;»…</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+47"/>
         <source>Importing the lines of &quot;%1&quot;…</source>
         <translation>Importation des lignes de «&#xa0;%1&#xa0;»…</translation>
     </message>

@@ -1,21 +1,17 @@
 #include "app/feed/FeedDialog.h"
 
+#include "app/feed/TitleRoom.h"
 #include "gtfs/RouteChoice.h"
 
 #include <QDate>
 #include <QDateEdit>
 #include <QDialogButtonBox>
-#include <QFontDatabase>
-#include <QFontMetrics>
 #include <QFormLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimeEdit>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace Mivel {
 
@@ -71,12 +67,7 @@ TFeedDialog::TFeedDialog(const QString& feedName, const TRouteList& list, const 
     layout->addWidget(Buttons);
     connect(Routes, &QListWidget::itemChanged, this, [this] { RefreshOk(); });
     RefreshOk();
-
-    // The title bar cuts a title short at the dialog's width: wide enough
-    // for the title, beside the bar's icon and buttons, within the screen.
-    const QFontMetrics title(QFontDatabase::systemFont(QFontDatabase::TitleFont));
-    const int room = title.horizontalAdvance(windowTitle()) + TitleBarRoom * title.height();
-    setMinimumWidth(std::max(minimumSizeHint().width(), std::min(room, screen()->availableGeometry().width())));
+    MakeRoomForTitle(*this);
 }
 
 TImportOptions TFeedDialog::Options() const

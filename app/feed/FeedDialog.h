@@ -22,10 +22,6 @@ public:
     TFeedDialog(const QString& feedName, const TRouteList& list, const std::vector<bool>& ticked,
                 QWidget* parent = nullptr);
 
-    // What a title bar takes beside its title, in lines of its font: the
-    // icon, the buttons and the margins.
-    static constexpr int TitleBarRoom = 8;
-
     // The routes ticked, the day and the time as they stand.
     TImportOptions Options() const;
 

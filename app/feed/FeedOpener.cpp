@@ -89,7 +89,7 @@ void TFeedOpener::Open(const QString& path)
     auto opening = std::make_shared<TOpening>();
     opening->Path = path;
     Start(
-        tr("Reading the feed \"%1\"…").arg(QFileInfo(path).fileName()),
+        path, tr("Reading the feed \"%1\"…").arg(QFileInfo(path).fileName()),
         [opening, open = OpenSource](const TImportWatch& watch) {
             opening->Source = open(opening->Path.toStdString(), opening->Problems);
             if (!opening->Source)
@@ -112,10 +112,11 @@ TFeedWork* TFeedOpener::Step() const
     return Work;
 }
 
-void TFeedOpener::Start(const QString& label, std::function<void(const TImportWatch& watch)> work,
+void TFeedOpener::Start(const QString& path, const QString& label, std::function<void(const TImportWatch& watch)> work,
                         std::function<void()> then)
 {
-    Work = new TFeedWork(Window, label, std::move(work));
+    Work = new TFeedWork(Window, TFeedDialog::tr("Open the feed \"%1\"").arg(QFileInfo(path).fileName()), label,
+                         std::move(work));
     connect(Work, &TFeedWork::Ended, this, [this, then = std::move(then)](bool cancelled) {
         Work->deleteLater();
         Work = nullptr;
@@ -135,7 +136,7 @@ void TFeedOpener::Listed(const std::shared_ptr<TOpening>& opening)
     if (!Ask(dialog))
         return;
     Start(
-        tr("Importing the lines of \"%1\"…").arg(QFileInfo(opening->Path).fileName()),
+        opening->Path, tr("Importing the lines of \"%1\"…").arg(QFileInfo(opening->Path).fileName()),
         [opening, options = dialog.Options()](const TImportWatch& watch) {
             TWatchedFeed source(*opening->Source, watch, TimetableFiles);
             opening->Import = ImportFeed(source, std::move(opening->Base), options);

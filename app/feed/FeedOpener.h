@@ -60,8 +60,10 @@ signals:
 private:
     struct TOpening;
 
-    // Runs `work` on its thread, then `then` unless it was cancelled.
-    void Start(const QString& label, std::function<void(const TImportWatch& watch)> work, std::function<void()> then);
+    // Runs `work` on the feed at `path` on its thread, then `then` unless
+    // it was cancelled.
+    void Start(const QString& path, const QString& label, std::function<void(const TImportWatch& watch)> work,
+               std::function<void()> then);
     void Listed(const std::shared_ptr<TOpening>& opening);
     void Finished(const std::shared_ptr<TOpening>& opening);
 

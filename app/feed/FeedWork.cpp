@@ -1,5 +1,7 @@
 #include "app/feed/FeedWork.h"
 
+#include "app/feed/TitleRoom.h"
+
 #include <QProgressDialog>
 #include <QThread>
 
@@ -12,9 +14,11 @@ constexpr int BarSteps = 1000;
 
 }  // namespace
 
-TFeedWork::TFeedWork(QWidget* window, const QString& label, std::function<void(const TImportWatch& watch)> work)
+TFeedWork::TFeedWork(QWidget* window, const QString& title, const QString& label,
+                     std::function<void(const TImportWatch& watch)> work)
     : QObject(window), ProgressBar(new QProgressDialog(window))
 {
+    ProgressBar->setWindowTitle(title);
     // Not modal: a modal bar would run the events of the whole program from
     // inside each of its steps, and the window may go on being used.
     ProgressBar->setWindowModality(Qt::NonModal);
@@ -24,6 +28,7 @@ TFeedWork::TFeedWork(QWidget* window, const QString& label, std::function<void(c
     ProgressBar->setAutoClose(false);
     ProgressBar->setAutoReset(false);
     ProgressBar->setValue(0);
+    MakeRoomForTitle(*ProgressBar);
     connect(ProgressBar, &QProgressDialog::canceled, this, [this] { Cancel = true; });
 
     TImportWatch watch;

@@ -27,8 +27,10 @@ public:
     static constexpr int QuietMs = 500;
 
     // Starts `work` at once, on its thread; it reads the feed through a
-    // TWatchedFeed over the watch it is given.
-    TFeedWork(QWidget* window, const QString& label, std::function<void(const TImportWatch& watch)> work);
+    // TWatchedFeed over the watch it is given. The bar has `title` and says
+    // `label`.
+    TFeedWork(QWidget* window, const QString& title, const QString& label,
+              std::function<void(const TImportWatch& watch)> work);
     // Stops the step and waits for its thread.
     ~TFeedWork() override;
     TFeedWork(const TFeedWork&) = delete;

@@ -165,10 +165,6 @@ TEST_F(FeedWindow, TheDialogTicksTheRailRoutesOnTheBusiestDayAndCancelLeavesWhat
         EXPECT_TRUE(ticked.value(1).startsWith(QString::fromUtf8("A – Les Tanneries – Hôpital (")));
         EXPECT_EQ(dialog.Day->date(), QDate(2027, 1, 4)) << "the first weekday of the span";
         EXPECT_EQ(dialog.Time->time(), QTime(8, 0));
-        dialog.adjustSize();
-        EXPECT_GT(dialog.width(), QFontMetrics(QFontDatabase::systemFont(QFontDatabase::TitleFont))
-                                      .horizontalAdvance(dialog.windowTitle()))
-            << "the title is not cut short";
 
         // OK needs a route ticked.
         QPushButton* ok = dialog.Buttons->button(QDialogButtonBox::Ok);
@@ -290,8 +286,24 @@ TEST_F(FeedWindow, ABadFeedIsToldInTheToolsWordsAndWhatRunsGoesOn)
     }
 }
 
+// Whether a window is wide enough for its whole title.
+bool TitleFits(QWidget& window)
+{
+    return window.width() > QFontMetrics(QFontDatabase::systemFont(QFontDatabase::TitleFont))
+                                .horizontalAdvance(window.windowTitle());
+}
+
 TEST_F(FeedWindow, TheTrainsRunOnWhileAFeedIsImportedWithABarWhoseCancelLeavesWhatRuns)
 {
+    // A name longer than anything else the dialog and the bar show.
+    QTemporaryDir dir;
+    const QString feedZip = dir.filePath("valmorin-lines-and-stations-of-the-whole-network-in-winter.zip");
+    ASSERT_TRUE(QFile::copy(FeedZip, feedZip));
+    Answer = [](TFeedDialog& dialog) {
+        dialog.adjustSize();
+        EXPECT_TRUE(TitleFits(dialog));
+        return true;
+    };
     Form.show();
     Form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
@@ -303,7 +315,7 @@ TEST_F(FeedWindow, TheTrainsRunOnWhileAFeedIsImportedWithABarWhoseCancelLeavesWh
             return feed ? std::make_unique<TGatedFeed>(std::move(feed), gate) : nullptr;
         };
         const TTrafficModel* before = &Form.Traffic().Model();
-        Form.OpenFile(FeedZip);
+        Form.OpenFile(feedZip);
         // The dialog is answered, and the import waits at stop_times.txt.
         ASSERT_TRUE(QTest::qWaitFor([&] { return gate->IsHeld(); }, 10000));
         const std::uint32_t ticks = CitySim(Form).TickCounter;
@@ -311,6 +323,7 @@ TEST_F(FeedWindow, TheTrainsRunOnWhileAFeedIsImportedWithABarWhoseCancelLeavesWh
         ASSERT_TRUE(Feeds()->Step());
         QProgressDialog* bar = Feeds()->Step()->Bar();
         EXPECT_TRUE(QTest::qWaitFor([&] { return bar->isVisible(); }, 10000)) << "half a second on";
+        EXPECT_TRUE(TitleFits(*bar));
         if (cancel)
             QTest::mouseClick(bar->findChild<QPushButton*>(), Qt::LeftButton);
         gate->Release();
