@@ -44,8 +44,9 @@ TFeedWork::TFeedWork(QWidget* window, const QString& title, const QString& label
     };
     Thread.reset(QThread::create([work = std::move(work), watch = std::move(watch)] { work(watch); }));
     connect(Thread.get(), &QThread::finished, this, [this] {
-        if (ProgressBar)
-            ProgressBar->hide();
+        // Gone rather than hidden: a bar hidden before its half second is up
+        // would show itself then.
+        delete ProgressBar;
         emit Ended(Cancel);
     });
     Thread->start();

@@ -36,6 +36,7 @@ public:
     TFeedWork(const TFeedWork&) = delete;
     TFeedWork& operator=(const TFeedWork&) = delete;
 
+    // The progress bar, until the step is over.
     QProgressDialog* Bar() const;
 
 signals:

@@ -19,6 +19,7 @@
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -28,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeEdit>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -302,6 +304,13 @@ TEST_F(FeedWindow, TheTrainsRunOnWhileAFeedIsImportedWithABarWhoseCancelLeavesWh
     Answer = [](TFeedDialog& dialog) {
         dialog.adjustSize();
         EXPECT_TRUE(TitleFits(dialog));
+        // While the user chooses, in the dialog's own event loop, the bar of
+        // the routes' reading, quicker than half a second, stays away.
+        QEventLoop choosing;
+        QTimer::singleShot(2 * TFeedWork::QuietMs, &choosing, &QEventLoop::quit);
+        choosing.exec();
+        for (const QWidget* window : QApplication::topLevelWidgets())
+            EXPECT_FALSE(qobject_cast<const QProgressDialog*>(window) && window->isVisible());
         return true;
     };
     Form.show();
