@@ -201,13 +201,26 @@ TWorldPath WorldPath(const TFeed& feed, const TLinePlan& plan, const std::vector
 
 }  // namespace
 
+TFeedBase ReadBase(TFeedSource& source)
+{
+    TFeedBase base;
+    // Every file the import needs is looked for before any is read.
+    if (FindNeededFiles(source, true, base.Problems))
+        base.Feed = ReadFeedBase(source, base.Problems);
+    return base;
+}
+
 TFeedImport ImportFeed(TFeedSource& source, const TImportOptions& options)
 {
+    return ImportFeed(source, ReadBase(source), options);
+}
+
+TFeedImport ImportFeed(TFeedSource& source, TFeedBase base, const TImportOptions& options)
+{
     TFeedImport result;
+    result.Problems = std::move(base.Problems);
     TFeedProblems& problems = result.Problems;
-    if (!FindNeededFiles(source, true, problems))
-        return result;
-    TFeed feed = ReadFeedBase(source, problems);
+    TFeed feed = std::move(base.Feed);
     std::vector<TLinePlan> plans;
     std::vector<bool> keepTrips(feed.Trips.size());
     if (problems.Empty()) {
@@ -307,6 +320,11 @@ TRouteList ListRoutes(TFeedSource& source, const TImportOptions& options, TFeedP
     const TFeed feed = ReadFeedBase(source, problems);
     if (!problems.Empty())
         return {};
+    return ListRoutes(feed, options, problems);
+}
+
+TRouteList ListRoutes(const TFeed& feed, const TImportOptions& options, TFeedProblems& problems)
+{
     TFeedProblems choiceProblems;
     std::vector<bool> chosen = ChooseRoutes(feed, options.Routes, choiceProblems);
     if (!choiceProblems.Empty())

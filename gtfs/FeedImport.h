@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gtfs/Feed.h"
 #include "gtfs/FeedProblem.h"
 #include "gtfs/FeedSource.h"
 #include "gtfs/ImportNote.h"
@@ -7,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Mivel {
@@ -48,11 +50,32 @@ struct TFeedImport {
     std::optional<TRouteList> RouteList;
 };
 
+// A feed's small tables, with the problems found in them: what its routes
+// are listed from, and what the import goes on from, so that a feed opened
+// in the window is read once.
+struct TFeedBase {
+    TFeed Feed;
+    TFeedProblems Problems;
+};
+
+// The files ReadBase reads, and those the import reads after them, for a
+// watch to weigh its progress by.
+inline const std::vector<std::string_view> BaseFiles{"agency.txt", "routes.txt", "calendar.txt",
+                                                      "calendar_dates.txt", "trips.txt"};
+inline const std::vector<std::string_view> TimetableFiles{"stops.txt", "stop_times.txt", "frequencies.txt",
+                                                           "shapes.txt"};
+
+TFeedBase ReadBase(TFeedSource& source);
+
 // Reads the feed and makes a line of each route chosen.
 TFeedImport ImportFeed(TFeedSource& source, const TImportOptions& options);
+// The same, going on from the small tables read already.
+TFeedImport ImportFeed(TFeedSource& source, TFeedBase base, const TImportOptions& options);
 
 // The feed's routes with their trips on the day the options choose, or on
 // the busiest day of them all when the options choose no routes.
 TRouteList ListRoutes(TFeedSource& source, const TImportOptions& options, TFeedProblems& problems);
+// The same of small tables read without a problem.
+TRouteList ListRoutes(const TFeed& feed, const TImportOptions& options, TFeedProblems& problems);
 
 }  // namespace Mivel

@@ -3,6 +3,7 @@
 #include "gtfs/ByteSource.h"
 #include "gtfs/FeedProblem.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,6 +23,9 @@ public:
     virtual ~TFeedSource() = default;
     // `name` as the feed names it, "stops.txt".
     virtual TFeedFile Open(std::string_view name) = 0;
+    // The bytes the file holds, unpacked; 0 when it is missing or its size
+    // is not known. Only progress is weighed by it.
+    virtual std::uint64_t Size(std::string_view /*name*/) { return 0; }
 };
 
 // The feed at `path`: a folder of .txt files, or a zip holding them at its

@@ -60,4 +60,13 @@ TFeedFile TFolderFeed::Open(std::string_view name)
     return {std::make_unique<TFileBytes>(fd), {}};
 }
 
+std::uint64_t TFolderFeed::Size(std::string_view name)
+{
+    struct stat status {};
+    const std::string path = Folder + "/" + std::string(name);
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        return 0;
+    return static_cast<std::uint64_t>(status.st_size);
+}
+
 }  // namespace Mivel

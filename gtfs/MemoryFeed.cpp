@@ -35,4 +35,10 @@ TFeedFile TMemoryFeed::Open(std::string_view name)
     return {std::make_unique<TMemoryBytes>(file->second), {}};
 }
 
+std::uint64_t TMemoryFeed::Size(std::string_view name)
+{
+    const auto file = Files.find(name);
+    return file == Files.end() ? 0 : file->second.size();
+}
+
 }  // namespace Mivel

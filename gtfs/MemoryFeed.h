@@ -13,6 +13,7 @@ class TMemoryFeed : public TFeedSource {
 public:
     explicit TMemoryFeed(std::map<std::string, std::string, std::less<>> files) : Files(std::move(files)) {}
     TFeedFile Open(std::string_view name) override;
+    std::uint64_t Size(std::string_view name) override;
 
 private:
     std::map<std::string, std::string, std::less<>> Files;

@@ -275,4 +275,14 @@ TFeedFile TZipFeed::Open(std::string_view name)
     return {std::make_unique<TZipBytes>(file, compressed, bound), {}};
 }
 
+std::uint64_t TZipFeed::Size(std::string_view name)
+{
+    const auto entry = Entries.find(name);
+    zip_stat_t status;
+    if (entry == Entries.end() || zip_stat_index(Archive, entry->second, 0, &status) != 0
+        || !(status.valid & ZIP_STAT_SIZE))
+        return 0;
+    return status.size;
+}
+
 }  // namespace Mivel

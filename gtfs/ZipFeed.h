@@ -25,6 +25,7 @@ public:
     TZipFeed& operator=(const TZipFeed&) = delete;
 
     TFeedFile Open(std::string_view name) override;
+    std::uint64_t Size(std::string_view name) override;
 
 private:
     explicit TZipFeed(zip* archive) : Archive(archive) {}

@@ -1214,6 +1214,31 @@ Code de sortie : 0 en cas de succès, 1 quand un fichier ne peut pas être écr
         <source>The feed "%1" cannot be opened.</source>
         <translation>Le flux « %1 » ne peut pas être ouvert.</translation>
     </message>
+<message>
+        <location filename="../app/feed/FeedOpener.cpp" line="-58" />
+        <source>No train of the chosen lines runs on %1, nor on any day of the feed.</source>
+        <translation>Aucune rame des lignes choisies ne circule le %1, ni aucun autre jour du flux.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>No train of the chosen lines runs on %1; choose another day, such as %2, when they run the most.</source>
+        <translation>Aucune rame des lignes choisies ne circule le %1 ; choisissez un autre jour, comme le %2, où elles circulent le plus.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>The line %1 runs no train on %2; untick it, or choose another day.</source>
+        <translation>Aucune rame de la ligne %1 ne circule le %2 ; décochez-la, ou choisissez un autre jour.</translation>
+    </message>
+    <message>
+        <location line="+14" />
+        <source>Reading the feed "%1"…</source>
+        <translation>Lecture du flux « %1 »…</translation>
+    </message>
+    <message>
+        <location line="+47" />
+        <source>Importing the lines of "%1"…</source>
+        <translation>Importation des lignes de « %1 »…</translation>
+    </message>
 </context>
 <context>
     <name>Mivel::TFollowedTrain</name>
@@ -1835,6 +1860,14 @@ Code de sortie : 0 en cas de succès, 1 quand un fichier ne peut pas être écr
         <location line="+1" />
         <source>Quit</source>
         <translation>Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>TerminalProgress</name>
+    <message>
+        <location filename="../tools/import-gtfs/TerminalProgress.cpp" line="+16" />
+        <source>Importing… %1 %</source>
+        <translation>Importation… %1 %</translation>
     </message>
 </context>
 </TS>

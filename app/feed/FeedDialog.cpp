@@ -1,5 +1,6 @@
 #include "app/feed/FeedDialog.h"
 
+#include "app/feed/TitleRoom.h"
 #include "gtfs/RouteChoice.h"
 
 #include <QDate>
@@ -66,6 +67,7 @@ TFeedDialog::TFeedDialog(const QString& feedName, const TRouteList& list, const 
     layout->addWidget(Buttons);
     connect(Routes, &QListWidget::itemChanged, this, [this] { RefreshOk(); });
     RefreshOk();
+    MakeRoomForTitle(*this);
 }
 
 TImportOptions TFeedDialog::Options() const

@@ -1,14 +1,17 @@
-// A GTFS feed opened in the window: the dialog, the lines it runs, and a
-// feed refused while what runs goes on.
+// A GTFS feed opened in the window: the dialog, the lines it runs, a feed
+// refused while what runs goes on, and the window running on while a feed
+// is read.
 
 #include "app/editor/LineEditor.h"
 #include "app/feed/FeedDialog.h"
 #include "app/feed/FeedOpener.h"
+#include "app/feed/FeedWork.h"
 #include "app/linefile/LineFileOpener.h"
 #include "app/Unit1.h"
 #include "gtfs/FeedImport.h"
 #include "gtfs/FolderFeed.h"
 #include "tests/app/TestMap.h"
+#include "tests/app/WindowAccess.h"
 #include "tests/app/WindowLineFiles.h"
 #include "traffic/Traffic.h"
 
@@ -16,16 +19,26 @@
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QListWidget>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeEdit>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
 
 namespace Mivel {
 
@@ -50,6 +63,12 @@ protected:
 
     TFeedOpener* Feeds() { return Form.findChild<TFeedOpener*>(); }
 
+    // The feed is read on a thread of its own: until it is done with.
+    void WaitForTheFeed()
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !Feeds()->Busy(); }, 30000));
+    }
+
     // Ctrl+O on the feed, from the window on screen as a user has it.
     void ShowAndOpen(const QString& path)
     {
@@ -57,6 +76,7 @@ protected:
         Form.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
         OpenWithCtrlO(Form, path);
+        WaitForTheFeed();
     }
 
     TTestMap CityMap;
@@ -65,6 +85,64 @@ protected:
     int Asked = 0;
     QStringList Refusals;
     QStringList Problems;
+};
+
+// Holds the reading thread as it opens stop_times.txt, until the test lets
+// it go; and counts how often each file of the feed is opened.
+class TFeedGate {
+public:
+    void Wait(std::string_view name)
+    {
+        std::unique_lock lock(Mutex);
+        ++Opened[std::string(name)];
+        if (name != "stop_times.txt")
+            return;
+        Held = true;
+        // Bounded, so that a failed test cannot leave the window waiting for
+        // the thread for ever.
+        Changed.wait_for(lock, std::chrono::minutes(1), [this] { return Released; });
+    }
+    void Release()
+    {
+        const std::lock_guard lock(Mutex);
+        Released = true;
+        Changed.notify_all();
+    }
+    bool IsHeld()
+    {
+        const std::lock_guard lock(Mutex);
+        return Held;
+    }
+    std::map<std::string, int> Openings()
+    {
+        const std::lock_guard lock(Mutex);
+        return Opened;
+    }
+
+private:
+    std::mutex Mutex;
+    std::condition_variable Changed;
+    bool Held = false;
+    bool Released = false;
+    std::map<std::string, int> Opened;
+};
+
+class TGatedFeed : public TFeedSource {
+public:
+    TGatedFeed(std::unique_ptr<TFeedSource> feed, std::shared_ptr<TFeedGate> gate)
+        : Feed(std::move(feed)), Gate(std::move(gate))
+    {
+    }
+    TFeedFile Open(std::string_view name) override
+    {
+        Gate->Wait(name);
+        return Feed->Open(name);
+    }
+    std::uint64_t Size(std::string_view name) override { return Feed->Size(name); }
+
+private:
+    std::unique_ptr<TFeedSource> Feed;
+    std::shared_ptr<TFeedGate> Gate;
 };
 
 QStringList Ticked(const QListWidget& routes)
@@ -100,6 +178,7 @@ TEST_F(FeedWindow, TheDialogTicksTheRailRoutesOnTheBusiestDayAndCancelLeavesWhat
     };
     // As `mivel FEED.zip` opens it at start-up.
     Form.OpenFile(FeedZip);
+    WaitForTheFeed();
     EXPECT_EQ(Asked, 1);
     EXPECT_TRUE(Refusals.isEmpty()) << Problems.join('\n').toStdString();
     EXPECT_EQ(&Form.Traffic().Model(), before) << "Cancel leaves what runs";
@@ -198,12 +277,77 @@ TEST_F(FeedWindow, ABadFeedIsToldInTheToolsWordsAndWhatRunsGoesOn)
         };
         c.Open();
         QCoreApplication::processEvents();  // a drop opens once it is over
+        WaitForTheFeed();
         EXPECT_EQ(Refusals, QStringList{c.Path});
         ASSERT_FALSE(Problems.isEmpty());
         EXPECT_TRUE(Problems.front().contains(QString::fromUtf8(c.Problem))) << Problems.front().toStdString();
+        EXPECT_FALSE(Problems.join('\n').contains("--")) << "the window has no options to name";
         EXPECT_EQ(Asked, c.Asked);
         EXPECT_EQ(&Form.Traffic().Model(), before) << "what runs is untouched";
         EXPECT_TRUE(Form.Timer1.Enabled());
+    }
+}
+
+// Whether a window is wide enough for its whole title.
+bool TitleFits(QWidget& window)
+{
+    return window.width() > QFontMetrics(QFontDatabase::systemFont(QFontDatabase::TitleFont))
+                                .horizontalAdvance(window.windowTitle());
+}
+
+TEST_F(FeedWindow, TheTrainsRunOnWhileAFeedIsImportedWithABarWhoseCancelLeavesWhatRuns)
+{
+    // A name longer than anything else the dialog and the bar show.
+    QTemporaryDir dir;
+    const QString feedZip = dir.filePath("valmorin-lines-and-stations-of-the-whole-network-in-winter.zip");
+    ASSERT_TRUE(QFile::copy(FeedZip, feedZip));
+    Answer = [](TFeedDialog& dialog) {
+        dialog.adjustSize();
+        EXPECT_TRUE(TitleFits(dialog));
+        // While the user chooses, in the dialog's own event loop, the bar of
+        // the routes' reading, quicker than half a second, stays away.
+        QEventLoop choosing;
+        QTimer::singleShot(2 * TFeedWork::QuietMs, &choosing, &QEventLoop::quit);
+        choosing.exec();
+        for (const QWidget* window : QApplication::topLevelWidgets())
+            EXPECT_FALSE(qobject_cast<const QProgressDialog*>(window) && window->isVisible());
+        return true;
+    };
+    Form.show();
+    Form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
+    for (const bool cancel : {true, false}) {
+        SCOPED_TRACE(cancel ? "cancelled" : "let run");
+        auto gate = std::make_shared<TFeedGate>();
+        Feeds()->OpenSource = [gate](const std::string& path, TFeedProblems& problems) {
+            std::unique_ptr<TFeedSource> feed = OpenFeed(path, problems);
+            return feed ? std::make_unique<TGatedFeed>(std::move(feed), gate) : nullptr;
+        };
+        const TTrafficModel* before = &Form.Traffic().Model();
+        Form.OpenFile(feedZip);
+        // The dialog is answered, and the import waits at stop_times.txt.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return gate->IsHeld(); }, 10000));
+        const std::uint32_t ticks = CitySim(Form).TickCounter;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return CitySim(Form).TickCounter >= ticks + 20; }, 10000));
+        ASSERT_TRUE(Feeds()->Step());
+        QProgressDialog* bar = Feeds()->Step()->Bar();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return bar->isVisible(); }, 10000)) << "half a second on";
+        EXPECT_TRUE(TitleFits(*bar));
+        if (cancel)
+            QTest::mouseClick(bar->findChild<QPushButton*>(), Qt::LeftButton);
+        gate->Release();
+        WaitForTheFeed();
+
+        EXPECT_TRUE(Refusals.isEmpty()) << Problems.join('\n').toStdString();
+        if (cancel)
+            EXPECT_EQ(&Form.Traffic().Model(), before) << "Cancel leaves what runs";
+        else
+            EXPECT_NE(&Form.Traffic().Model(), before);
+        // Listing the routes and importing them read the feed once.
+        const std::map<std::string, int> openings = gate->Openings();
+        EXPECT_EQ(openings.count("trips.txt"), 1u);
+        for (const auto& [name, count] : openings)
+            EXPECT_EQ(count, 1) << name;
     }
 }
 

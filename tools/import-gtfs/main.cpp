@@ -8,16 +8,20 @@
 #include "gtfs/FeedMessages.h"
 #include "gtfs/FeedSource.h"
 #include "gtfs/FeedTime.h"
+#include "gtfs/WatchedFeed.h"
 #include "tools/import-gtfs/ImportCommandLine.h"
 #include "tools/import-gtfs/ImportOutput.h"
 #include "tools/import-gtfs/RouteTable.h"
+#include "tools/import-gtfs/TerminalProgress.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <unistd.h>
 
 namespace Mivel {
 
@@ -59,20 +63,39 @@ struct TFeedResult {
     std::optional<int> Status;
 };
 
+// Writes `text` on stderr at once: a progress line is seen as it changes.
+void Show(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    std::fputs(qPrintable(text), stderr);
+    std::fflush(stderr);
+}
+
 TFeedResult ReadFeed(const TImportCommand& command)
 {
     TFeedProblems problems;
-    const std::unique_ptr<TFeedSource> source = OpenFeed(command.Feed.toStdString(), problems);
-    if (!source)
+    const std::unique_ptr<TFeedSource> opened = OpenFeed(command.Feed.toStdString(), problems);
+    if (!opened)
         return {std::nullopt, Refuse(problems)};
+    TTerminalProgress progress(::isatty(STDERR_FILENO) == 1);
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<std::string_view> files = BaseFiles;
+    if (!command.List)
+        files.insert(files.end(), TimetableFiles.begin(), TimetableFiles.end());
+    TWatchedFeed source(*opened, {[&](double share) { Show(progress.Update(share, clock.elapsed())); }, nullptr},
+                        files);
     if (command.List) {
-        const TRouteList list = ListRoutes(*source, command.Options, problems);
+        const TRouteList list = ListRoutes(source, command.Options, problems);
+        Show(progress.Finish());
         if (!problems.Empty())
             return {std::nullopt, Refuse(problems)};
         std::fputs(qPrintable(RouteTableText(list)), stdout);
         return {std::nullopt, 0};
     }
-    TFeedImport import = ImportFeed(*source, command.Options);
+    TFeedImport import = ImportFeed(source, command.Options);
+    Show(progress.Finish());
     // A note of the feed's rows starts FILE:LINE:, as a problem does.
     for (const TImportNote& note : import.Notes) {
         if (note.File.empty())
