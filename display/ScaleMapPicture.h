@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <QSize>
 
 namespace Mivel {
@@ -11,5 +12,8 @@ namespace Mivel {
 // draws its lines and stations on it. `metresPerPixel` is the ground a
 // pixel spans; north is up.
 QImage DrawScaleMapPicture(QSize size, double metresPerPixel);
+
+// Its scale bar and north arrow, over a picture being painted.
+void DrawScaleMarks(QPainter& painter, QSize size, double metresPerPixel);
 
 }  // namespace Mivel

@@ -17,7 +17,7 @@ import shlex
 import subprocess
 import sys
 
-OWN_FOLDERS = "app|bench|display|edit|gtfs|line|linefile|sim|tools|traffic"
+OWN_FOLDERS = "app|bench|display|edit|gtfs|line|linefile|osm|sim|tools|traffic"
 
 
 def targets_of(source_dir, build_dir):

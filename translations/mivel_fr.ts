@@ -503,6 +503,16 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
     </message>
     <message>
         <location line="+4"/>
+        <source>Draw the map&apos;s streets, water, land use and railways from EXTRACT, an OpenStreetMap extract (.osm.pbf, .osm or .osm.bz2); the default width is then the one that keeps the map sharp zoomed in 4 times on a 1920 x 1080 screen.</source>
+        <translation>Dessiner les rues, l&apos;eau, l&apos;occupation du sol et les voies ferrées de la carte d&apos;après EXTRAIT, un extrait OpenStreetMap (.osm.pbf, .osm ou .osm.bz2)&#xa0;; la largeur par défaut est alors celle qui garde la carte nette agrandie 4 fois sur un écran de 1920 x 1080.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>EXTRACT</source>
+        <translation>EXTRAIT</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>FEED</source>
         <translation>FLUX</translation>
     </message>
@@ -552,7 +562,12 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
         <translation>--width %1 n’est pas un nombre entier de pixels de %2 à %3</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
+        <source>--osm needs the path of an OpenStreetMap extract</source>
+        <translation>--osm demande le chemin d&apos;un extrait OpenStreetMap</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>--faster %1 is not a number above 0 and at most %2</source>
         <translation>--faster %1 n’est pas un nombre supérieur à 0 et au plus égal à %2</translation>
     </message>
@@ -560,7 +575,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
 <context>
     <name>ImportGtfs</name>
     <message>
-        <location filename="../tools/import-gtfs/main.cpp" line="+96"/>
+        <location filename="../tools/import-gtfs/main.cpp" line="+114"/>
         <source>%1: 1 line of the service of %2 at %3, over the map %4 of %5 x %6 pixels.</source>
         <translation>%1&#xa0;: 1 ligne du service du %2 à %3, sur la carte %4 de %5 x %6 pixels.</translation>
     </message>
@@ -1141,7 +1156,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
 <context>
     <name>Mivel::TForm1</name>
     <message>
-        <location filename="../app/Unit1.cpp" line="+167"/>
+        <location filename="../app/Unit1.cpp" line="+166"/>
         <source>Reverse every train (S)</source>
         <translation>Inverser le sens de toutes les rames (S)</translation>
     </message>
@@ -1511,6 +1526,64 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
         <location line="+21"/>
         <source>the window was closed before the screenshot was due; no screenshot was taken</source>
         <translation>la fenêtre a été fermée avant l’heure de la capture&#xa0;; aucune capture n’a été prise</translation>
+    </message>
+</context>
+<context>
+    <name>StreetMapImport</name>
+    <message>
+        <location filename="../tools/import-gtfs/StreetMapImport.cpp" line="+50"/>
+        <source>%1 to %2, %3 to %4</source>
+        <translation>%1 à %2, %3 à %4</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>west of %1</source>
+        <translation>à l&apos;ouest de %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>east of %1</source>
+        <translation>à l&apos;est de %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>south of %1</source>
+        <translation>au sud de %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>north of %1</source>
+        <translation>au nord de %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>in %1</source>
+        <translation>dans %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&quot;%1&quot; holds no map data; the map has no streets.</source>
+        <translation>«&#xa0;%1&#xa0;» ne contient aucune donnée de carte&#xa0;; la carte n&apos;a pas de rues.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&quot;%1&quot; covers none of the network&apos;s stations, which lie in %2; it covers %3, and that is drawn.</source>
+        <translation>«&#xa0;%1&#xa0;» ne couvre aucune des stations du réseau, qui sont dans %2&#xa0;; il couvre %3, ce qui est dessiné.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&quot;%1&quot; covers %2 of the network&apos;s %3 stations, none of those %4; what it covers is drawn.</source>
+        <translation>«&#xa0;%1&#xa0;» couvre %2 des %3 stations du réseau, aucune de celles %4&#xa0;; ce qu&apos;il couvre est dessiné.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>&quot;%1&quot; cannot be read as an OpenStreetMap extract: %2.</source>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas être lu comme un extrait OpenStreetMap&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&quot;%1&quot;: a coastline does not close near %2, %3; the map is drawn without the sea rather than flood the land.</source>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;: un trait de côte ne se ferme pas près de %2, %3&#xa0;; la carte est dessinée sans la mer plutôt que d&apos;inonder la terre.</translation>
     </message>
 </context>
 <context>

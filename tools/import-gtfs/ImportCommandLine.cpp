@@ -91,7 +91,13 @@ TImportCommandLine ParseImportCommandLine(const QStringList& arguments)
                                     TTexts::tr("Play the network K times faster than real time: headways and dwells "
                                                "divided by K, speeds multiplied by K (default 1)."),
                                     QStringLiteral("K"));
-    parser.addOptions({help, version, output, list, route, date, at, width, faster});
+    const QCommandLineOption osm(QStringLiteral("osm"),
+                                 TTexts::tr("Draw the map's streets, water, land use and railways from EXTRACT, an "
+                                            "OpenStreetMap extract (.osm.pbf, .osm or .osm.bz2); the default width is "
+                                            "then the one that keeps the map sharp zoomed in 4 times on a 1920 x 1080 "
+                                            "screen."),
+                                 TTexts::tr("EXTRACT"));
+    parser.addOptions({help, version, output, list, route, date, at, width, faster, osm});
     parser.addPositionalArgument(TTexts::tr("FEED"), TTexts::tr("The GTFS feed: a zip file or a folder."));
 
     if (!parser.parse(arguments)) {
@@ -159,6 +165,12 @@ TImportCommandLine ParseImportCommandLine(const QStringList& arguments)
                                .arg(LeastWidth)
                                .arg(MostWidth));
         command.Options.Width = pixels;
+    }
+    if (parser.isSet(osm)) {
+        command.Osm = parser.value(osm);
+        if (command.Osm.isEmpty())
+            return Failure(TTexts::tr("--osm needs the path of an OpenStreetMap extract"));
+        command.Options.SharpWidth = !parser.isSet(width);
     }
     if (parser.isSet(faster)) {
         const QString text = parser.value(faster);
