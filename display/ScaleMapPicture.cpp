@@ -91,12 +91,10 @@ void DrawNorthArrow(QPainter& painter, QSize size, double unit)
 
 }  // namespace
 
-void DrawScaleMarks(QPainter& painter, QSize size, double metresPerPixel)
+void DrawScaleMarks(QPainter& painter, QSize size, double metresPerPixel, double unit)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    // Sized for a map 1,600 pixels wide, and in proportion to others.
-    const double unit = std::clamp(size.width() / 1600.0, 0.6, 4.0);
     if (metresPerPixel > 0 && std::isfinite(metresPerPixel))
         DrawScaleBar(painter, size, metresPerPixel, unit);
     DrawNorthArrow(painter, size, unit);
@@ -108,7 +106,8 @@ QImage DrawScaleMapPicture(QSize size, double metresPerPixel)
     QImage picture(size, QImage::Format_RGB32);
     picture.fill(Ground);
     QPainter painter(&picture);
-    DrawScaleMarks(painter, size, metresPerPixel);
+    // Sized for a map 1,600 pixels wide, and in proportion to others.
+    DrawScaleMarks(painter, size, metresPerPixel, std::clamp(size.width() / 1600.0, 0.6, 4.0));
     return picture;
 }
 

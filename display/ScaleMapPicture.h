@@ -13,7 +13,8 @@ namespace Mivel {
 // pixel spans; north is up.
 QImage DrawScaleMapPicture(QSize size, double metresPerPixel);
 
-// Its scale bar and north arrow, over a picture being painted.
-void DrawScaleMarks(QPainter& painter, QSize size, double metresPerPixel);
+// Its scale bar and north arrow, over a picture being painted, their sizes
+// in `unit`s of a pixel of a map 1,600 pixels wide.
+void DrawScaleMarks(QPainter& painter, QSize size, double metresPerPixel, double unit);
 
 }  // namespace Mivel

@@ -161,7 +161,7 @@ QImage DrawStreetMapPicture(QSize size, const TStreetMap& map, double metresPerP
                                 TWayKind::Railway})
         DrawWays(painter, map, kind, metres, unit);
 
-    DrawScaleMarks(painter, size, metresPerPixel);
+    DrawScaleMarks(painter, size, metresPerPixel, unit);
     DrawCredit(painter, size, unit);
     return picture;
 }
