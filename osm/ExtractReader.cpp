@@ -9,7 +9,6 @@
 #include <osmium/handler/node_locations_for_ways.hpp>
 #include <osmium/index/map/flex_mem.hpp>
 #include <osmium/io/any_input.hpp>
-#include <osmium/relations/manager_util.hpp>
 #include <osmium/tags/tags_filter.hpp>
 #include <osmium/visitor.hpp>
 
@@ -129,7 +128,13 @@ TStreetExtract Read(const osmium::io::File& file, const TGeoBox& box)
     try {
         osmium::area::Assembler::config_type config;
         osmium::area::MultipolygonManager<osmium::area::Assembler> areas{config, AreaTags()};
-        osmium::relations::read_relations(file, areas);
+        {
+            // Only the relations' members and tags are needed: no metadata.
+            osmium::io::Reader relations{file, osmium::osm_entity_bits::relation, osmium::io::read_meta::no};
+            osmium::apply(relations, areas);
+            relations.close();
+            areas.prepare_for_lookup();
+        }
 
         TLocationIndex index;
         TLocations locations{index};

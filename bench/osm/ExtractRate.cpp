@@ -52,7 +52,9 @@ int main(int argc, char** argv)
     const int runs = argc == 3 ? std::max(1, std::atoi(argv[2])) : 5;
     const Mivel::TGeoBox world{-180, -90, 180, 90};
 
+    // Taken in turn, so that the machine's other work weighs on both alike.
     double ours = 1e9;
+    double theirs = 1e9;
     std::size_t areas = 0;
     std::size_t ways = 0;
     for (int run = 0; run < runs; ++run) {
@@ -65,12 +67,6 @@ int main(int argc, char** argv)
         }
         areas = read.Map->Areas.size();
         ways = read.Map->Ways.size();
-    }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-
-    double theirs = 1e9;
-    for (int run = 0; run < runs; ++run) {
         const double seconds = OsmiumCat(extract);
         if (seconds < 0) {
             std::fprintf(stderr, "osmium cat %s failed (is osmium-tool installed?)\n", extract);
@@ -78,6 +74,8 @@ int main(int argc, char** argv)
         }
         theirs = std::min(theirs, seconds);
     }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
     std::printf("%s, best of %d runs:\n", extract, runs);
     std::printf("  read into the street map: %.3f s (%zu areas, %zu ways kept), peak resident %.1f MB\n", ours, areas,
                 ways, static_cast<double>(usage.ru_maxrss) / 1024);
