@@ -13,6 +13,7 @@
 #include <osmium/visitor.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <limits>
 #include <vector>
@@ -20,6 +21,15 @@
 namespace Mivel {
 
 namespace {
+
+constexpr double CellDegrees = 0.005;
+
+std::int64_t CellOf(const TStreetPoint& point)
+{
+    const auto column = static_cast<std::int64_t>(std::floor(point.X / CellDegrees));
+    const auto row = static_cast<std::int64_t>(std::floor(point.Y / CellDegrees));
+    return column * 100000 + row;
+}
 
 using TLocationIndex = osmium::index::map::FlexMem<osmium::unsigned_object_id_type, osmium::Location>;
 using TLocations = osmium::handler::NodeLocationsForWays<TLocationIndex>;
@@ -48,6 +58,8 @@ public:
         NodeBox.South = std::min(NodeBox.South, point.Y);
         NodeBox.North = std::max(NodeBox.North, point.Y);
         AnyNode = true;
+        if (Box.Contains(point))
+            NodeCells.insert(CellOf(point));
     }
 
     void way(const osmium::Way& way)
@@ -94,6 +106,7 @@ public:
     TGeoBox NodeBox{std::numeric_limits<double>::max(), std::numeric_limits<double>::max(),
                     std::numeric_limits<double>::lowest(), std::numeric_limits<double>::lowest()};
     bool AnyNode = false;
+    std::unordered_set<std::int64_t> NodeCells;
 
 private:
     // The nodes the extract has, in order; those it lacks are left out.
@@ -167,6 +180,7 @@ TStreetExtract Read(const osmium::io::File& file, const TGeoBox& box)
             result.BrokenAt = sea.BrokenAt;
         }
         result.Map = std::move(collector.Map);
+        result.NodeCells = std::move(collector.NodeCells);
     } catch (const std::exception& error) {
         result = TStreetExtract{};
         result.Error = error.what();
@@ -175,6 +189,11 @@ TStreetExtract Read(const osmium::io::File& file, const TGeoBox& box)
 }
 
 }  // namespace
+
+bool TStreetExtract::HoldsDataAt(const TStreetPoint& point) const
+{
+    return Covered && Covered->Contains(point) && NodeCells.contains(CellOf(point));
+}
 
 TStreetExtract ReadStreetExtract(const std::string& path, const TGeoBox& box)
 {

@@ -2,8 +2,10 @@
 
 #include "osm/StreetMap.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_set>
 
 namespace Mivel {
 
@@ -14,6 +16,13 @@ struct TStreetExtract {
     std::optional<TGeoBox> Covered;  // the extract's own box, else its nodes'; none without nodes
     bool SeaBroken = false;          // a coastline would not close: no sea in Map
     TStreetPoint BrokenAt;
+    // The cells of the box, about 500 m a side, that hold a node: an
+    // extract cut along a border covers less than its own box.
+    std::unordered_set<std::int64_t> NodeCells;
+
+    // Whether the extract holds data where the point is: in its box, in a
+    // cell of the map's box that holds a node.
+    bool HoldsDataAt(const TStreetPoint& point) const;
 };
 
 // Reads an extract (.osm.pbf, .osm or .osm.bz2, told by its name) in two

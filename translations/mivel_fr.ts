@@ -1556,6 +1556,11 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
         <translation>au nord de %1</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>at %1, %2</source>
+        <translation>à %1, %2</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>in %1</source>
         <translation>dans %1</translation>

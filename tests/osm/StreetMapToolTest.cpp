@@ -37,16 +37,17 @@ TToolRun RunTool(const QStringList& arguments)
             QString::fromUtf8(process.readAllStandardError())};
 }
 
-// A tram through three stops, from 47.14°N 9.51°E to 47.16°N 9.53°E.
+// A tram through three stops, from 47.14°N 9.51°E to 47.16°N 9.53°E, with
+// a street through them in the extracts.
 class StreetMapTool : public testing::Test {
 protected:
     void SetUp() override
     {
         TTestFeed feed;
         feed.Route("T", "T", "Tram", 0)
-            .Stop("A", "Aue", 47.14, 9.51)
-            .Stop("B", "Bach", 47.15, 9.52)
-            .Stop("C", "Clunia", 47.16, 9.53);
+            .Stop("A", "Aue", 47.1412, 9.5112)
+            .Stop("B", "Bach", 47.1512, 9.5212)
+            .Stop("C", "Clunia", 47.1612, 9.5312);
         for (int trip = 0; trip < 12; ++trip)
             feed.TimedTrip("T", "t" + std::to_string(trip), {"A", "B", "C"}, 7 * 3600 + trip * 600);
         ASSERT_TRUE(QDir(Dir.path()).mkdir(QStringLiteral("feed")));
@@ -74,14 +75,14 @@ bool IsBlue(QRgb pixel)
     return colour.blue() > colour.red() + 30;
 }
 
-// A coastline running east 50 m south of the first stop: the sea is south
+// A coastline running east 55 m south of the first stop: the sea is south
 // of it. `broken` ends it under the network.
 TTestExtract Shore(bool broken = false)
 {
     TTestExtract extract;
     extract.Bounds(9.40, 47.10, 9.70, 47.20)
-        .Way(1, {{9.40, 47.1395}, {broken ? 9.52 : 9.70, 47.1395}}, {{"natural", "coastline"}}, 10)
-        .Way(2, {{9.50, 47.15}, {9.54, 47.15}}, {{"highway", "primary"}}, 20);
+        .Way(1, {{9.40, 47.1407}, {broken ? 9.52 : 9.70, 47.1407}}, {{"natural", "coastline"}}, 10)
+        .Way(2, {{9.5112, 47.1412}, {9.5212, 47.1512}, {9.5312, 47.1612}}, {{"highway", "primary"}}, 20);
     return extract;
 }
 
@@ -132,11 +133,15 @@ TEST_F(StreetMapTool, TellsWhichStationsTheExtractLacks)
     south.Bounds(9.40, 47.145, 9.60, 47.20);
     TTestExtract away = Shore();
     away.Bounds(10.0, 47.10, 10.1, 47.20);
+    // Cut along a border inside its own box: no data at the first stop.
+    TTestExtract cut;
+    cut.Bounds(9.40, 47.10, 9.70, 47.20).Way(2, {{9.5212, 47.1512}, {9.5312, 47.1612}}, {{"highway", "primary"}}, 20);
     for (const TCover& cover : {
              TCover{west, QStringLiteral("covers 2 of the network's 3 stations, none of those west of 9.52°E")},
              TCover{south, QStringLiteral("covers 2 of the network's 3 stations, none of those south of 47.15°N")},
              TCover{away, QStringLiteral("covers none of the network's stations, which lie in 47.14°N to 47.16°N, "
                                          "9.51°E to 9.53°E; it covers 47.10°N to 47.20°N, 10.00°E to 10.10°E")},
+             TCover{cut, QStringLiteral("covers 2 of the network's 3 stations, none of those at 47.14°N, 9.51°E")},
          }) {
         const TToolRun run = Import(cover.Extract);
         EXPECT_EQ(run.Status, 0);

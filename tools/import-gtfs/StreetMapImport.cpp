@@ -76,15 +76,17 @@ QString MissingPart(const std::vector<TStreetPoint>& missing, const TGeoBox& cov
         return TTexts::tr("south of %1").arg(Latitude(covered.South));
     if (box.South > covered.North)
         return TTexts::tr("north of %1").arg(Latitude(covered.North));
+    if (box.West == box.East && box.South == box.North)
+        return TTexts::tr("at %1, %2").arg(Latitude(box.South), Longitude(box.West));
     return TTexts::tr("in %1").arg(BoxText(box));
 }
 
-QStringList CoverNotes(const QString& extract, const std::optional<TGeoBox>& covered,
-                       const std::vector<TStreetPoint>& stations)
+QStringList CoverNotes(const QString& extract, const TStreetExtract& read, const std::vector<TStreetPoint>& stations)
 {
+    const std::optional<TGeoBox>& covered = read.Covered;
     std::vector<TStreetPoint> missing;
     for (const TStreetPoint& station : stations)
-        if (!covered || !covered->Contains(station))
+        if (!read.HoldsDataAt(station))
             missing.push_back(station);
     if (missing.empty())
         return {};
@@ -117,7 +119,7 @@ TStreetMapImport ImportStreetMap(const QString& extract, const TFeedImport& impo
     for (const TFileLine& line : import.File->Lines)
         for (const TStation& station : line.Stations)
             stations.push_back(Degrees(fit.ToWorld(line.Vertices[static_cast<std::size_t>(station.Vertex)])));
-    result.Notes = CoverNotes(extract, read.Covered, stations);
+    result.Notes = CoverNotes(extract, read, stations);
     if (read.SeaBroken)
         result.Notes.append(TTexts::tr("\"%1\": a coastline does not close near %2, %3; the map is drawn without the "
                                        "sea rather than flood the land.")
