@@ -4,16 +4,16 @@
 #include "osm/StreetKinds.h"
 
 #include <osmium/area/assembler.hpp>
-#include <osmium/area/multipolygon_manager.hpp>
+#include <osmium/relations/relations_manager.hpp>
 #include <osmium/handler.hpp>
 #include <osmium/handler/node_locations_for_ways.hpp>
 #include <osmium/index/map/flex_mem.hpp>
 #include <osmium/io/any_input.hpp>
-#include <osmium/tags/tags_filter.hpp>
 #include <osmium/visitor.hpp>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <exception>
 #include <limits>
 #include <vector>
@@ -34,14 +34,40 @@ std::int64_t CellOf(const TStreetPoint& point)
 using TLocationIndex = osmium::index::map::FlexMem<osmium::unsigned_object_id_type, osmium::Location>;
 using TLocations = osmium::handler::NodeLocationsForWays<TLocationIndex>;
 
-// The tags that may make an area worth drawing; AreaKindOf says which are.
-osmium::TagsFilter AreaTags()
-{
-    osmium::TagsFilter filter{false};
-    for (const char* key : {"building", "natural", "landuse", "leisure", "waterway"})
-        filter.add_rule(true, osmium::TagMatcher{key});
-    return filter;
-}
+// The areas of multipolygon relations of a kind drawn, assembled by
+// libosmium once their member ways are read. Closed ways are areas the
+// collector takes as they are: most areas are buildings, which need no
+// assembling, and are left unassembled outside the box.
+class TRelationAreas : public osmium::relations::RelationsManager<TRelationAreas, false, true, false> {
+public:
+    bool new_relation(const osmium::Relation& relation) const noexcept
+    {
+        const char* type = relation.tags().get_value_by_key("type");
+        if (!type || std::strcmp(type, "multipolygon") != 0 || !AreaKindOf(relation.tags()))
+            return false;
+        return std::any_of(relation.members().cbegin(), relation.members().cend(),
+                           [](const osmium::RelationMember& member) { return member.type() == osmium::item_type::way; });
+    }
+
+    void complete_relation(const osmium::Relation& relation)
+    {
+        std::vector<const osmium::Way*> ways;
+        ways.reserve(relation.members().size());
+        for (const osmium::RelationMember& member : relation.members())
+            if (member.ref() != 0)
+                ways.push_back(this->get_member_way(member.ref()));
+        try {
+            osmium::area::Assembler assembler{Config};
+            assembler(relation, ways, this->buffer());
+            this->possibly_flush();
+        } catch (const osmium::invalid_location&) {
+            // A member the extract cut short: the area is left out.
+        }
+    }
+
+private:
+    osmium::area::Assembler::config_type Config;
+};
 
 class TCollector : public osmium::handler::Handler {
 public:
@@ -76,12 +102,21 @@ public:
             Coast.push_back(std::move(coast));
             return;
         }
-        const std::optional<TWayKind> kind = WayKindOf(tags);
-        if (!kind)
+        if (const std::optional<TWayKind> kind = WayKindOf(tags)) {
+            std::vector<TStreetPoint> points = PointsOf(way.nodes());
+            if (points.size() >= 2 && Meets(points))
+                Map.Ways.push_back({*kind, std::move(points)});
             return;
-        std::vector<TStreetPoint> points = PointsOf(way.nodes());
-        if (points.size() >= 2 && Meets(points))
-            Map.Ways.push_back({*kind, std::move(points)});
+        }
+        // Closed where its ends meet, whether or not on one node.
+        if (way.nodes().size() < 4 || !way.nodes().front().location().valid() || !way.ends_have_same_location()
+            || tags.has_tag("area", "no"))
+            return;
+        if (const std::optional<TAreaKind> kind = AreaKindOf(tags)) {
+            std::vector<TStreetPoint> ring = PointsOf(way.nodes());
+            if (ring.size() >= 4 && Meets(ring))
+                Map.Areas.push_back({*kind, {std::move(ring)}});
+        }
     }
 
     void area(const osmium::Area& area)
@@ -139,8 +174,7 @@ TStreetExtract Read(const osmium::io::File& file, const TGeoBox& box)
 {
     TStreetExtract result;
     try {
-        osmium::area::Assembler::config_type config;
-        osmium::area::MultipolygonManager<osmium::area::Assembler> areas{config, AreaTags()};
+        TRelationAreas areas;
         {
             // Only the relations' members and tags are needed: no metadata.
             osmium::io::Reader relations{file, osmium::osm_entity_bits::relation, osmium::io::read_meta::no};
