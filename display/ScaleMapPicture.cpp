@@ -91,17 +91,23 @@ void DrawNorthArrow(QPainter& painter, QSize size, double unit)
 
 }  // namespace
 
+void DrawScaleMarks(QPainter& painter, QSize size, double metresPerPixel, double unit)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (metresPerPixel > 0 && std::isfinite(metresPerPixel))
+        DrawScaleBar(painter, size, metresPerPixel, unit);
+    DrawNorthArrow(painter, size, unit);
+    painter.restore();
+}
+
 QImage DrawScaleMapPicture(QSize size, double metresPerPixel)
 {
     QImage picture(size, QImage::Format_RGB32);
     picture.fill(Ground);
     QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
     // Sized for a map 1,600 pixels wide, and in proportion to others.
-    const double unit = std::clamp(size.width() / 1600.0, 0.6, 4.0);
-    if (metresPerPixel > 0 && std::isfinite(metresPerPixel))
-        DrawScaleBar(painter, size, metresPerPixel, unit);
-    DrawNorthArrow(painter, size, unit);
+    DrawScaleMarks(painter, size, metresPerPixel, std::clamp(size.width() / 1600.0, 0.6, 4.0));
     return picture;
 }
 

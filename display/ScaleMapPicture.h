@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <QSize>
 
 namespace Mivel {
@@ -11,5 +12,9 @@ namespace Mivel {
 // draws its lines and stations on it. `metresPerPixel` is the ground a
 // pixel spans; north is up.
 QImage DrawScaleMapPicture(QSize size, double metresPerPixel);
+
+// Its scale bar and north arrow, over a picture being painted, their sizes
+// in `unit`s of a pixel of a map 1,600 pixels wide.
+void DrawScaleMarks(QPainter& painter, QSize size, double metresPerPixel, double unit);
 
 }  // namespace Mivel

@@ -261,8 +261,9 @@ TFeedImport ImportFeed(TFeedSource& source, TFeedBase base, const TImportOptions
         worldPaths.push_back(WorldPath(feed, plan, shapes, result.Notes));
         everyPoint.insert(everyPoint.end(), worldPaths.back().Points.begin(), worldPaths.back().Points.end());
     }
-    const TMapFit fit(everyPoint, options.Width);
+    const TMapFit fit(everyPoint, options.SharpWidth ? SharpMapWidth(everyPoint) : options.Width);
     result.MetresPerPixel = fit.MetresPerPixel();
+    result.Fit = fit;
 
     std::vector<const TFeedRoute*> routes;
     for (const TLinePlan& plan : plans)

@@ -4,6 +4,7 @@
 #include "gtfs/FeedProblem.h"
 #include "gtfs/FeedSource.h"
 #include "gtfs/ImportNote.h"
+#include "gtfs/MapProjection.h"
 #include "line/LineFile.h"
 
 #include <optional>
@@ -19,6 +20,7 @@ struct TImportOptions {
     std::optional<int> Date;          // the service day; none: the busiest
     int At = 8 * 3600;                // the time of day whose service is taken, in seconds
     int Width = 1600;                 // the map's, in pixels
+    bool SharpWidth = false;          // Width chosen for a map that stays sharp zoomed in
     double Faster = 1;                // played this many times faster than real time
 };
 
@@ -43,6 +45,7 @@ struct TRouteList {
 struct TFeedImport {
     std::optional<TLineFile> File;
     double MetresPerPixel = 0;  // on the ground, at the map's middle
+    std::optional<TMapFit> Fit;  // how the world lands on the map
     int Day = 0;
     std::vector<TImportNote> Notes;
     TFeedProblems Problems;

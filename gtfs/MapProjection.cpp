@@ -31,6 +31,11 @@ double LatitudeOf(const TWorldPoint& point)
     return (2 * std::atan(std::exp(point.Y / EarthRadius)) - std::numbers::pi / 2) / Degree;
 }
 
+double LongitudeOf(const TWorldPoint& point)
+{
+    return point.X / EarthRadius / Degree;
+}
+
 double GroundDistance(const TWorldPoint& a, const TWorldPoint& b)
 {
     const double scale = std::cos(LatitudeOf({0, (a.Y + b.Y) / 2}) * Degree);
@@ -71,10 +76,34 @@ TMapFit::TMapFit(const std::vector<TWorldPoint>& points, int width) : PictureWid
 
 TMapPoint TMapFit::ToMap(const TWorldPoint& point) const
 {
-    const double x = (point.X - Left) * Scale;
-    const double y = (Top - point.Y) * Scale;
+    const TMapPoint place = ToPicture(point);
     // Rounding at the very edge must not put a point off the map.
-    return {std::clamp(x, 0.0, static_cast<double>(PictureWidth)), std::clamp(y, 0.0, static_cast<double>(PictureHeight))};
+    return {std::clamp(place.X, 0.0, static_cast<double>(PictureWidth)),
+            std::clamp(place.Y, 0.0, static_cast<double>(PictureHeight))};
+}
+
+TMapPoint TMapFit::ToPicture(const TWorldPoint& point) const
+{
+    return {(point.X - Left) * Scale, (Top - point.Y) * Scale};
+}
+
+TWorldPoint TMapFit::ToWorld(const TMapPoint& point) const
+{
+    return {Left + point.X / Scale, Top - point.Y / Scale};
+}
+
+int SharpMapWidth(const std::vector<TWorldPoint>& points)
+{
+    constexpr double Zoom = 4;
+    constexpr double ScreenWidth = 1920;
+    constexpr double ScreenHeight = 1080;
+    // The shape of the map comes from a fit at any width, margins included.
+    const TMapFit trial(points, 1600);
+    const double aspect = static_cast<double>(trial.Width()) / trial.Height();
+    // Fitted to the screen, the map fills its width or its height.
+    const double width = Zoom * std::min(ScreenWidth, ScreenHeight * aspect);
+    const double widest = std::min(static_cast<double>(TMapFit::MaxSide), TMapFit::MaxSide * aspect);
+    return static_cast<int>(std::ceil(std::min(width, widest)));
 }
 
 }  // namespace Mivel

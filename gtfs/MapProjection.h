@@ -20,6 +20,9 @@ TWorldPoint Mercator(double lat, double lon);
 // The latitude in degrees of a point's northing.
 double LatitudeOf(const TWorldPoint& point);
 
+// The longitude in degrees of a point's easting.
+double LongitudeOf(const TWorldPoint& point);
+
 // Distance in metres on the ground between two points close together.
 double GroundDistance(const TWorldPoint& a, const TWorldPoint& b);
 
@@ -37,6 +40,9 @@ public:
     int Width() const { return PictureWidth; }
     int Height() const { return PictureHeight; }
     TMapPoint ToMap(const TWorldPoint& point) const;
+    // Where a point lands, on the map or beyond its edge.
+    TMapPoint ToPicture(const TWorldPoint& point) const;
+    TWorldPoint ToWorld(const TMapPoint& point) const;
     // Metres on the ground a pixel spans at the middle of the map.
     double MetresPerPixel() const { return GroundMetresPerPixel; }
 
@@ -48,5 +54,9 @@ private:
     double Top = 0;    // the world's y at the picture's top edge
     double GroundMetresPerPixel = 1;
 };
+
+// The width of a map of the points that stays sharp zoomed in to 4 times
+// the whole map fitted to a 1920 x 1080 screen, as far as MaxSide allows.
+int SharpMapWidth(const std::vector<TWorldPoint>& points);
 
 }  // namespace Mivel

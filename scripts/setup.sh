@@ -3,17 +3,20 @@
 MIVEL_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # What building the program, its data and its manual pages needs; the fonts
 # are those the generated pictures are drawn with; lupdate and lrelease, and
-# their CMake package, make the translations; libzip reads zipped feeds.
+# their CMake package, make the translations; libzip reads zipped feeds;
+# libosmium, with the libraries of the formats it reads, OpenStreetMap extracts.
 MIVEL_BUILD_PACKAGES=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-svg-dev libgl-dev libdeflate-dev libcanberra-dev libxcb1-dev libzip-dev help2man
+    libosmium2-dev libprotozero-dev zlib1g-dev libbz2-dev libexpat1-dev liblz4-dev
     qt6-l10n-tools qt6-tools-dev
     fonts-dejavu-core fonts-comic-neue
 )
 # What the tests, the benchmarks and the checks of the desktop data, of the
 # line files' schema, of their MIME type and of the code's names need too:
 # among them a sound server to play the beeps to, a Wayland compositor, and
-# Qt's own translations, which the French run's dialogs read.
+# Qt's own translations, which the French run's dialogs read, and osmium-tool,
+# which the extracts' benchmark measures the reader against.
 MIVEL_TEST_PACKAGES=(
     libgtest-dev libbenchmark-dev
     xvfb xauth x11-utils xdotool openbox imagemagick ffmpeg
@@ -21,6 +24,7 @@ MIVEL_TEST_PACKAGES=(
     weston qt6-wayland qt6-translations-l10n
     desktop-file-utils appstream python3-jsonschema shared-mime-info libglib2.0-bin
     clang-tidy
+    osmium-tool
 )
 MIVEL_PACKAGES=("${MIVEL_BUILD_PACKAGES[@]}" "${MIVEL_TEST_PACKAGES[@]}")
 

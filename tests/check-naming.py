@@ -24,7 +24,7 @@ import shutil
 import subprocess
 import sys
 
-OWN_FOLDERS = "app|bench|display|edit|gtfs|line|linefile|sim|tools|traffic"
+OWN_FOLDERS = "app|bench|display|edit|gtfs|line|linefile|osm|sim|tools|traffic"
 
 
 def targets_of(source_dir, build_dir):

@@ -646,7 +646,22 @@ Code de sortie : 0 en cas de succès, 1 quand un fichier ne peut pas être écr
         <source>--faster %1 is not a number above 0 and at most %2</source>
         <translation>--faster %1 n’est pas un nombre supérieur à 0 et au plus égal à %2</translation>
     </message>
-</context>
+<message>
+        <location line="+4" />
+        <source>Draw the map's streets, water, land use and railways from EXTRACT, an OpenStreetMap extract (.osm.pbf, .osm or .osm.bz2); the default width is then the one that keeps the map sharp zoomed in 4 times on a 1920 x 1080 screen.</source>
+        <translation>Dessiner les rues, l'eau, l'occupation du sol et les voies ferrées de la carte d'après EXTRAIT, un extrait OpenStreetMap (.osm.pbf, .osm ou .osm.bz2) ; la largeur par défaut est alors celle qui garde la carte nette agrandie 4 fois sur un écran de 1920 x 1080.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>EXTRACT</source>
+        <translation>EXTRAIT</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>--osm needs the path of an OpenStreetMap extract</source>
+        <translation>--osm demande le chemin d'un extrait OpenStreetMap</translation>
+    </message>
+    </context>
 <context>
     <name>ImportGtfs</name>
     <message>
@@ -1868,6 +1883,69 @@ Code de sortie : 0 en cas de succès, 1 quand un fichier ne peut pas être écr
         <location filename="../tools/import-gtfs/TerminalProgress.cpp" line="+16" />
         <source>Importing… %1 %</source>
         <translation>Importation… %1 %</translation>
+    </message>
+</context>
+<context>
+    <name>StreetMapImport</name>
+    <message>
+        <location filename="../tools/import-gtfs/StreetMapImport.cpp" line="+50" />
+        <source>%1 to %2, %3 to %4</source>
+        <translation>%1 à %2, %3 à %4</translation>
+    </message>
+    <message>
+        <location line="+22" />
+        <source>west of %1</source>
+        <translation>à l'ouest de %1</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>east of %1</source>
+        <translation>à l'est de %1</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>south of %1</source>
+        <translation>au sud de %1</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>north of %1</source>
+        <translation>au nord de %1</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>at %1, %2</source>
+        <translation>à %1, %2</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>in %1</source>
+        <translation>dans %1</translation>
+    </message>
+    <message>
+        <location line="+13" />
+        <source>"%1" holds no map data; the map has no streets.</source>
+        <translation>« %1 » ne contient aucune donnée de carte ; la carte n'a pas de rues.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>"%1" covers none of the network's stations, which lie in %2; it covers %3, and that is drawn.</source>
+        <translation>« %1 » ne couvre aucune des stations du réseau, qui sont dans %2 ; il couvre %3, ce qui est dessiné.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>"%1" covers %2 of the network's %3 stations, none of those %4; what it covers is drawn.</source>
+        <translation>« %1 » couvre %2 des %3 stations du réseau, aucune de celles %4 ; ce qu'il couvre est dessiné.</translation>
+    </message>
+    <message>
+        <location line="+15" />
+        <source>"%1" cannot be read as an OpenStreetMap extract: %2.</source>
+        <translation>« %1 » ne peut pas être lu comme un extrait OpenStreetMap : %2.</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>"%1": a coastline does not close near %2, %3; the map is drawn without the sea rather than flood the land.</source>
+        <translation>« %1 » : un trait de côte ne se ferme pas près de %2, %3 ; la carte est dessinée sans la mer plutôt que d'inonder la terre.</translation>
     </message>
 </context>
 </TS>

@@ -96,7 +96,13 @@ TImportCommandLine ParseImportCommandLine(const QStringList& arguments)
                                         .arg(LeastFaster, 0, 'g', 7)
                                         .arg(MostFaster, 0, 'g', 7),
                                     QStringLiteral("K"));
-    parser.addOptions({help, version, output, list, route, date, at, width, faster});
+    const QCommandLineOption osm(QStringLiteral("osm"),
+                                 TTexts::tr("Draw the map's streets, water, land use and railways from EXTRACT, an "
+                                            "OpenStreetMap extract (.osm.pbf, .osm or .osm.bz2); the default width is "
+                                            "then the one that keeps the map sharp zoomed in 4 times on a 1920 x 1080 "
+                                            "screen."),
+                                 TTexts::tr("EXTRACT"));
+    parser.addOptions({help, version, output, list, route, date, at, width, faster, osm});
     parser.addPositionalArgument(TTexts::tr("FEED"), TTexts::tr("The GTFS feed: a zip file or a folder."));
 
     if (!parser.parse(arguments)) {
@@ -164,6 +170,12 @@ TImportCommandLine ParseImportCommandLine(const QStringList& arguments)
                                .arg(LeastWidth)
                                .arg(MostWidth));
         command.Options.Width = pixels;
+    }
+    if (parser.isSet(osm)) {
+        command.Osm = parser.value(osm);
+        if (command.Osm.isEmpty())
+            return Failure(TTexts::tr("--osm needs the path of an OpenStreetMap extract"));
+        command.Options.SharpWidth = !parser.isSet(width);
     }
     if (parser.isSet(faster)) {
         const QString text = parser.value(faster);

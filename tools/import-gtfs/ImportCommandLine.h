@@ -14,6 +14,7 @@ struct TImportCommand {
     QString Feed;
     QString Output;  // the line file to write; empty with List
     bool List = false;
+    QString Osm;  // the OpenStreetMap extract the map is drawn from; empty: the plain map
     TImportOptions Options;
 };
 

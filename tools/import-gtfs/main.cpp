@@ -3,6 +3,7 @@
 #include "app/language/Translations.h"
 #include "app/session/OffscreenRuntimeFolder.h"
 #include "display/ScaleMapPicture.h"
+#include "display/StreetMapPicture.h"
 #include "gtfs/FeedDate.h"
 #include "gtfs/FeedImport.h"
 #include "gtfs/FeedMessages.h"
@@ -12,6 +13,7 @@
 #include "tools/import-gtfs/ImportCommandLine.h"
 #include "tools/import-gtfs/ImportOutput.h"
 #include "tools/import-gtfs/RouteTable.h"
+#include "tools/import-gtfs/StreetMapImport.h"
 #include "tools/import-gtfs/TerminalProgress.h"
 
 #include <QCoreApplication>
@@ -112,10 +114,26 @@ TFeedResult ReadFeed(const TImportCommand& command)
     return {std::move(import), std::nullopt};
 }
 
-int Write(const TImportCommand& command, const TFeedImport& import)
+// The streets under the import, from the extract the command names; a
+// refusal is told, and the status set.
+std::optional<TStreetMap> ReadStreets(const TImportCommand& command, const TFeedImport& import, int& status)
+{
+    TStreetMapImport streets = ImportStreetMap(command.Osm, import);
+    for (const QString& note : streets.Notes)
+        Tell(note);
+    if (!streets.Map) {
+        Tell(streets.Error);
+        status = 2;
+    }
+    return std::move(streets.Map);
+}
+
+int Write(const TImportCommand& command, const TFeedImport& import, const std::optional<TStreetMap>& streets)
 {
     const TLineFile& file = *import.File;
-    const QImage map = DrawScaleMapPicture(QSize(file.MapWidth, file.MapHeight), import.MetresPerPixel);
+    const QSize size(file.MapWidth, file.MapHeight);
+    const QImage map = streets ? DrawStreetMapPicture(size, *streets, import.MetresPerPixel)
+                               : DrawScaleMapPicture(size, import.MetresPerPixel);
     const TImportPaths paths = ImportPaths(command.Output);
     if (const QString error = WriteImport(file, map, paths); !error.isEmpty()) {
         Tell(error);
@@ -142,6 +160,7 @@ int main(int argc, char** argv)
 {
     Mivel::TImportCommand command;
     std::optional<Mivel::TFeedImport> import;
+    std::optional<Mivel::TStreetMap> streets;
     {
         // Reading needs no screen: a refusal is told without one.
         QCoreApplication application(argc, argv);
@@ -157,6 +176,12 @@ int main(int argc, char** argv)
         if (result.Status)
             return *result.Status;
         import = std::move(result.Import);
+        if (!command.Osm.isEmpty()) {
+            int status = 0;
+            streets = Mivel::ReadStreets(command, *import, status);
+            if (status)
+                return status;
+        }
     }
     // The scale bar's text needs fonts, which only an application for a
     // screen gives; no window is ever shown.
@@ -164,5 +189,5 @@ int main(int argc, char** argv)
     const Mivel::TOffscreenRuntimeFolder runtimeFolder(argc, argv);
     QGuiApplication application(argc, argv);
     Mivel::InstallTranslations();
-    return Mivel::Write(command, *import);
+    return Mivel::Write(command, *import, streets);
 }
