@@ -204,14 +204,16 @@ TWorldPath WorldPath(const TFeed& feed, const TLinePlan& plan, const std::vector
 TFeedBase ReadBase(TFeedSource& source)
 {
     TFeedBase base;
-    // Every file the import needs is looked for before any is read.
-    if (FindNeededFiles(source, true, base.Problems))
-        base.Feed = ReadFeedBase(source, base.Problems);
+    base.Feed = ReadFeedBase(source, base.Problems);
     return base;
 }
 
 TFeedImport ImportFeed(TFeedSource& source, const TImportOptions& options)
 {
+    // Every file the import needs is looked for before any is read.
+    TFeedImport refused;
+    if (!FindNeededFiles(source, true, refused.Problems))
+        return refused;
     return ImportFeed(source, ReadBase(source), options);
 }
 
