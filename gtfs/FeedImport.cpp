@@ -277,8 +277,8 @@ TFeedImport ImportFeed(TFeedSource& source, const TImportOptions& options)
             problems.Add(TFeedProblemKind::NoTimes, {}, 0, {route});
             continue;
         }
-        const TLineService service = LineService(*timing, length, static_cast<int>(path.Stations.size()),
-                                                 options.Faster, route, result.Notes);
+        const TServiceFigures service = ServiceFigures(*timing, length, static_cast<int>(path.Stations.size()),
+                                                       options.Faster, route, result.Notes);
         TFileLine line;
         line.Name = looks[i].Name;
         line.Code = looks[i].Code;

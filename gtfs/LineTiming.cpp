@@ -136,8 +136,8 @@ std::optional<TLineTiming> TimeLine(const std::vector<int>& trips, const TTripTi
     return timing;
 }
 
-TLineService LineService(const TLineTiming& timing, double length, int stations, double faster,
-                         const std::string& route, std::vector<TImportNote>& notes)
+TServiceFigures ServiceFigures(const TLineTiming& timing, double length, int stations, double faster,
+                               const std::string& route, std::vector<TImportNote>& notes)
 {
     const auto clamped = [&](const char* field, double value, double least, double most) {
         const double bound = value < least ? least : value > most ? most : value;
@@ -146,7 +146,7 @@ TLineService LineService(const TLineTiming& timing, double length, int stations,
                              {field, std::isfinite(value) ? NumberText(value) : "∞", NumberText(bound)}});
         return bound;
     };
-    TLineService service;
+    TServiceFigures service;
     const double moving = timing.RunningTime - timing.Dwell * std::max(0, stations - 2);
     const double speed = moving > 0 ? length / moving * faster : std::numeric_limits<double>::infinity();
     if (timing.OneDeparture)
