@@ -159,4 +159,12 @@ QString LineFileMessage(const TLineFileProblem& problem, const QString& path)
     return place + QStringLiteral(": ") + Filled(Translated(SentenceText(problem)), Arguments(problem));
 }
 
+QString InternalLineFileFaultMessage(const TLineFileProblem& problem, const QString& name)
+{
+    return Filled(Translated(QT_TRANSLATE_NOOP("LineFileMessages",
+                                               "internal error: the line file made is not valid (%1); nothing was "
+                                               "written. Please report this fault.")),
+                  {LineFileMessage(problem, name)});
+}
+
 }  // namespace Mivel

@@ -560,7 +560,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
 <context>
     <name>ImportGtfs</name>
     <message>
-        <location filename="../tools/import-gtfs/main.cpp" line="+96"/>
+        <location filename="../tools/import-gtfs/main.cpp" line="+99"/>
         <source>%1: 1 line of the service of %2 at %3, over the map %4 of %5 x %6 pixels.</source>
         <translation>%1&#xa0;: 1 ligne du service du %2 à %3, sur la carte %4 de %5 x %6 pixels.</translation>
     </message>
@@ -767,6 +767,11 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
         <location line="+2"/>
         <source>no lines are given; a file needs at least one.</source>
         <translation>aucune ligne n’est donnée&#xa0;; un fichier en demande au moins une.</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>internal error: the line file made is not valid (%1); nothing was written. Please report this fault.</source>
+        <translation>erreur interne&#xa0;: le fichier de lignes produit n’est pas valide (%1)&#xa0;; rien n’a été écrit. Merci de signaler ce défaut.</translation>
     </message>
 </context>
 <context>
@@ -1120,7 +1125,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
 <context>
     <name>Mivel::TFeedOpener</name>
     <message>
-        <location filename="../app/feed/FeedOpener.cpp" line="+50"/>
+        <location filename="../app/feed/FeedOpener.cpp" line="+51"/>
         <source>The feed &quot;%1&quot; cannot be opened.</source>
         <translation>Le flux «&#xa0;%1&#xa0;» ne peut pas être ouvert.</translation>
     </message>
@@ -1141,7 +1146,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
 <context>
     <name>Mivel::TForm1</name>
     <message>
-        <location filename="../app/Unit1.cpp" line="+167"/>
+        <location filename="../app/Unit1.cpp" line="+166"/>
         <source>Reverse every train (S)</source>
         <translation>Inverser le sens de toutes les rames (S)</translation>
     </message>

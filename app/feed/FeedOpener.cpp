@@ -7,6 +7,7 @@
 #include "gtfs/FeedMessages.h"
 #include "gtfs/FeedSource.h"
 #include "gtfs/RouteChoice.h"
+#include "linefile/LineFileMessages.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -82,7 +83,10 @@ void TFeedOpener::Open(const QString& path)
     for (const TImportNote& note : import.Notes)
         std::fprintf(stderr, "mivel: %s\n", qPrintable(ImportNoteMessage(note)));
     if (!import.File) {
-        Refused(path, FeedProblemMessages(import.Problems));
+        QStringList messages = FeedProblemMessages(import.Problems);
+        for (const TLineFileProblem& fault : import.Faults)
+            messages.append(InternalLineFileFaultMessage(fault, QFileInfo(path).completeBaseName()));
+        Refused(path, messages);
         return;
     }
     if (MayReplace && !MayReplace())

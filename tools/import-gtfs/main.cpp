@@ -7,6 +7,7 @@
 #include "gtfs/FeedMessages.h"
 #include "gtfs/FeedSource.h"
 #include "gtfs/FeedTime.h"
+#include "linefile/LineFileMessages.h"
 #include "tools/import-gtfs/ImportCommandLine.h"
 #include "tools/import-gtfs/ImportOutput.h"
 #include "tools/import-gtfs/RouteTable.h"
@@ -76,6 +77,8 @@ TFeedResult ReadFeed(const TImportCommand& command)
         Tell(ImportNoteMessage(note));
     if (!import.File) {
         Refuse(import.Problems);
+        for (const TLineFileProblem& fault : import.Faults)
+            Tell(InternalLineFileFaultMessage(fault, ImportPaths(command.Output).LineFile));
         if (import.RouteList)
             std::fputs(qPrintable(RouteTableText(*import.RouteList)), stderr);
         return {std::nullopt, 2};
