@@ -1,5 +1,7 @@
 #include "gtfs/FeedMessages.h"
 
+#include "language/MessageText.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 
@@ -140,31 +142,6 @@ const char* NoteText(TImportNoteKind kind)
     return "";
 }
 
-// Puts the arguments in for %1 to %9 in one pass, so that one that holds a
-// "%2" of its own stays as it is.
-QString Filled(const QString& text, const QStringList& arguments)
-{
-    QString filled;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const bool placeholder = text[i] == u'%' && i + 1 < text.size() && text[i + 1] >= u'1' && text[i + 1] <= u'9';
-        if (placeholder) {
-            filled += arguments.value(text[i + 1].unicode() - u'1');
-            ++i;
-        } else {
-            filled += text[i];
-        }
-    }
-    return filled;
-}
-
-QStringList Arguments(const std::vector<std::string>& values)
-{
-    QStringList arguments;
-    for (const std::string& value : values)
-        arguments.append(QString::fromStdString(value));
-    return arguments;
-}
-
 }  // namespace
 
 QString FeedProblemMessage(const TFeedProblem& problem)
@@ -176,7 +153,7 @@ QString FeedProblemMessage(const TFeedProblem& problem)
             place += QStringLiteral(":%1").arg(problem.Line);
         place += QStringLiteral(": ");
     }
-    return place + Filled(Translated(ProblemText(problem)), Arguments(problem.Values));
+    return place + Filled(Translated(ProblemText(problem)), MessageArguments(problem.Values));
 }
 
 QString MoreProblemsMessage(std::size_t count)
@@ -196,7 +173,7 @@ QStringList FeedProblemMessages(const TFeedProblems& problems)
 
 QString ImportNoteMessage(const TImportNote& note)
 {
-    QStringList arguments = Arguments(note.Values);
+    QStringList arguments = MessageArguments(note.Values);
     arguments.prepend(QString::fromStdString(note.Route));
     return Filled(Translated(NoteText(note.Kind)), arguments);
 }

@@ -1,5 +1,7 @@
 #include "linefile/LineFileMessages.h"
 
+#include "language/MessageText.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 
@@ -119,32 +121,13 @@ const char* SentenceText(const TLineFileProblem& problem)
 
 QStringList Arguments(const TLineFileProblem& problem)
 {
-    QStringList arguments;
-    for (const std::string& value : problem.Values)
-        arguments.append(QString::fromStdString(value));
+    QStringList arguments = MessageArguments(problem.Values);
     if (problem.Kind == TKind::Missing || problem.Kind == TKind::WrongType)
         for (QString& argument : arguments)
             argument = TypePhrase(argument);
     if (problem.Kind == TKind::NoSuchVertex && arguments.size() > 1)
         arguments[1] = QString::number(arguments[1].toLongLong() - 1);
     return arguments;
-}
-
-// Puts the arguments in for %1 to %9 in one pass, so that one that holds a
-// "%2" of its own stays as it is.
-QString Filled(const QString& text, const QStringList& arguments)
-{
-    QString filled;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const bool placeholder = text[i] == u'%' && i + 1 < text.size() && text[i + 1] >= u'1' && text[i + 1] <= u'9';
-        if (placeholder) {
-            filled += arguments.value(text[i + 1].unicode() - u'1');
-            ++i;
-        } else {
-            filled += text[i];
-        }
-    }
-    return filled;
 }
 
 }  // namespace

@@ -59,27 +59,12 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../app/CommandLine.cpp" line="+54"/>
-        <source>%1. Try &apos;mivel --help&apos;.</source>
-        <translation>%1. Essayez «&#xa0;mivel --help&#xa0;».</translation>
-    </message>
-    <message>
-        <location line="+19"/>
+        <location filename="../app/CommandLine.cpp" line="+73"/>
         <source>An animation of an automated light-metro line over a city map.</source>
         <translation>Animation d’une ligne de métro léger automatique sur la carte d’une ville.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Print this help and exit.</source>
-        <translation>Afficher cette aide et quitter.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Print the version and exit.</source>
-        <translation>Afficher la version et quitter.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Start at N times real time: %1.</source>
         <translation>Démarrer à N fois le temps réel&#xa0;: %1.</translation>
     </message>
@@ -126,22 +111,17 @@
         <translation>Où --screenshot-after enregistre l’image&#xa0;; sinon, un fichier de ligne à afficher, en .json, ou un flux GTFS, en .zip, dont choisir et faire circuler les lignes.</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+54"/>
         <source>only one of a line file, a feed, --edit and --new may be given</source>
         <translation>un seul parmi un fichier de ligne, un flux, --edit et --new peut être donné</translation>
     </message>
     <message>
-        <location line="-71"/>
+        <location line="-51"/>
         <source>[FILE]</source>
         <translation>[FICHIER]</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>unknown option &apos;%1%2&apos;</source>
-        <translation>option inconnue «&#xa0;%1%2&#xa0;»</translation>
-    </message>
-    <message>
-        <location line="+31"/>
+        <location line="+16"/>
         <source>--speed %1 is not one of %2</source>
         <translation>--speed %1 n’est pas l’une des valeurs %2</translation>
     </message>
@@ -182,9 +162,32 @@
     </message>
 </context>
 <context>
+    <name>CommandLineBasics</name>
+    <message>
+        <location filename="../commandline/CommandLineBasics.cpp" line="+19"/>
+        <source>Print this help and exit.</source>
+        <translation>Afficher cette aide et quitter.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Print the version and exit.</source>
+        <translation>Afficher la version et quitter.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>unknown option &apos;%1%2&apos;</source>
+        <translation>option inconnue «&#xa0;%1%2&#xa0;»</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1. Try &apos;%2 --help&apos;.</source>
+        <translation>%1. Essayez «&#xa0;%2 --help&#xa0;».</translation>
+    </message>
+</context>
+<context>
     <name>FeedMessages</name>
     <message>
-        <location filename="../gtfs/FeedMessages.cpp" line="+27"/>
+        <location filename="../gtfs/FeedMessages.cpp" line="+29"/>
         <source>the feed &quot;%1&quot; cannot be opened: %2.</source>
         <translation>le flux «&#xa0;%1&#xa0;» ne peut pas être ouvert&#xa0;: %2.</translation>
     </message>
@@ -399,7 +402,7 @@
         <translation>ligne %1&#xa0;: l’arrêt «&#xa0;%2&#xa0;» est au même endroit que l’arrêt précédent et est décalé d’un centième de pixel.</translation>
     </message>
     <message numerus="yes">
-        <location line="+48"/>
+        <location line="+23"/>
         <source>… and %n more problems.</source>
         <translation>
             <numerusform>… et %n autre problème.</numerusform>
@@ -410,12 +413,7 @@
 <context>
     <name>ImportCommandLine</name>
     <message>
-        <location filename="../tools/import-gtfs/ImportCommandLine.cpp" line="+32"/>
-        <source>%1. Try &apos;%2 --help&apos;.</source>
-        <translation>%1. Essayez «&#xa0;%2 --help&#xa0;».</translation>
-    </message>
-    <message>
-        <location line="+14"/>
+        <location filename="../tools/import-gtfs/ImportCommandLine.cpp" line="+43"/>
         <source>
 The line file&apos;s map, OUT-map.png, is written beside it, where OUT is the line file&apos;s name less .mivel.json (or less .json). Both are written under temporary names and put in place once whole.
 
@@ -437,17 +435,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
         <translation>Fait un fichier de ligne, et la carte où il circule, des lignes d’un flux GTFS&#xa0;: un zip, ses fichiers à sa racine ou dans un dossier, ou un dossier de ses fichiers .txt.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Print this help and exit.</source>
-        <translation>Afficher cette aide et quitter.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Print the version and exit.</source>
-        <translation>Afficher la version et quitter.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Write the line file OUT.mivel.json, and its map beside it.</source>
         <translation>Écrire le fichier de ligne OUT.mivel.json, et sa carte à côté de lui.</translation>
     </message>
@@ -512,12 +500,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
         <translation>Le flux GTFS&#xa0;: un fichier zip ou un dossier.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>unknown option &apos;%1%2&apos;</source>
-        <translation>option inconnue «&#xa0;%1%2&#xa0;»</translation>
-    </message>
-    <message>
-        <location line="+25"/>
+        <location line="+13"/>
         <source>no feed is given</source>
         <translation>aucun flux n’est donné</translation>
     </message>
@@ -589,7 +572,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
 <context>
     <name>LineFileMessages</name>
     <message>
-        <location filename="../linefile/LineFileMessages.cpp" line="+19"/>
+        <location filename="../linefile/LineFileMessages.cpp" line="+21"/>
         <source>null</source>
         <translation>null</translation>
     </message>
@@ -769,7 +752,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
         <translation>aucune ligne n’est donnée&#xa0;; un fichier en demande au moins une.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+30"/>
         <source>internal error: the line file made is not valid (%1); nothing was written. Please report this fault.</source>
         <translation>erreur interne&#xa0;: le fichier de lignes produit n’est pas valide (%1)&#xa0;; rien n’a été écrit. Merci de signaler ce défaut.</translation>
     </message>
