@@ -1,11 +1,11 @@
 #include "linefile/LineFileReader.h"
 
+#include "files/RegularFile.h"
 #include "line/LineFileLimits.h"
 #include "linefile/JsonFields.h"
 #include "linefile/LineFileCheck.h"
 #include "linefile/LineFileLines.h"
 #include "linefile/LineFileMap.h"
-#include "linefile/RegularFile.h"
 
 #include <QJsonDocument>
 

@@ -1,12 +1,12 @@
 // Makes a line file, and the map it runs on, of the lines of a GTFS feed.
 
-#include "app/language/Translations.h"
 #include "display/ScaleMapPicture.h"
 #include "gtfs/FeedDate.h"
 #include "gtfs/FeedImport.h"
 #include "gtfs/FeedMessages.h"
 #include "gtfs/FeedSource.h"
 #include "gtfs/FeedTime.h"
+#include "language/Translations.h"
 #include "linefile/LineFileMessages.h"
 #include "tools/import-gtfs/ImportCommandLine.h"
 #include "tools/import-gtfs/ImportOutput.h"

@@ -4,11 +4,11 @@
 // may save the last frame as the window would show it, or the frames as a
 // video or as numbered pictures.
 
-#include "app/language/Translations.h"
 #include "display/LineMap.h"
 #include "display/MapLoader.h"
 #include "display/MapLocation.h"
 #include "display/PngFile.h"
+#include "language/Translations.h"
 #include "linefile/LineFileMessages.h"
 #include "linefile/LineFileReader.h"
 #include "tools/trace/FrameSequenceWriter.h"
