@@ -754,7 +754,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
     <message>
         <location line="+30"/>
         <source>internal error: the line file made is not valid (%1); nothing was written. Please report this fault.</source>
-        <translation>erreur interne&#xa0;: le fichier de lignes produit n’est pas valide (%1)&#xa0;; rien n’a été écrit. Merci de signaler ce défaut.</translation>
+        <translation>erreur interne&#xa0;: le fichier de ligne produit n’est pas valide (%1)&#xa0;; rien n’a été écrit. Merci de signaler ce défaut.</translation>
     </message>
 </context>
 <context>
@@ -822,14 +822,19 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
 <context>
     <name>Mivel::TEditPanel</name>
     <message>
-        <location filename="../app/editor/EditPanel.cpp" line="+70"/>
+        <location filename="../app/editor/EditPanel.cpp" line="+62"/>
         <source>Line file</source>
         <translation>Fichier de ligne</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>&amp;File</source>
-        <translation>&amp;Fichier</translation>
+        <location line="+14"/>
+        <source>T&amp;itle</source>
+        <translation>&amp;Titre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The name of the line file, shown in the window&apos;s title</source>
+        <translation>Le nom du fichier de ligne, affiché dans le titre de la fenêtre</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1064,7 +1069,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
         <translation>Ne pas dessiner la ligne</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+61"/>
         <source>Not saved yet</source>
         <translation>Pas encore enregistré</translation>
     </message>
@@ -1152,7 +1157,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
 <context>
     <name>Mivel::TLineEditor</name>
     <message>
-        <location filename="../app/editor/LineEditor.cpp" line="+35"/>
+        <location filename="../app/editor/LineEditor.cpp" line="+36"/>
         <source>Pictures (%1);;All files (*)</source>
         <translation>Images (%1);;Tous les fichiers (*)</translation>
     </message>
@@ -1192,7 +1197,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
         <translation>Il n’y a pas de carte sur laquelle tracer des lignes.</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+65"/>
         <source>The lines cannot run until each has enough vertices.</source>
         <translation>Les lignes ne peuvent pas circuler tant que chacune n’a pas assez de sommets.</translation>
     </message>
@@ -1563,6 +1568,14 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
         <location line="+10"/>
         <source>%1 s</source>
         <translation>%1&#xa0;s</translation>
+    </message>
+</context>
+<context>
+    <name>UnfinishedLineText</name>
+    <message>
+        <location filename="../app/editor/UnfinishedLineText.cpp" line="+18"/>
+        <source>Line %1 needs at least two vertices: click the map to add them.</source>
+        <translation>La ligne %1 a besoin d’au moins deux sommets&#xa0;: cliquez sur la carte pour les ajouter.</translation>
     </message>
 </context>
 <context>
