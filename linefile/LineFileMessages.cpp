@@ -52,6 +52,8 @@ const char* SentenceText(const TLineFileProblem& problem)
         return QT_TRANSLATE_NOOP("LineFileMessages", "cannot be read: %1.");
     case TKind::TooLarge:
         return QT_TRANSLATE_NOOP("LineFileMessages", "too large for a line file; it must be at most %1 bytes.");
+    case TKind::Empty:
+        return QT_TRANSLATE_NOOP("LineFileMessages", "empty; a line file is a JSON object in UTF-8.");
     case TKind::NotJson:
         return QT_TRANSLATE_NOOP("LineFileMessages", "not valid JSON (%1); a line file is a JSON object in UTF-8.");
     case TKind::NotAnObject:

@@ -15,6 +15,7 @@ namespace Mivel {
 enum class TLineFileProblemKind {
     CannotRead,        // Values: the system's reason
     TooLarge,          // the file is over the size a line file may have; Values: the limit in bytes
+    Empty,             // nothing but white space
     NotJson,           // a syntax error, or text that is not UTF-8, at Line, Column; Values: the parser's reason
     NotAnObject,       // the document is not a JSON object
     WrongVersion,      // Values: the version found, the version this reader reads

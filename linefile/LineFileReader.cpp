@@ -138,6 +138,8 @@ TLineFileLoad ReadLineFileAt(const std::string& path)
     if (file.Size() > MaxFileBytes)
         return Refused(TLineFileProblemKind::TooLarge, {std::to_string(MaxFileBytes)});
     const QByteArray text = file.ReadAll();
+    if (text.trimmed().isEmpty())
+        return Refused(TLineFileProblemKind::Empty);
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
     if (error.error != QJsonParseError::NoError)

@@ -623,6 +623,11 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
     </message>
     <message>
         <location line="+2"/>
+        <source>empty; a line file is a JSON object in UTF-8.</source>
+        <translation>vide&#xa0;; un fichier de ligne est un objet JSON en UTF-8.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>not valid JSON (%1); a line file is a JSON object in UTF-8.</source>
         <translation>JSON non valide (%1)&#xa0;; un fichier de ligne est un objet JSON en UTF-8.</translation>
     </message>
