@@ -174,6 +174,9 @@ QStringList FeedProblemMessages(const TFeedProblems& problems)
 QString ImportNoteMessage(const TImportNote& note)
 {
     QStringList arguments = MessageArguments(note.Values);
+    if (note.Kind == TNoteKind::Clamped)
+        for (qsizetype i = 1; i < arguments.size(); ++i)
+            arguments[i] = LocalNumber(arguments[i]);
     arguments.prepend(QString::fromStdString(note.Route));
     return Filled(Translated(NoteText(note.Kind)), arguments);
 }

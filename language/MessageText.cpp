@@ -1,5 +1,7 @@
 #include "language/MessageText.h"
 
+#include <QLocale>
+
 namespace Mivel {
 
 QString Filled(const QString& text, const QStringList& arguments)
@@ -23,6 +25,17 @@ QStringList MessageArguments(const std::vector<std::string>& values)
     for (const std::string& value : values)
         arguments.append(QString::fromStdString(value));
     return arguments;
+}
+
+QString LocalNumber(const QString& value)
+{
+    bool isNumber = false;
+    QLocale::c().toDouble(value, &isNumber);
+    if (!isNumber)
+        return value;
+    QString local = value;
+    local.replace(QLatin1Char('.'), QLocale().decimalPoint());
+    return local;
 }
 
 }  // namespace Mivel

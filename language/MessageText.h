@@ -15,4 +15,9 @@ QString Filled(const QString& text, const QStringList& arguments);
 // A problem's values as the arguments of its sentence.
 QStringList MessageArguments(const std::vector<std::string>& values);
 
+// A number as a file or the import writes it ("0.005", "1e+300") with the
+// decimal separator of the user's locale, the one whose translation the
+// sentence is in; any other text as it is.
+QString LocalNumber(const QString& value);
+
 }  // namespace Mivel

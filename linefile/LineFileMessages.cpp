@@ -129,6 +129,21 @@ QStringList Arguments(const TLineFileProblem& problem)
             argument = TypePhrase(argument);
     if (problem.Kind == TKind::NoSuchVertex && arguments.size() > 1)
         arguments[1] = QString::number(arguments[1].toLongLong() - 1);
+    // The kinds whose values are all numbers the reader wrote.
+    switch (problem.Kind) {
+    case TKind::WrongVersion:
+    case TKind::OutOfRange:
+    case TKind::OutOfWholeRange:
+    case TKind::OutOfPositiveRange:
+    case TKind::TooShort:
+    case TKind::OutsideMap:
+    case TKind::NoSuchVertex:
+        for (QString& argument : arguments)
+            argument = LocalNumber(argument);
+        break;
+    default:
+        break;
+    }
     return arguments;
 }
 
