@@ -1,5 +1,7 @@
 #include "gtfs/LineTiming.h"
 
+#include "line/LineFileLimits.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -13,10 +15,6 @@ constexpr int Hour = 3600;
 // Frequencies of a day's length at a second apart already give this many;
 // more would only fill memory.
 constexpr std::size_t MaxDepartures = 1 << 20;
-constexpr int MaxTrains = 99;
-constexpr double MinHeadway = 0.01;
-constexpr double MaxSeconds = 3600;
-constexpr double MaxSpeed = 10000;
 
 double Median(std::vector<double> values)
 {

@@ -10,8 +10,18 @@ execute_process(
 if(NOT configured EQUAL 0)
     message(FATAL_ERROR "configuring the one-definition check failed")
 endif()
+# In parallel with Make too, which would otherwise build one file at a time.
+if(DEFINED ENV{CMAKE_BUILD_PARALLEL_LEVEL})
+    set(jobs $ENV{CMAKE_BUILD_PARALLEL_LEVEL})
+else()
+    include(ProcessorCount)
+    ProcessorCount(jobs)
+endif()
+if(jobs LESS 1)
+    set(jobs 2)
+endif()
 execute_process(
-    COMMAND ${CMAKE_COMMAND} --build ${BINARY_DIR} --target mivel_odr_check
+    COMMAND ${CMAKE_COMMAND} --build ${BINARY_DIR} --target mivel_odr_check --parallel ${jobs}
     RESULT_VARIABLE built)
 if(NOT built EQUAL 0)
     message(FATAL_ERROR "a name has two different definitions (see the link's errors above), or the build failed")
