@@ -31,8 +31,11 @@ void CheckLine(const TFileLine& line, const std::string& path, TMapSize map, TPr
         problems.Add(TLineFileProblemKind::UnknownColour, FieldPath(path, "colour"), {text});
     }
     const std::string verticesPath = FieldPath(path, "vertices");
+    // A path only for a vertex off the map: an edit checks every vertex of
+    // lines thousands long.
     for (std::size_t k = 0; k < line.Vertices.size(); ++k)
-        CheckOnMap(line.Vertices[k], ItemPath(verticesPath, static_cast<std::ptrdiff_t>(k)), map, problems);
+        if (!OnMap(line.Vertices[k], map))
+            CheckOnMap(line.Vertices[k], ItemPath(verticesPath, static_cast<std::ptrdiff_t>(k)), map, problems);
     CheckPath(line.Vertices, line.Loop, verticesPath, problems);
     TStationVertices stations(line.Vertices.size());
     const std::string stationsPath = FieldPath(path, "stations");
@@ -46,9 +49,14 @@ void CheckLine(const TFileLine& line, const std::string& path, TMapSize map, TPr
 
 }  // namespace
 
+bool OnMap(TMapPoint point, TMapSize map)
+{
+    return point.X >= 0 && point.X <= map.Width && point.Y >= 0 && point.Y <= map.Height;
+}
+
 bool CheckOnMap(TMapPoint point, const std::string& path, TMapSize map, TProblemList& problems)
 {
-    if (point.X >= 0 && point.X <= map.Width && point.Y >= 0 && point.Y <= map.Height)
+    if (OnMap(point, map))
         return true;
     problems.Add(TLineFileProblemKind::OutsideMap, path,
                  {NumberText(point.X), NumberText(point.Y), std::to_string(map.Width), std::to_string(map.Height)});

@@ -22,6 +22,7 @@ struct TMapSize {
     int Height = 0;
 };
 
+bool OnMap(TMapPoint point, TMapSize map);
 bool CheckOnMap(TMapPoint point, const std::string& path, TMapSize map, TProblemList& problems);
 // A line's path: vertices enough to run, none equal to the one before it
 // (nor, on a loop, the last to vertex 0), and a length of a pixel or more.
