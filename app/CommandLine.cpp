@@ -1,9 +1,7 @@
 #include "app/CommandLine.h"
 
-#include "Version.h"
+#include "commandline/CommandLineBasics.h"
 
-#include <QCommandLineOption>
-#include <QCommandLineParser>
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -47,11 +45,13 @@ QString SpeedList()
     return speeds.join(QStringLiteral(", "));
 }
 
+const QString Program = QStringLiteral("mivel");
+
 TCommandLine Failure(const QString& problem)
 {
     TCommandLine result;
     result.ExitCode = 2;
-    result.Error = QStringLiteral("mivel: ") + TTexts::tr("%1. Try 'mivel --help'.").arg(problem) + QLatin1Char('\n');
+    result.Error = RefusalText(Program, problem);
     return result;
 }
 
@@ -71,10 +71,8 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
     // "-platform xcb" is one option with a value, as Qt reads it.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(TTexts::tr("An animation of an automated light-metro line over a city map."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  TTexts::tr("Print this help and exit."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     TTexts::tr("Print the version and exit."));
+    const QCommandLineOption help = HelpOption();
+    const QCommandLineOption version = VersionOption();
     const QCommandLineOption speed(QStringLiteral("speed"),
                                    TTexts::tr("Start at N times real time: %1.").arg(SpeedList()),
                                    QStringLiteral("N"));
@@ -105,32 +103,12 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
                                             "and run."),
                                  TTexts::tr("[FILE]"));
 
-    if (!parser.parse(arguments)) {
-        if (!parser.unknownOptionNames().isEmpty()) {
-            const QString name = parser.unknownOptionNames().constFirst();
-            return Failure(TTexts::tr("unknown option '%1%2'")
-                               .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name));
-        }
-        // Qt's sentence, fitted into ours.
-        QString problem = parser.errorText();
-        if (problem.endsWith(QLatin1Char('.')))
-            problem.chop(1);
-        if (!problem.isEmpty())
-            problem[0] = problem[0].toLower();
-        return Failure(problem);
-    }
-    if (parser.isSet(help)) {
-        // The usage line names the program as it was started, or, without
-        // an application object, "<executable_name>".
-        QString text = parser.helpText();
-        const QString started = QCoreApplication::instance() ? QCoreApplication::arguments().constFirst()
-                                                             : QStringLiteral("<executable_name>");
-        if (const qsizetype at = text.indexOf(started); at >= 0)
-            text.replace(at, started.size(), QStringLiteral("mivel"));
-        return Finished(text);
-    }
+    if (!parser.parse(arguments))
+        return Failure(ParserProblem(parser));
+    if (parser.isSet(help))
+        return Finished(HelpText(parser, Program));
     if (parser.isSet(version))
-        return Finished(QStringLiteral("mivel %1\n").arg(QString::fromLatin1(MivelVersion)));
+        return Finished(VersionText(Program));
 
     TCommandLine result;
     TLaunchOptions& options = result.Options;

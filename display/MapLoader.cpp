@@ -1,6 +1,6 @@
 #include "display/MapLoader.h"
 
-#include "linefile/RegularFile.h"
+#include "files/RegularFile.h"
 
 #include <QBuffer>
 #include <QByteArray>

@@ -1,12 +1,11 @@
 #include "edit/FileEdits.h"
 
 #include "line/LineFileLimits.h"
-#include "line/LinePath.h"
+#include "linefile/LineFileCheck.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <set>
 
 namespace Mivel {
 
@@ -16,42 +15,6 @@ namespace {
 // the first is the format's own red.
 constexpr std::array<std::uint32_t, 8> LineColours{0xff0000, 0x0072ce, 0x00a651, 0xf7a600,
                                                    0x8e4fb5, 0x00a4a7, 0xe56db1, 0x7a5230};
-
-bool OnMap(const TMapPoint& point, const TLineFile& file)
-{
-    return point.X >= 0 && point.X <= file.MapWidth && point.Y >= 0 && point.Y <= file.MapHeight;
-}
-
-bool PathAcceptable(const TFileLine& line, const TLineFile& file)
-{
-    const std::vector<TMapPoint>& vertices = line.Vertices;
-    for (std::size_t k = 0; k < vertices.size(); ++k) {
-        if (!OnMap(vertices[k], file))
-            return false;
-        if (k > 0 && vertices[k] == vertices[k - 1])
-            return false;
-    }
-    if (line.Loop && vertices.size() >= 3 && vertices.back() == vertices.front())
-        return false;
-    return vertices.size() < 2 || BuildLinePath(vertices, line.Loop).Length >= MinPathLength;
-}
-
-bool StationsAcceptable(const TFileLine& line)
-{
-    std::set<int> taken;
-    for (const TStation& station : line.Stations)
-        if (station.Vertex < 0 || station.Vertex >= static_cast<int>(line.Vertices.size())
-            || !taken.insert(station.Vertex).second)
-            return false;
-    return true;
-}
-
-bool FieldsAcceptable(const TFileLine& line)
-{
-    return IsLineCode(line.Code) && line.Colour <= 0xffffff && line.Trains >= 1 && line.Trains <= MaxTrains
-        && line.Headway >= MinHeadway && line.Headway <= MaxSeconds && line.Speed > 0 && line.Speed <= MaxSpeed
-        && line.Dwell >= 0 && line.Dwell <= MaxSeconds;
-}
 
 bool ValidLine(const TLineFile& file, int line)
 {
@@ -80,26 +43,21 @@ TFileLine& LineOf(TLineFile& file, int line)
 
 bool Acceptable(const TLineFile& file)
 {
-    if (file.Lines.empty() || file.Lines.size() > MaxLines || file.MapWidth < 1 || file.MapHeight < 1
-        || file.MapWidth > MaxMapSide || file.MapHeight > MaxMapSide)
-        return false;
-    std::set<std::string> codes;
-    for (const TFileLine& line : file.Lines)
-        if (!PathAcceptable(line, file) || !StationsAcceptable(line) || !FieldsAcceptable(line)
-            || !codes.insert(line.Code).second)
-            return false;
-    return true;
+    const std::vector<TLineFileProblem> problems = CheckLineFile(file);
+    return std::all_of(problems.begin(), problems.end(), [](const TLineFileProblem& problem) {
+        return problem.Kind == TLineFileProblemKind::TooFewVertices;
+    });
 }
 
 std::vector<TUnfinishedLine> UnfinishedLines(const TLineFile& file)
 {
     std::vector<TUnfinishedLine> unfinished;
-    for (std::size_t i = 0; i < file.Lines.size(); ++i) {
-        const TFileLine& line = file.Lines[i];
-        const std::size_t least = LeastVertices(line.Loop);
-        if (line.Vertices.size() < least)
-            unfinished.push_back({static_cast<int>(i), static_cast<int>(line.Vertices.size()), static_cast<int>(least)});
-    }
+    for (const TLineFileProblem& problem : CheckLineFile(file))
+        if (problem.Kind == TLineFileProblemKind::TooFewVertices) {
+            const TFileLine& line = file.Lines[static_cast<std::size_t>(problem.LineIndex)];
+            unfinished.push_back({problem.LineIndex, static_cast<int>(line.Vertices.size()),
+                                  static_cast<int>(LeastVertices(line.Loop))});
+        }
     return unfinished;
 }
 

@@ -11,6 +11,9 @@
 #include "gtfs/ServiceDays.h"
 #include "gtfs/ShapePath.h"
 #include "gtfs/TimetableReader.h"
+#include "line/LineFileLimits.h"
+#include "line/LinePath.h"
+#include "linefile/LineFileCheck.h"
 
 #include <algorithm>
 #include <charconv>
@@ -25,8 +28,6 @@ namespace {
 constexpr double PathTolerance = 0.5;
 // A shape farther than this from a stop of its trips is not that route's.
 constexpr double FarShapeMetres = 1000;
-// A path shorter than a pixel is no line for a line file.
-constexpr double MinPathLength = 1;
 
 std::string NumberText(double value)
 {
@@ -105,14 +106,6 @@ int CommonShape(const TFeed& feed, const std::vector<int>& trips)
             best = shape;
     }
     return best;
-}
-
-double PathLength(const std::vector<TMapPoint>& vertices)
-{
-    double length = 0;
-    for (std::size_t k = 1; k < vertices.size(); ++k)
-        length += std::hypot(vertices[k].X - vertices[k - 1].X, vertices[k].Y - vertices[k - 1].Y);
-    return length;
 }
 
 // Each chosen route that runs on the day, its trips that day; a rail route
@@ -286,7 +279,7 @@ TFeedImport ImportFeed(TFeedSource& source, TFeedBase base, const TImportOptions
         for (const std::size_t moved : path.Moved)
             result.Notes.push_back({TImportNoteKind::MovedStation, route,
                                     {feed.Stops[static_cast<std::size_t>(plan.Pattern.Stops[moved])].Id}});
-        const double length = PathLength(path.Vertices);
+        const double length = BuildLinePath(path.Vertices, false).Length;
         if (!(length >= MinPathLength)) {
             problems.Add(TFeedProblemKind::TooShortPath, {}, 0, {route});
             continue;
@@ -296,8 +289,8 @@ TFeedImport ImportFeed(TFeedSource& source, TFeedBase base, const TImportOptions
             problems.Add(TFeedProblemKind::NoTimes, {}, 0, {route});
             continue;
         }
-        const TLineService service = LineService(*timing, length, static_cast<int>(path.Stations.size()),
-                                                 options.Faster, route, result.Notes);
+        const TServiceFigures service = ServiceFigures(*timing, length, static_cast<int>(path.Stations.size()),
+                                                       options.Faster, route, result.Notes);
         TFileLine line;
         line.Name = looks[i].Name;
         line.Code = looks[i].Code;
@@ -311,7 +304,12 @@ TFeedImport ImportFeed(TFeedSource& source, TFeedBase base, const TImportOptions
         line.Dwell = service.Dwell;
         file.Lines.push_back(std::move(line));
     }
-    if (problems.Empty())
+    if (!problems.Empty())
+        return result;
+    // What the import made is checked as any line file is: a problem here is
+    // the import's fault, and nothing is written.
+    result.Faults = CheckLineFile(file);
+    if (result.Faults.empty())
         result.File = std::move(file);
     return result;
 }

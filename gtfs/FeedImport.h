@@ -6,6 +6,7 @@
 #include "gtfs/ImportNote.h"
 #include "gtfs/MapProjection.h"
 #include "line/LineFile.h"
+#include "linefile/LineFileProblem.h"
 
 #include <optional>
 #include <string>
@@ -49,6 +50,9 @@ struct TFeedImport {
     int Day = 0;
     std::vector<TImportNote> Notes;
     TFeedProblems Problems;
+    // What the line-file check found wrong in the file made, then not given:
+    // a fault of the import, not of the feed.
+    std::vector<TLineFileProblem> Faults;
     // When the routes cannot be chosen: the feed's routes, to choose from.
     std::optional<TRouteList> RouteList;
 };

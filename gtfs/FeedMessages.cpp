@@ -1,5 +1,7 @@
 #include "gtfs/FeedMessages.h"
 
+#include "language/MessageText.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 
@@ -190,23 +192,6 @@ const char* NoteText(TImportNoteKind kind)
     return "";
 }
 
-// Puts the arguments in for %1 to %9 in one pass, so that one that holds a
-// "%2" of its own stays as it is.
-QString Filled(const QString& text, const QStringList& arguments)
-{
-    QString filled;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const bool placeholder = text[i] == u'%' && i + 1 < text.size() && text[i + 1] >= u'1' && text[i + 1] <= u'9';
-        if (placeholder) {
-            filled += arguments.value(text[i + 1].unicode() - u'1');
-            ++i;
-        } else {
-            filled += text[i];
-        }
-    }
-    return filled;
-}
-
 // A value of the feed on one line, as a quoted field may hold line breaks:
 // each problem is one line, FILE:LINE: first.
 QString OneLine(QString value)
@@ -219,9 +204,9 @@ QString OneLine(QString value)
 
 QStringList Arguments(const std::vector<std::string>& values)
 {
-    QStringList arguments;
-    for (const std::string& value : values)
-        arguments.append(OneLine(QString::fromStdString(value)));
+    QStringList arguments = MessageArguments(values);
+    for (QString& argument : arguments)
+        argument = OneLine(argument);
     return arguments;
 }
 
@@ -263,6 +248,9 @@ QStringList FeedProblemMessages(const TFeedProblems& problems)
 QString ImportNoteMessage(const TImportNote& note)
 {
     QStringList arguments = Arguments(note.Values);
+    if (note.Kind == TNoteKind::Clamped)
+        for (qsizetype i = 1; i < arguments.size(); ++i)
+            arguments[i] = LocalNumber(arguments[i]);
     if (note.File.empty())
         arguments.prepend(QString::fromStdString(note.Route));
     return Place(note.File, note.Line) + Filled(Translated(NoteText(note.Kind)), arguments);

@@ -1,5 +1,7 @@
 #include "gtfs/LineTiming.h"
 
+#include "line/LineFileLimits.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -13,10 +15,6 @@ constexpr int Hour = 3600;
 // Frequencies of a day's length at a second apart already give this many;
 // more would only fill memory.
 constexpr std::size_t MaxDepartures = 1 << 20;
-constexpr int MaxTrains = 99;
-constexpr double MinHeadway = 0.01;
-constexpr double MaxSeconds = 3600;
-constexpr double MaxSpeed = 10000;
 
 double Median(std::vector<double> values)
 {
@@ -136,8 +134,8 @@ std::optional<TLineTiming> TimeLine(const std::vector<int>& trips, const TTripTi
     return timing;
 }
 
-TLineService LineService(const TLineTiming& timing, double length, int stations, double faster,
-                         const std::string& route, std::vector<TImportNote>& notes)
+TServiceFigures ServiceFigures(const TLineTiming& timing, double length, int stations, double faster,
+                               const std::string& route, std::vector<TImportNote>& notes)
 {
     const auto clamped = [&](const char* field, double value, double least, double most) {
         const double bound = value < least ? least : value > most ? most : value;
@@ -146,7 +144,7 @@ TLineService LineService(const TLineTiming& timing, double length, int stations,
                              {field, std::isfinite(value) ? NumberText(value) : "∞", NumberText(bound)}});
         return bound;
     };
-    TLineService service;
+    TServiceFigures service;
     const double moving = timing.RunningTime - timing.Dwell * std::max(0, stations - 2);
     const double speed = moving > 0 ? length / moving * faster : std::numeric_limits<double>::infinity();
     if (timing.OneDeparture)

@@ -27,8 +27,8 @@ struct TLineTiming {
 std::optional<TLineTiming> TimeLine(const std::vector<int>& trips, const TTripTimes& times,
                                     const std::vector<std::vector<TFrequency>>& frequencies, int at);
 
-// What a line file holds of a line's service.
-struct TLineService {
+// The figures a line file holds of a line's service.
+struct TServiceFigures {
     int Trains = 1;
     double Headway = 0;
     double Speed = 0;
@@ -41,7 +41,7 @@ struct TLineService {
 // round trip, ⌈2 × (running time + dwell) / headway⌉. A value a line file
 // cannot hold is clamped to its bound, with a note naming `route` and the
 // field.
-TLineService LineService(const TLineTiming& timing, double length, int stations, double faster,
-                         const std::string& route, std::vector<TImportNote>& notes);
+TServiceFigures ServiceFigures(const TLineTiming& timing, double length, int stations, double faster,
+                               const std::string& route, std::vector<TImportNote>& notes);
 
 }  // namespace Mivel

@@ -2,14 +2,12 @@
 
 #include "gtfs/Feed.h"
 #include "gtfs/FeedProblem.h"
+#include "line/LineFileLimits.h"
 
 #include <string>
 #include <vector>
 
 namespace Mivel {
-
-// The most lines a line file holds.
-inline constexpr std::size_t MaxLines = 26;
 
 // Whether route_type is a rail's: metro, tram, rail, cable tram, funicular,
 // monorail, and their extended types.

@@ -14,29 +14,9 @@
 
 namespace Mivel {
 
-// A number as JSON would write it, as short as it reads back exactly:
-// "120", "0.005", "1e+300".
-std::string NumberText(double value);
-
 // The JSON type of a value: "null", "boolean", "number", "string", "array"
 // or "object".
 std::string JsonTypeName(const QJsonValue& value);
-
-// The path of an object's field, "lines[0]" + "trains" -> "lines[0].trains",
-// and of an array's item, "lines" + 0 -> "lines[0]".
-std::string FieldPath(const std::string& object, const char* key);
-std::string ItemPath(const std::string& array, qsizetype index);
-
-// Where the problems of a document are collected.
-class TProblemList {
-public:
-    void Add(TLineFileProblemKind kind, std::string field, std::vector<std::string> values = {});
-    bool Empty() const { return Problems.empty(); }
-    std::vector<TLineFileProblem> Take() { return std::move(Problems); }
-
-private:
-    std::vector<TLineFileProblem> Problems;
-};
 
 // An array's item as an object, or nothing and a problem when it is not one.
 std::optional<QJsonObject> ObjectItem(const QJsonValue& value, const std::string& path, TProblemList& problems);

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "files/RegularFile.h"
 #include "line/LineFileLimits.h"
 #include "linefile/JsonFields.h"
-#include "linefile/RegularFile.h"
 
 #include <QFile>
 #include <QImage>

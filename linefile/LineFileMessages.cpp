@@ -1,5 +1,7 @@
 #include "linefile/LineFileMessages.h"
 
+#include "language/MessageText.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 
@@ -50,6 +52,8 @@ const char* SentenceText(const TLineFileProblem& problem)
         return QT_TRANSLATE_NOOP("LineFileMessages", "cannot be read: %1.");
     case TKind::TooLarge:
         return QT_TRANSLATE_NOOP("LineFileMessages", "too large for a line file; it must be at most %1 bytes.");
+    case TKind::Empty:
+        return QT_TRANSLATE_NOOP("LineFileMessages", "empty; a line file is a JSON object in UTF-8.");
     case TKind::NotJson:
         return QT_TRANSLATE_NOOP("LineFileMessages", "not valid JSON (%1); a line file is a JSON object in UTF-8.");
     case TKind::NotAnObject:
@@ -119,32 +123,28 @@ const char* SentenceText(const TLineFileProblem& problem)
 
 QStringList Arguments(const TLineFileProblem& problem)
 {
-    QStringList arguments;
-    for (const std::string& value : problem.Values)
-        arguments.append(QString::fromStdString(value));
+    QStringList arguments = MessageArguments(problem.Values);
     if (problem.Kind == TKind::Missing || problem.Kind == TKind::WrongType)
         for (QString& argument : arguments)
             argument = TypePhrase(argument);
     if (problem.Kind == TKind::NoSuchVertex && arguments.size() > 1)
         arguments[1] = QString::number(arguments[1].toLongLong() - 1);
-    return arguments;
-}
-
-// Puts the arguments in for %1 to %9 in one pass, so that one that holds a
-// "%2" of its own stays as it is.
-QString Filled(const QString& text, const QStringList& arguments)
-{
-    QString filled;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const bool placeholder = text[i] == u'%' && i + 1 < text.size() && text[i + 1] >= u'1' && text[i + 1] <= u'9';
-        if (placeholder) {
-            filled += arguments.value(text[i + 1].unicode() - u'1');
-            ++i;
-        } else {
-            filled += text[i];
-        }
+    // The kinds whose values are all numbers the reader wrote.
+    switch (problem.Kind) {
+    case TKind::WrongVersion:
+    case TKind::OutOfRange:
+    case TKind::OutOfWholeRange:
+    case TKind::OutOfPositiveRange:
+    case TKind::TooShort:
+    case TKind::OutsideMap:
+    case TKind::NoSuchVertex:
+        for (QString& argument : arguments)
+            argument = LocalNumber(argument);
+        break;
+    default:
+        break;
     }
-    return filled;
+    return arguments;
 }
 
 }  // namespace
@@ -157,6 +157,14 @@ QString LineFileMessage(const TLineFileProblem& problem, const QString& path)
     else if (!problem.Field.empty())
         place += QStringLiteral(": ") + QString::fromStdString(problem.Field);
     return place + QStringLiteral(": ") + Filled(Translated(SentenceText(problem)), Arguments(problem));
+}
+
+QString InternalLineFileFaultMessage(const TLineFileProblem& problem, const QString& name)
+{
+    return Filled(Translated(QT_TRANSLATE_NOOP("LineFileMessages",
+                                               "internal error: the line file made is not valid (%1); nothing was "
+                                               "written. Please report this fault.")),
+                  {LineFileMessage(problem, name)});
 }
 
 }  // namespace Mivel

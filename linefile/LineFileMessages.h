@@ -13,4 +13,8 @@ namespace Mivel {
 // number from 1 to 99."
 QString LineFileMessage(const TLineFileProblem& problem, const QString& path);
 
+// One line telling that a program's own line file, `name`, fails the check
+// any line file passes: a fault of the program, not of what it was given.
+QString InternalLineFileFaultMessage(const TLineFileProblem& problem, const QString& name);
+
 }  // namespace Mivel

@@ -1,14 +1,14 @@
 #include "linefile/LineFileReader.h"
 
+#include "files/RegularFile.h"
 #include "line/LineFileLimits.h"
 #include "linefile/JsonFields.h"
+#include "linefile/LineFileCheck.h"
 #include "linefile/LineFileLines.h"
 #include "linefile/LineFileMap.h"
-#include "linefile/RegularFile.h"
 
 #include <QJsonDocument>
 
-#include <cmath>
 #include <cstdint>
 #include <memory>
 
@@ -72,15 +72,8 @@ TMapSource ReadMap(TJsonFields& fields, const std::string& lineFilePath, std::st
     const auto size = NumberPair(fields.Value("size"), "size", "size", problems);
     if (!size)
         return {};
-    bool fits = true;
-    for (const auto& [index, side] : {std::pair(0, size->first), std::pair(1, size->second)}) {
-        if (!(side >= 1 && side <= MaxMapSide && std::trunc(side) == side)) {
-            problems.Add(TLineFileProblemKind::OutOfWholeRange, ItemPath("size", index),
-                         {NumberText(side), "1", std::to_string(MaxMapSide)});
-            fits = false;
-        }
-    }
-    if (!fits)
+    const bool fits = CheckMapSide(size->first, 0, problems);
+    if (!(CheckMapSide(size->second, 1, problems) && fits))
         return {};
     return {nullptr, QSize(static_cast<int>(size->first), static_cast<int>(size->second))};
 }
@@ -91,11 +84,7 @@ std::vector<TFileLine> ReadLines(TJsonFields& fields, std::optional<QSize> mapSi
     const std::optional<QJsonArray> array = fields.Array("lines", TPresence::Required);
     if (!array)
         return lines;
-    if (array->isEmpty())
-        problems.Add(TLineFileProblemKind::NoLines, "lines");
-    if (static_cast<std::size_t>(array->size()) > MaxLines)
-        problems.Add(TLineFileProblemKind::TooManyLines, "lines",
-                     {std::to_string(array->size()), std::to_string(MaxLines)});
+    CheckLineCount(static_cast<std::size_t>(array->size()), problems);
     std::vector<std::string> paths;
     for (qsizetype i = 0; i < array->size(); ++i) {
         const std::string path = ItemPath("lines", i);
@@ -149,6 +138,8 @@ TLineFileLoad ReadLineFileAt(const std::string& path)
     if (file.Size() > MaxFileBytes)
         return Refused(TLineFileProblemKind::TooLarge, {std::to_string(MaxFileBytes)});
     const QByteArray text = file.ReadAll();
+    if (text.trimmed().isEmpty())
+        return Refused(TLineFileProblemKind::Empty);
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
     if (error.error != QJsonParseError::NoError)

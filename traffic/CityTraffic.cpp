@@ -2,7 +2,7 @@
 
 #include "display/CityFrame.h"
 #include "display/MapLoader.h"
-#include "edit/CityLineFile.h"
+#include "sim/CityLineFile.h"
 #include "sim/LinePosition.h"
 #include "traffic/CityTrainDescription.h"
 #include "traffic/TrainTexts.h"

@@ -873,6 +873,16 @@ Code de sortie : 0 en cas de succès, 1 quand un fichier ne peut pas être écr
         <source>no lines are given; a file needs at least one.</source>
         <translation>aucune ligne n’est donnée ; un fichier en demande au moins une.</translation>
     </message>
+<message>
+        <location line="+2" />
+        <source>empty; a line file is a JSON object in UTF-8.</source>
+        <translation>vide ; un fichier de ligne est un objet JSON en UTF-8.</translation>
+    </message>
+    <message>
+        <location line="+30" />
+        <source>internal error: the line file made is not valid (%1); nothing was written. Please report this fault.</source>
+        <translation>erreur interne : le fichier de ligne produit n’est pas valide (%1) ; rien n’a été écrit. Merci de signaler ce défaut.</translation>
+    </message>
 </context>
 <context>
     <name>MapDescription</name>
@@ -1190,7 +1200,17 @@ Code de sortie : 0 en cas de succès, 1 quand un fichier ne peut pas être écr
         <source>(unfinished)</source>
         <translation>(inachevée)</translation>
     </message>
-</context>
+<message>
+        <location line="+14" />
+        <source>T&amp;itle</source>
+        <translation>&amp;Titre</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The name of the line file, shown in the window's title</source>
+        <translation>Le nom du fichier de ligne, affiché dans le titre de la fenêtre</translation>
+    </message>
+    </context>
 <context>
     <name>Mivel::TFeedDialog</name>
     <message numerus="yes">
@@ -1946,6 +1966,37 @@ Code de sortie : 0 en cas de succès, 1 quand un fichier ne peut pas être écr
         <location line="+10" />
         <source>"%1": a coastline does not close near %2, %3; the map is drawn without the sea rather than flood the land.</source>
         <translation>« %1 » : un trait de côte ne se ferme pas près de %2, %3 ; la carte est dessinée sans la mer plutôt que d'inonder la terre.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLineBasics</name>
+    <message>
+        <location filename="../commandline/CommandLineBasics.cpp" line="+19" />
+        <source>Print this help and exit.</source>
+        <translation>Afficher cette aide et quitter.</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>Print the version and exit.</source>
+        <translation>Afficher la version et quitter.</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>unknown option '%1%2'</source>
+        <translation>option inconnue « %1%2 »</translation>
+    </message>
+    <message>
+        <location line="+13" />
+        <source>%1. Try '%2 --help'.</source>
+        <translation>%1. Essayez « %2 --help ».</translation>
+    </message>
+</context>
+<context>
+    <name>UnfinishedLineText</name>
+    <message>
+        <location filename="../app/editor/UnfinishedLineText.cpp" line="+18" />
+        <source>Line %1 needs at least two vertices: click the map to add them.</source>
+        <translation>La ligne %1 a besoin d’au moins deux sommets : cliquez sur la carte pour les ajouter.</translation>
     </message>
 </context>
 </TS>

@@ -2,9 +2,9 @@
 
 #include "app/Application.h"
 #include "app/editor/ColourButton.h"
+#include "app/editor/UnfinishedLineText.h"
 #include "edit/FileEdits.h"
 #include "line/LineFileLimits.h"
-#include "linefile/LineFileMessages.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -54,14 +54,6 @@ QIcon Swatch(std::uint32_t colour)
     return QIcon(swatch);
 }
 
-// What the place of a problem in the file is called: the file's name.
-QString FileLabel(const TEditDocument& document)
-{
-    if (!document.Path().isEmpty())
-        return QFileInfo(document.Path()).fileName();
-    return QString::fromStdString(document.File().Name);
-}
-
 }  // namespace
 
 TEditPanel::TEditPanel(QWidget* parent) : QFrame(parent)
@@ -80,7 +72,9 @@ void TEditPanel::CreateControls()
     layout->setSpacing(2);
 
     FileName = new QLineEdit(this);
-    layout->addWidget(Caption(tr("&File"), FileName, this));
+    // The file's own name, shown in the window's title; not its file name.
+    layout->addWidget(Caption(tr("T&itle"), FileName, this));
+    FileName->setToolTip(tr("The name of the line file, shown in the window's title"));
     layout->addWidget(FileName);
     SavedAs = new QLabel(this);
     SavedAs->setAccessibleName(tr("Saved as"));
@@ -277,11 +271,7 @@ void TEditPanel::Refresh()
     QStringList messages;
     std::vector<QString> lineMessages(file.Lines.size());
     for (const TUnfinishedLine& open : unfinished) {
-        // The reader's own words for a file that has such a line.
-        const TLineFileProblem problem{TLineFileProblemKind::TooFewVertices,
-                                       "lines[" + std::to_string(open.Line) + "].vertices", 0, 0,
-                                       {std::to_string(open.Vertices), std::to_string(open.Least)}};
-        const QString message = LineFileMessage(problem, FileLabel(*Document));
+        const QString message = UnfinishedLineText(open);
         lineMessages[static_cast<std::size_t>(open.Line)] = message;
         messages.append(message);
     }

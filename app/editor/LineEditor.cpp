@@ -6,6 +6,7 @@
 #include "app/editor/EditorKeys.h"
 #include "app/editor/MapEditing.h"
 #include "app/editor/PictureBeside.h"
+#include "app/editor/UnfinishedLineText.h"
 #include "app/layout/MapView.h"
 #include "display/LineMap.h"
 #include "edit/FileEdits.h"
@@ -219,14 +220,9 @@ bool TLineEditor::TellUnfinished(const QString& doing)
     const std::vector<TUnfinishedLine> unfinished = UnfinishedLines(Document->File());
     if (unfinished.empty())
         return false;
-    const QString file = Document->Path().isEmpty() ? QString::fromStdString(Document->File().Name)
-                                                    : QFileInfo(Document->Path()).fileName();
     QStringList problems;
     for (const TUnfinishedLine& line : unfinished)
-        problems.append(LineFileMessage({TLineFileProblemKind::TooFewVertices,
-                                         "lines[" + std::to_string(line.Line) + "].vertices", 0, 0,
-                                         {std::to_string(line.Vertices), std::to_string(line.Least)}},
-                                        file));
+        problems.append(UnfinishedLineText(line));
     Tell(doing, problems.join(QLatin1Char('\n')));
     return true;
 }

@@ -7,6 +7,7 @@
 #include "gtfs/FeedImport.h"
 #include "gtfs/FeedMessages.h"
 #include "gtfs/RouteChoice.h"
+#include "linefile/LineFileMessages.h"
 
 #include <QFileInfo>
 
@@ -154,7 +155,10 @@ void TFeedOpener::Finished(const std::shared_ptr<TOpening>& opening)
     for (const TImportNote& note : import.Notes)
         std::fprintf(stderr, "mivel: %s\n", qPrintable(ImportNoteMessage(note)));
     if (!import.File) {
-        Refused(opening->Path, WindowMessages(import.Problems));
+        QStringList messages = WindowMessages(import.Problems);
+        for (const TLineFileProblem& fault : import.Faults)
+            messages.append(InternalLineFileFaultMessage(fault, QFileInfo(opening->Path).completeBaseName()));
+        Refused(opening->Path, messages);
         return;
     }
     if (MayReplace && !MayReplace())

@@ -5,6 +5,7 @@
 #include "app/overlay/Notice.h"
 #include "app/PaintBox.h"
 #include "app/Unit1.h"
+#include "gtfs/FeedMessages.h"
 #include "linefile/LineFileMessages.h"
 #include "tests/app/MapToolTip.h"
 #include "tests/app/TestMap.h"
@@ -188,6 +189,24 @@ TEST_F(FrenchWindow, ALineFileIsToldInFrench)
     EXPECT_EQ(TLineFileOpener::DialogFilter(),
               "Fichiers de ligne et flux (*.mivel.json *.zip);;Fichiers de ligne (*.mivel.json);;Flux GTFS (*.zip);;"
               "Fichiers JSON (*.json);;Tous les fichiers (*)");
+}
+
+// A number a file or the import wrote takes the decimal comma; a text the
+// user gave stays as given, though it reads as a number.
+TEST(French, MessagesWriteTheNumbersOfFilesAndFeedsWithTheDecimalComma)
+{
+    QTemporaryDir dir;
+    const std::string slow = OneLineFile(TwoVertices + R"(, "headway": 0.005, "code": "1.5")");
+    const TLineFileLoad bad = ReadLineFile(WriteTestFile(dir.path(), "bad.mivel.json", slow.c_str()));
+    ASSERT_EQ(bad.Problems.size(), 2u);
+    EXPECT_EQ(LineFileMessage(bad.Problems[0], "l.json"),
+              French("l.json: lines[0].code: «~1.5~» n’est pas un code~; un code compte une à trois lettres, de A à Z "
+                     "ou de a à z."));
+    EXPECT_EQ(LineFileMessage(bad.Problems[1], "l.json"),
+              French("l.json: lines[0].headway: 0,005 est hors limites~; il faut un nombre de 0,01 à 3600."));
+    EXPECT_EQ(ImportNoteMessage({TImportNoteKind::Clamped, "M1", {"headway", "0.004", "0.01"}}),
+              French("ligne M1~: headway vaudrait 0,004, au-delà de ce que tient un fichier de ligne~; 0,01 est "
+                     "écrit."));
 }
 
 TEST(French, QtsOwnButtonsAreFrenchToo)

@@ -126,6 +126,16 @@ INSTANTIATE_TEST_SUITE_P(
                      QFile file(QString::fromStdString(path));
                      return file.open(QIODevice::WriteOnly) && file.resize((qint64{16} << 20) + 1);
                  }},
+        TRefusal{.Name = "Empty",
+                 .Kind = Empty,
+                 .Message = "FILE: empty; a line file is a JSON object in UTF-8.",
+                 .Make = [](const QString& dir, const std::string&) {
+                     return !WriteTestFile(dir, "t.mivel.json", QByteArray()).empty();
+                 }},
+        TRefusal{.Name = "OnlyWhiteSpace",
+                 .Text = "\n \t\r\n",
+                 .Kind = Empty,
+                 .Message = "FILE: empty; a line file is a JSON object in UTF-8."},
         TRefusal{.Name = "SyntaxError",
                  .Text = "{\n  \"mivel\": 1\n  \"name\": \"T\"\n}\n",
                  .Kind = NotJson,

@@ -325,15 +325,15 @@ TEST_F(EditorWindow, TheChartHidesWhileEditingAndComesBackAsItWas)
     EXPECT_TRUE(chart.isVisible());
 }
 
-TEST_F(EditorWindow, AnUnfinishedLineNeitherRunsNorSavesAndSaysWhyInTheReadersWords)
+TEST_F(EditorWindow, AnUnfinishedLineNeitherRunsNorSavesAndSaysWhyInTheEditorsWords)
 {
     NewWith({{100, 100}});
     EXPECT_FALSE(Panel().Save->isEnabled());
-    EXPECT_EQ(Panel().Note->text(), "plan: lines[0].vertices: too few vertices (1); this line needs at least 2.");
+    EXPECT_EQ(Panel().Note->text(), "Line 1 needs at least two vertices: click the map to add them.");
     Key(Qt::Key_Escape);
     EXPECT_TRUE(Editor().Editing());
     ASSERT_EQ(Told.size(), 1);
-    EXPECT_TRUE(Told[0].contains("lines[0].vertices: too few vertices (1)"));
+    EXPECT_TRUE(Told[0].contains("Line 1 needs at least two vertices: click the map to add them."));
     SavePath = Path("never.mivel.json");
     Key(Qt::Key_S, Qt::ControlModifier);
     EXPECT_FALSE(QFileInfo::exists(SavePath));

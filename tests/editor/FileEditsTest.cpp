@@ -1,11 +1,11 @@
 // The editor's rules: each change does what it says, and none makes a file
 // the reader would refuse.
 
-#include "edit/CityLineFile.h"
 #include "edit/EditGeometry.h"
 #include "edit/FileEdits.h"
 #include "line/Line.h"
 #include "line/LineFileLimits.h"
+#include "sim/CityLineFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,9 @@
 #include "tools/import-gtfs/ImportCommandLine.h"
 
-#include "Version.h"
+#include "commandline/CommandLineBasics.h"
 #include "gtfs/FeedDate.h"
 #include "gtfs/FeedTime.h"
 
-#include <QCommandLineOption>
-#include <QCommandLineParser>
 #include <QCoreApplication>
 
 #include <cmath>
@@ -31,8 +29,7 @@ TImportCommandLine Failure(const QString& problem)
 {
     TImportCommandLine result;
     result.ExitCode = 2;
-    result.Error = Program + QStringLiteral(": ")
-                 + TTexts::tr("%1. Try '%2 --help'.").arg(problem, Program) + QLatin1Char('\n');
+    result.Error = RefusalText(Program, problem);
     return result;
 }
 
@@ -65,9 +62,8 @@ TImportCommandLine ParseImportCommandLine(const QStringList& arguments)
     parser.setApplicationDescription(
         TTexts::tr("Makes a line file, and the map it runs on, of the lines of a GTFS feed: a zip, its files at "
                    "its top or in one folder, or a folder of its .txt files."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, TTexts::tr("Print this help and exit."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     TTexts::tr("Print the version and exit."));
+    const QCommandLineOption help = HelpOption();
+    const QCommandLineOption version = VersionOption();
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
                                     TTexts::tr("Write the line file OUT.mivel.json, and its map beside it."),
                                     TTexts::tr("OUT.mivel.json"));
@@ -105,29 +101,12 @@ TImportCommandLine ParseImportCommandLine(const QStringList& arguments)
     parser.addOptions({help, version, output, list, route, date, at, width, faster, osm});
     parser.addPositionalArgument(TTexts::tr("FEED"), TTexts::tr("The GTFS feed: a zip file or a folder."));
 
-    if (!parser.parse(arguments)) {
-        if (!parser.unknownOptionNames().isEmpty()) {
-            const QString name = parser.unknownOptionNames().constFirst();
-            return Failure(TTexts::tr("unknown option '%1%2'")
-                               .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name));
-        }
-        QString problem = parser.errorText();
-        if (problem.endsWith(QLatin1Char('.')))
-            problem.chop(1);
-        if (!problem.isEmpty())
-            problem[0] = problem[0].toLower();
-        return Failure(problem);
-    }
-    if (parser.isSet(help)) {
-        QString text = parser.helpText();
-        const QString started = QCoreApplication::instance() ? QCoreApplication::arguments().constFirst()
-                                                             : QStringLiteral("<executable_name>");
-        if (const qsizetype where = text.indexOf(started); where >= 0)
-            text.replace(where, started.size(), Program);
-        return Finished(text + HelpEnd());
-    }
+    if (!parser.parse(arguments))
+        return Failure(ParserProblem(parser));
+    if (parser.isSet(help))
+        return Finished(HelpText(parser, Program) + HelpEnd());
     if (parser.isSet(version))
-        return Finished(QStringLiteral("%1 %2\n").arg(Program, QString::fromLatin1(MivelVersion)));
+        return Finished(VersionText(Program));
 
     TImportCommandLine result;
     TImportCommand& command = result.Command;

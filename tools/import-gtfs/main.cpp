@@ -1,7 +1,5 @@
 // Makes a line file, and the map it runs on, of the lines of a GTFS feed.
 
-#include "app/language/Translations.h"
-#include "app/session/OffscreenRuntimeFolder.h"
 #include "display/ScaleMapPicture.h"
 #include "display/StreetMapPicture.h"
 #include "gtfs/FeedDate.h"
@@ -10,6 +8,9 @@
 #include "gtfs/FeedSource.h"
 #include "gtfs/FeedTime.h"
 #include "gtfs/WatchedFeed.h"
+#include "language/Translations.h"
+#include "linefile/LineFileMessages.h"
+#include "session/OffscreenRuntimeFolder.h"
 #include "tools/import-gtfs/ImportCommandLine.h"
 #include "tools/import-gtfs/ImportOutput.h"
 #include "tools/import-gtfs/RouteTable.h"
@@ -107,6 +108,8 @@ TFeedResult ReadFeed(const TImportCommand& command)
     }
     if (!import.File) {
         Refuse(import.Problems);
+        for (const TLineFileProblem& fault : import.Faults)
+            Tell(InternalLineFileFaultMessage(fault, ImportPaths(command.Output).LineFile));
         if (import.RouteList)
             std::fputs(qPrintable(RouteTableText(*import.RouteList)), stderr);
         return {std::nullopt, 2};

@@ -4,14 +4,14 @@
 // may save the last frame as the window would show it, or the frames as a
 // video or as numbered pictures.
 
-#include "app/language/Translations.h"
-#include "app/session/OffscreenRuntimeFolder.h"
 #include "display/LineMap.h"
 #include "display/MapLoader.h"
 #include "display/MapLocation.h"
 #include "display/PngFile.h"
+#include "language/Translations.h"
 #include "linefile/LineFileMessages.h"
 #include "linefile/LineFileReader.h"
+#include "session/OffscreenRuntimeFolder.h"
 #include "tools/trace/FrameSequenceWriter.h"
 #include "tools/trace/LineTrainFind.h"
 #include "tools/trace/TraceChart.h"

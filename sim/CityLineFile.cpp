@@ -1,4 +1,4 @@
-#include "edit/CityLineFile.h"
+#include "sim/CityLineFile.h"
 
 #include "line/Line.h"
 #include "sim/LineFileSimulation.h"

@@ -1,4 +1,4 @@
-#include "app/language/Translations.h"
+#include "language/Translations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,4 +1,4 @@
-#include "app/session/OffscreenRuntimeFolder.h"
+#include "session/OffscreenRuntimeFolder.h"
 
 #include <QDir>
 

@@ -1,4 +1,4 @@
-#include "linefile/RegularFile.h"
+#include "files/RegularFile.h"
 
 #include <cerrno>
 #include <cstring>
