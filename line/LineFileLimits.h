@@ -33,6 +33,8 @@ inline constexpr std::size_t MaxTimetableCodeLength = 4;
 inline constexpr std::size_t MaxTrips = 100000;  // a line's
 inline constexpr std::size_t LeastTripStops = 2;
 inline constexpr int MaxClockHours = 47;  // a service day's times run on past midnight
+// A day of a large network is tens of megabytes of JSON; version 1 stays at 16 MiB.
+inline constexpr long long MaxTimetableFileBytes = 256LL << 20;
 
 constexpr std::size_t MaxLinesIn(int version)
 {

@@ -65,18 +65,17 @@ void CheckStopTimes(const TTrip& trip, const std::string& path, TProblems& probl
 {
     for (std::size_t k = 0; k < trip.Stops.size(); ++k) {
         const TTripStop& stop = trip.Stops[k];
-        const std::string field = Item(path, k);
         if (!InDay(stop.Arrive) || !InDay(stop.Depart)) {
             for (const std::int32_t time : {stop.Arrive, stop.Depart})
                 if (!InDay(time))
-                    problems.Add(TTimetableProblemKind::TimeOutOfRange, field, {std::to_string(time)});
+                    problems.Add(TTimetableProblemKind::TimeOutOfRange, Item(path, k), {std::to_string(time)});
             continue;
         }
         if (stop.Arrive > stop.Depart)
-            problems.Add(TTimetableProblemKind::ArriveAfterDepart, field,
+            problems.Add(TTimetableProblemKind::ArriveAfterDepart, Item(path, k),
                          {ClockTimeText(stop.Arrive), ClockTimeText(stop.Depart)});
         if (k > 0 && InDay(trip.Stops[k - 1].Depart) && stop.Arrive < trip.Stops[k - 1].Depart)
-            problems.Add(TTimetableProblemKind::ArriveBeforeLeaving, field,
+            problems.Add(TTimetableProblemKind::ArriveBeforeLeaving, Item(path, k),
                          {ClockTimeText(stop.Arrive), ClockTimeText(trip.Stops[k - 1].Depart)});
     }
 }
@@ -100,9 +99,8 @@ void CheckStopPlaces(const TFileLine& line, const TLinePath& path, const TTrip& 
     int way = 0;
     for (std::size_t k = 0; k < trip.Stops.size(); ++k) {
         const int station = trip.Stops[k].Station;
-        const std::string field = Item(stopsPath, k);
         if (station < 0 || station >= stationCount) {
-            problems.Add(TTimetableProblemKind::NoSuchStation, field,
+            problems.Add(TTimetableProblemKind::NoSuchStation, Item(stopsPath, k),
                          {std::to_string(station), std::to_string(stationCount)});
             continue;
         }
@@ -110,7 +108,7 @@ void CheckStopPlaces(const TFileLine& line, const TLinePath& path, const TTrip& 
             continue;
         const int before = trip.Stops[k - 1].Station;
         if (station == before) {
-            problems.Add(TTimetableProblemKind::RepeatedStop, field, {std::to_string(station)});
+            problems.Add(TTimetableProblemKind::RepeatedStop, Item(stopsPath, k), {std::to_string(station)});
             continue;
         }
         const std::optional<double> here = at(station);
@@ -121,7 +119,7 @@ void CheckStopPlaces(const TFileLine& line, const TLinePath& path, const TTrip& 
         if (way == 0)
             way = step;
         else if (step != way)
-            problems.Add(TTimetableProblemKind::TurnsBack, field,
+            problems.Add(TTimetableProblemKind::TurnsBack, Item(stopsPath, k),
                          {std::to_string(station), std::to_string(before), std::to_string(way)});
     }
 }
