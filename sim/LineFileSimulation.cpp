@@ -140,6 +140,11 @@ bool RunsTimetable(const TLineService& line)
     return !line.Timetable.Trips.empty();
 }
 
+bool EveryLineRunsTimetable(const TLineFileSimulation& sim)
+{
+    return std::all_of(sim.Lines.begin(), sim.Lines.end(), RunsTimetable);
+}
+
 void AdvanceLineFileTick(TLineFileSimulation& sim)
 {
     ++sim.Tick;
@@ -157,9 +162,7 @@ void JumpLineFileSimulation(TLineFileSimulation& sim, std::int64_t tick)
         }
         sim.TickCounter = 0;
     }
-    const bool anyHeadway =
-        std::any_of(sim.Lines.begin(), sim.Lines.end(), [](const TLineService& line) { return !RunsTimetable(line); });
-    if (anyHeadway) {
+    if (!EveryLineRunsTimetable(sim)) {
         while (sim.TickCounter < headwayTick)
             RunHeadwayTick(sim);
     } else {

@@ -49,6 +49,8 @@ struct TLineFileSimulation {
 };
 
 bool RunsTimetable(const TLineService& line);
+// No train of the file then heeds "Sens".
+bool EveryLineRunsTimetable(const TLineFileSimulation& sim);
 
 inline constexpr double TicksPerSecond = 100;
 

@@ -10,12 +10,11 @@
 
 namespace Mivel {
 
-// A stop as a train keeps it: its ticks and its station's distance along the
-// path.
+// A stop as a train keeps it: its ticks and its station.
 struct TTimedStop {
     std::int32_t Arrive = 0;
     std::int32_t Depart = 0;
-    double At = 0;
+    std::int32_t Station = 0;  // the index of one of the line's stations
 };
 
 struct TTimedTrip {
@@ -27,6 +26,7 @@ struct TTimedTrip {
 
 // A line's trips as they run, and the index that finds those in service.
 struct TTimetable {
+    std::vector<double> StationAt;  // each station's distance along the path
     std::vector<TTimedStop> Stops;
     std::vector<TTimedTrip> Trips;  // in file order: trip k is train k + 1
     TTripIndex Index;
@@ -56,5 +56,15 @@ std::vector<std::uint32_t> TripsInService(const TTimetable& timetable, std::int6
 // the last stop it has reached while that stop's departure is not past, or
 // part way to the next in proportion to the ticks since it left.
 TTripState TripStateAt(const TTimetable& timetable, const TLinePath& path, std::uint32_t trip, std::int64_t tick);
+
+// Where a trip's train is bound at a tick of its span: the next stop it is
+// due at (none once it stands at its last), and its last.
+struct TTripHeading {
+    bool HasNext = false;
+    int NextStation = 0;
+    std::int64_t NextArrive = 0;  // the tick it is due there
+    int LastStation = 0;
+};
+TTripHeading TripHeadingAt(const TTimetable& timetable, std::uint32_t trip, std::int64_t tick);
 
 }  // namespace Mivel

@@ -178,6 +178,8 @@ TEST(Timetable, LinesWithAndWithoutTripsEachFollowTheirOwnRules)
     TLineFileSimulation sim = StartLineFileSimulation(MixedFile());
     ASSERT_FALSE(RunsTimetable(sim.Lines[0]));
     ASSERT_TRUE(RunsTimetable(sim.Lines[1]));
+    EXPECT_FALSE(EveryLineRunsTimetable(sim));
+    EXPECT_TRUE(EveryLineRunsTimetable(StartLineFileSimulation(Outbound)));
 
     JumpLineFileSimulation(sim, -3000);
     EXPECT_EQ(TrainsInServiceCount(sim, 0), 0u) << "no headway train runs below tick 1";
@@ -245,6 +247,32 @@ TEST(Timetable, NamesTrainsByTheirLinesCode)
         }
         const TLineFileSimulation sim = StartLineFileSimulation(File(lines));
         EXPECT_EQ(TrainName(sim, sim.Lines[0], 12), c.Name);
+    }
+}
+
+TEST(Timetable, TellsTheNextStopDueAndTheLast)
+{
+    const TLineFileSimulation sim = StartLineFileSimulation(Outbound);
+    const TTimetable& timetable = sim.Lines[0].Timetable;
+    const struct {
+        std::int64_t Tick;
+        bool HasNext;
+        int NextStation;
+        std::int64_t NextArrive;
+    } cases[] = {
+        {0, true, 1, 2000},    // standing at the first stop
+        {1500, true, 1, 2000}, // on its way
+        {2000, true, 2, 4000}, // standing at a stop it has reached
+        {3999, true, 2, 4000},
+        {4000, false, 0, 0},   // at its last
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "tick " << c.Tick);
+        const TTripHeading heading = TripHeadingAt(timetable, 0, c.Tick);
+        EXPECT_EQ(heading.HasNext, c.HasNext);
+        EXPECT_EQ(heading.NextStation, c.NextStation);
+        EXPECT_EQ(heading.NextArrive, c.NextArrive);
+        EXPECT_EQ(heading.LastStation, 2);
     }
 }
 
