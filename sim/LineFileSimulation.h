@@ -48,8 +48,9 @@ struct TLineFileSimulation {
     std::int32_t Clock = 0;   // the time of day at tick 0, seconds from 00:00:00
 };
 
+// Whether a line runs trips rather than a headway service; when every line
+// does, no train of the file heeds "Sens".
 bool RunsTimetable(const TLineService& line);
-// No train of the file then heeds "Sens".
 bool EveryLineRunsTimetable(const TLineFileSimulation& sim);
 
 inline constexpr double TicksPerSecond = 100;

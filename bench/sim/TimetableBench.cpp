@@ -127,12 +127,31 @@ void JumpAcrossTheDay(benchmark::State& state)
     }
 }
 
+// The same jump from the day's start with one headway line of 19 trains
+// beside the trips, which runs through every tick in between.
+void JumpAcrossTheDayBesideAHeadwayLine(benchmark::State& state)
+{
+    TLineFile file = Day(static_cast<int>(state.range(0))).File;
+    TFileLine headway = file.Lines.front();
+    headway.Trips.clear();
+    headway.Code.assign(1, 'H');
+    file.Lines.push_back(headway);
+    for (auto _ : state) {
+        state.PauseTiming();
+        TLineFileSimulation sim = StartLineFileSimulation(file);
+        state.ResumeTiming();
+        JumpLineFileSimulation(sim, TickOfTime(sim.Clock, 23 * 3600));
+        benchmark::DoNotOptimize(TrainsShown(sim));
+    }
+}
+
 // 100,000 trips in all, then 100,000 on each line.
 BENCHMARK(CheckTheDay)->Arg(5000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(StartTheDay)->Arg(5000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(IndexOneLine)->Arg(5000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(TickAtTheBusiestHour)->Arg(5000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(JumpAcrossTheDay)->Arg(5000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(JumpAcrossTheDayBesideAHeadwayLine)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 
