@@ -26,13 +26,30 @@ constexpr std::size_t LeastVertices(bool loop)
     return loop ? 3 : 2;
 }
 
-// One to three letters, A-Z and a-z.
-constexpr bool IsLineCode(std::string_view code)
+// What version 2, the version of timetables, allows beyond version 1.
+inline constexpr int TimetableVersion = 2;
+inline constexpr std::size_t MaxTimetableLines = 500;
+inline constexpr std::size_t MaxTimetableCodeLength = 4;
+inline constexpr std::size_t MaxTrips = 100000;  // a line's
+inline constexpr std::size_t LeastTripStops = 2;
+inline constexpr int MaxClockHours = 47;  // a service day's times run on past midnight
+// A day of a large network is tens of megabytes of JSON; version 1 stays at 16 MiB.
+inline constexpr long long MaxTimetableFileBytes = 256LL << 20;
+
+constexpr std::size_t MaxLinesIn(int version)
 {
-    if (code.empty() || code.size() > MaxCodeLength)
+    return version >= TimetableVersion ? MaxTimetableLines : MaxLines;
+}
+
+// One to three letters, A-Z and a-z; from version 2, one to four letters and
+// digits.
+constexpr bool IsLineCode(std::string_view code, int version = LineFileVersion)
+{
+    const bool digits = version >= TimetableVersion;
+    if (code.empty() || code.size() > (digits ? MaxTimetableCodeLength : MaxCodeLength))
         return false;
     for (const char c : code)
-        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')))
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (digits && c >= '0' && c <= '9')))
             return false;
     return true;
 }

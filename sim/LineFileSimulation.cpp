@@ -1,5 +1,7 @@
 #include "sim/LineFileSimulation.h"
 
+#include "sim/LoopWrap.h"
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -13,7 +15,7 @@ std::uint32_t Ticks(double seconds)
     return static_cast<std::uint32_t>(std::round(seconds * TicksPerSecond));
 }
 
-TLineService StartService(const TFileLine& line)
+TLineService StartService(const TFileLine& line, std::int32_t clock)
 {
     TLineService service;
     service.Code = line.Code;
@@ -24,7 +26,10 @@ TLineService StartService(const TFileLine& line)
     for (const TStation& station : line.Stations)
         service.Stations.push_back(station.Vertex);
     std::sort(service.Stations.begin(), service.Stations.end());
-    service.Trains.resize(static_cast<std::size_t>(line.Trains));
+    if (line.Trips.empty())
+        service.Trains.resize(static_cast<std::size_t>(line.Trains));
+    else
+        service.Timetable = BuildTimetable(line, service.Path, clock);
     return service;
 }
 
@@ -85,14 +90,6 @@ void TurnAtTermini(const TLineService& line, TLineTrain& train)
         train.Dir = 1;
 }
 
-void WrapRound(const TLineService& line, TLineTrain& train)
-{
-    const double length = line.Path.Length;
-    while (train.S < 0)
-        train.S += length;
-    while (train.S >= length)
-        train.S -= length;
-}
 
 void MoveTrain(const TLineService& line, TLineTrain& train)
 {
@@ -109,22 +106,12 @@ void MoveTrain(const TLineService& line, TLineTrain& train)
     }
     train.S = train.S + train.Dir * line.Step;
     if (line.Path.Loop)
-        WrapRound(line, train);
+        train.S = WrapRoundLoop(train.S, line.Path.Length);
     else
         TurnAtTermini(line, train);
 }
 
-}  // namespace
-
-TLineFileSimulation StartLineFileSimulation(const TLineFile& file)
-{
-    TLineFileSimulation sim;
-    for (const TFileLine& line : file.Lines)
-        sim.Lines.push_back(StartService(line));
-    return sim;
-}
-
-void AdvanceLineFileTick(TLineFileSimulation& sim)
+void RunHeadwayTick(TLineFileSimulation& sim)
 {
     ++sim.TickCounter;
     for (TLineService& line : sim.Lines) {
@@ -135,6 +122,53 @@ void AdvanceLineFileTick(TLineFileSimulation& sim)
         for (int i = 0; i < line.Launched; ++i)
             MoveTrain(line, line.Trains[static_cast<std::size_t>(i)]);
     }
+}
+
+}  // namespace
+
+TLineFileSimulation StartLineFileSimulation(const TLineFile& file)
+{
+    TLineFileSimulation sim;
+    sim.Clock = file.Clock;
+    for (const TFileLine& line : file.Lines)
+        sim.Lines.push_back(StartService(line, file.Clock));
+    return sim;
+}
+
+bool RunsTimetable(const TLineService& line)
+{
+    return !line.Timetable.Trips.empty();
+}
+
+bool EveryLineRunsTimetable(const TLineFileSimulation& sim)
+{
+    return std::all_of(sim.Lines.begin(), sim.Lines.end(), RunsTimetable);
+}
+
+void AdvanceLineFileTick(TLineFileSimulation& sim)
+{
+    ++sim.Tick;
+    if (sim.Tick >= 1)
+        RunHeadwayTick(sim);
+}
+
+void JumpLineFileSimulation(TLineFileSimulation& sim, std::int64_t tick)
+{
+    const std::uint64_t headwayTick = tick > 0 ? static_cast<std::uint64_t>(tick) : 0;
+    if (headwayTick < sim.TickCounter) {
+        for (TLineService& line : sim.Lines) {
+            std::fill(line.Trains.begin(), line.Trains.end(), TLineTrain{});
+            line.Launched = 0;
+        }
+        sim.TickCounter = 0;
+    }
+    if (!EveryLineRunsTimetable(sim)) {
+        while (sim.TickCounter < headwayTick)
+            RunHeadwayTick(sim);
+    } else {
+        sim.TickCounter = headwayTick;
+    }
+    sim.Tick = tick;
 }
 
 void ReverseLineFileTrains(TLineFileSimulation& sim)
@@ -160,7 +194,57 @@ int TrainSegment(const TLineService& line, const TLineTrain& train)
 
 std::string TrainName(const TLineFileSimulation& sim, const TLineService& line, int number)
 {
-    return (sim.Lines.size() == 1 ? std::string("Rame") : line.Code) + std::to_string(number);
+    if (sim.Lines.size() == 1)
+        return "Rame" + std::to_string(number);
+    const bool endsInDigit = !line.Code.empty() && line.Code.back() >= '0' && line.Code.back() <= '9';
+    return line.Code + (endsInDigit ? "-" : "") + std::to_string(number);
+}
+
+std::vector<TServiceTrain> TrainsInService(const TLineFileSimulation& sim, std::size_t line)
+{
+    const TLineService& service = sim.Lines[line];
+    std::vector<TServiceTrain> trains;
+    if (!RunsTimetable(service)) {
+        trains.reserve(static_cast<std::size_t>(service.Launched));
+        for (int i = 0; i < service.Launched; ++i) {
+            const TLineTrain& train = service.Trains[static_cast<std::size_t>(i)];
+            trains.push_back(
+                {i + 1, {}, train.S, train.Dir, TrainSegment(service, train), TrainPoint(service, train)});
+        }
+        return trains;
+    }
+    const std::vector<std::uint32_t> trips = TripsInService(service.Timetable, sim.Tick);
+    trains.reserve(trips.size());
+    for (const std::uint32_t trip : trips) {
+        const TTripState state = TripStateAt(service.Timetable, service.Path, trip, sim.Tick);
+        trains.push_back({static_cast<int>(trip) + 1, service.Timetable.Trips[trip].Name, state.S, state.Dir,
+                          SegmentAt(service.Path, state.S), PointAt(service.Path, state.S)});
+    }
+    return trains;
+}
+
+std::size_t TrainsInServiceCount(const TLineFileSimulation& sim, std::size_t line)
+{
+    const TLineService& service = sim.Lines[line];
+    if (!RunsTimetable(service))
+        return static_cast<std::size_t>(service.Launched);
+    std::vector<std::uint32_t> trips;
+    FindTripsAt(service.Timetable.Index, sim.Tick, trips);
+    return trips.size();
+}
+
+std::optional<std::int64_t> LastTripEnd(const TLineFileSimulation& sim)
+{
+    std::optional<std::int64_t> end;
+    for (const TLineService& line : sim.Lines)
+        if (RunsTimetable(line))
+            end = std::max<std::int64_t>(end.value_or(line.Timetable.LastDeparture), line.Timetable.LastDeparture);
+    return end;
+}
+
+std::int64_t ClockCentiseconds(const TLineFileSimulation& sim)
+{
+    return static_cast<std::int64_t>(sim.Clock) * 100 + sim.Tick;
 }
 
 }  // namespace Mivel

@@ -1,0 +1,102 @@
+#include "sim/TripIndex.h"
+
+#include <algorithm>
+
+namespace Mivel {
+
+namespace {
+
+// Adds the node of `trips` and those below it; returns its index, or -1 when
+// there are no trips.
+std::int32_t AddNode(TTripIndex& index, std::vector<std::uint32_t> trips)
+{
+    if (trips.empty())
+        return -1;
+    const std::vector<TTickSpan>& spans = index.Spans;
+    // The median of the spans' ends: no more than half the spans lie wholly
+    // on either side of it, so the tree's depth is the log of the trips'.
+    std::vector<std::int64_t> ends;
+    ends.reserve(trips.size() * 2);
+    for (const std::uint32_t trip : trips) {
+        ends.push_back(spans[trip].First);
+        ends.push_back(spans[trip].Last);
+    }
+    const auto middle = ends.begin() + static_cast<std::ptrdiff_t>(ends.size() / 2);
+    std::nth_element(ends.begin(), middle, ends.end());
+    const std::int64_t centre = *middle;
+
+    std::vector<std::uint32_t> before;
+    std::vector<std::uint32_t> after;
+    std::vector<std::uint32_t> holding;
+    for (const std::uint32_t trip : trips) {
+        if (spans[trip].Last < centre)
+            before.push_back(trip);
+        else if (spans[trip].First > centre)
+            after.push_back(trip);
+        else
+            holding.push_back(trip);
+    }
+    trips = {};
+
+    const auto node = static_cast<std::int32_t>(index.Nodes.size());
+    index.Nodes.push_back({centre, -1, -1, static_cast<std::uint32_t>(index.ByStart.size()),
+                           static_cast<std::uint32_t>(holding.size())});
+    std::sort(holding.begin(), holding.end(),
+              [&](std::uint32_t a, std::uint32_t b) { return spans[a].First < spans[b].First; });
+    index.ByStart.insert(index.ByStart.end(), holding.begin(), holding.end());
+    std::sort(holding.begin(), holding.end(),
+              [&](std::uint32_t a, std::uint32_t b) { return spans[a].Last > spans[b].Last; });
+    index.ByEnd.insert(index.ByEnd.end(), holding.begin(), holding.end());
+
+    const std::int32_t beforeNode = AddNode(index, std::move(before));
+    const std::int32_t afterNode = AddNode(index, std::move(after));
+    index.Nodes[static_cast<std::size_t>(node)].Before = beforeNode;
+    index.Nodes[static_cast<std::size_t>(node)].After = afterNode;
+    return node;
+}
+
+}  // namespace
+
+TTripIndex BuildTripIndex(std::vector<TTickSpan> spans)
+{
+    TTripIndex index;
+    index.Spans = std::move(spans);
+    std::vector<std::uint32_t> trips(index.Spans.size());
+    for (std::size_t i = 0; i < trips.size(); ++i)
+        trips[i] = static_cast<std::uint32_t>(i);
+    index.ByStart.reserve(trips.size());
+    index.ByEnd.reserve(trips.size());
+    AddNode(index, std::move(trips));
+    return index;
+}
+
+void FindTripsAt(const TTripIndex& index, std::int64_t tick, std::vector<std::uint32_t>& trips)
+{
+    std::int32_t node = index.Nodes.empty() ? -1 : 0;
+    while (node >= 0) {
+        const TTripIndex::TNode& at = index.Nodes[static_cast<std::size_t>(node)];
+        const auto first = static_cast<std::ptrdiff_t>(at.First);
+        const auto last = first + static_cast<std::ptrdiff_t>(at.Count);
+        if (tick < at.Centre) {
+            // Every span here runs to the centre: those started by now hold the tick.
+            for (auto it = index.ByStart.begin() + first; it != index.ByStart.begin() + last; ++it) {
+                if (index.Spans[*it].First > tick)
+                    break;
+                trips.push_back(*it);
+            }
+            node = at.Before;
+        } else if (tick > at.Centre) {
+            for (auto it = index.ByEnd.begin() + first; it != index.ByEnd.begin() + last; ++it) {
+                if (index.Spans[*it].Last < tick)
+                    break;
+                trips.push_back(*it);
+            }
+            node = at.After;
+        } else {
+            trips.insert(trips.end(), index.ByStart.begin() + first, index.ByStart.begin() + last);
+            node = -1;
+        }
+    }
+}
+
+}  // namespace Mivel
