@@ -13,7 +13,7 @@
 #include "app/layout/DamageMerging.h"
 #include "app/layout/FillLayout.h"
 #include "app/layout/ScreenPlacement.h"
-#include "app/linefile/LineFileOpener.h"
+#include "app/opening/LineFileOpener.h"
 #include "app/PaintBox.h"
 #include "app/Panel.h"
 #include "app/screenshots/Screenshots.h"

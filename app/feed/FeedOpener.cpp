@@ -1,7 +1,7 @@
 #include "app/feed/FeedOpener.h"
 
 #include "app/feed/FeedDialog.h"
-#include "app/linefile/ProblemBox.h"
+#include "app/opening/ProblemBox.h"
 #include "display/ScaleMapPicture.h"
 #include "gtfs/FeedImport.h"
 #include "gtfs/FeedMessages.h"

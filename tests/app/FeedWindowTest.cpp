@@ -4,7 +4,7 @@
 #include "app/editor/LineEditor.h"
 #include "app/feed/FeedDialog.h"
 #include "app/feed/FeedOpener.h"
-#include "app/linefile/LineFileOpener.h"
+#include "app/opening/LineFileOpener.h"
 #include "app/Unit1.h"
 #include "gtfs/FeedImport.h"
 #include "gtfs/FolderFeed.h"

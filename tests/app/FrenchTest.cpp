@@ -1,5 +1,5 @@
 #include "app/follow/FollowedTrain.h"
-#include "app/linefile/LineFileOpener.h"
+#include "app/opening/LineFileOpener.h"
 #include "app/overlay/Notice.h"
 #include "app/PaintBox.h"
 #include "app/Unit1.h"

@@ -1,4 +1,4 @@
-#include "app/linefile/LineFileOpener.h"
+#include "app/opening/LineFileOpener.h"
 #include "app/overlay/Notice.h"
 #include "app/Unit1.h"
 #include "display/LineFileReadouts.h"

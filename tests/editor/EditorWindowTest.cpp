@@ -4,7 +4,7 @@
 #include "app/chart/TimeDistanceChart.h"
 #include "app/editor/EditPanel.h"
 #include "app/editor/MapEditing.h"
-#include "app/linefile/LineFileOpener.h"
+#include "app/opening/LineFileOpener.h"
 #include "app/PaintBox.h"
 #include "edit/FileEdits.h"
 #include "linefile/LineFileReader.h"
