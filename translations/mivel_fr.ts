@@ -805,7 +805,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
         <translation>Carte «&#xa0;%1&#xa0;» avec les lignes %2.</translation>
     </message>
     <message>
-        <location filename="../app/editor/EditTraffic.cpp" line="+81"/>
+        <location filename="../app/editor/EditedMap.cpp" line="+75"/>
         <source>Map of %1, being edited.</source>
         <translation>Carte de %1, en cours de modification.</translation>
     </message>
@@ -1128,7 +1128,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
 <context>
     <name>Mivel::TFollowedTrain</name>
     <message>
-        <location filename="../app/follow/FollowedTrain.cpp" line="+82"/>
+        <location filename="../app/follow/FollowedTrain.cpp" line="+85"/>
         <source>No train can be followed without the map.</source>
         <translation>Sans la carte, aucune rame ne peut être suivie.</translation>
     </message>
@@ -1139,32 +1139,9 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
     </message>
 </context>
 <context>
-    <name>Mivel::TForm1</name>
-    <message>
-        <location filename="../app/Unit1.cpp" line="+167"/>
-        <source>Reverse every train (S)</source>
-        <translation>Inverser le sens de toutes les rames (S)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Resume the animation (P)</source>
-        <translation>Reprendre l’animation (P)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Pause the animation (P)</source>
-        <translation>Mettre l’animation en pause (P)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Quit (Ctrl+Q)</source>
-        <translation>Quitter (Ctrl+Q)</translation>
-    </message>
-</context>
-<context>
     <name>Mivel::TLineEditor</name>
     <message>
-        <location filename="../app/editor/LineEditor.cpp" line="+35"/>
+        <location filename="../app/editor/LineEditor.cpp" line="+34"/>
         <source>Pictures (%1);;All files (*)</source>
         <translation>Images (%1);;Tous les fichiers (*)</translation>
     </message>
@@ -1199,7 +1176,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
         <translation>Les enregistrer avant de continuer&#xa0;?</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+117"/>
         <source>There is no map to draw lines on.</source>
         <translation>Il n’y a pas de carte sur laquelle tracer des lignes.</translation>
     </message>
@@ -1209,7 +1186,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
         <translation>Les lignes ne peuvent pas circuler tant que chacune n’a pas assez de sommets.</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+33"/>
         <source>The picture &quot;%1&quot; cannot be a map.</source>
         <translation>L’image «&#xa0;%1&#xa0;» ne peut pas servir de carte.</translation>
     </message>
@@ -1219,7 +1196,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
         <translation>Ligne 1</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+33"/>
         <source>The line file could not be saved as %1.</source>
         <translation>Le fichier de ligne n’a pas pu être enregistré sous %1.</translation>
     </message>
@@ -1238,7 +1215,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
 <context>
     <name>Mivel::TLineFileOpener</name>
     <message>
-        <location filename="../app/linefile/LineFileOpener.cpp" line="+31"/>
+        <location filename="../app/opening/LineFileOpener.cpp" line="+31"/>
         <source>The line file &quot;%1&quot; cannot be opened.</source>
         <translation>Le fichier de ligne «&#xa0;%1&#xa0;» ne peut pas être ouvert.</translation>
     </message>
@@ -1380,7 +1357,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
         <translation>La ligne que montre le graphique</translation>
     </message>
     <message>
-        <location line="+173"/>
+        <location line="+181"/>
         <source>The metro line</source>
         <translation>La ligne de métro</translation>
     </message>
@@ -1424,17 +1401,45 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
     </message>
 </context>
 <context>
+    <name>Mivel::TWindowFeatures</name>
+    <message>
+        <location filename="../app/WindowFeatures.cpp" line="+134"/>
+        <source>Reverse every train (S)</source>
+        <translation>Inverser le sens de toutes les rames (S)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resume the animation (P)</source>
+        <translation>Reprendre l’animation (P)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pause the animation (P)</source>
+        <translation>Mettre l’animation en pause (P)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quit (Ctrl+Q)</source>
+        <translation>Quitter (Ctrl+Q)</translation>
+    </message>
+</context>
+<context>
     <name>PictureBeside</name>
     <message>
-        <location filename="../app/editor/PictureBeside.cpp" line="+49"/>
+        <location filename="../app/editor/PictureBeside.cpp" line="+58"/>
         <source>the map picture could not be copied to %1: %2</source>
         <translation>l’image de la carte n’a pas pu être copiée vers %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>the map picture could not be written to %1: %2</source>
+        <translation>l’image de la carte n’a pas pu être écrite dans %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>ProblemBox</name>
     <message numerus="yes">
-        <location filename="../app/linefile/ProblemBox.cpp" line="+29"/>
+        <location filename="../app/opening/ProblemBox.cpp" line="+29"/>
         <source>… and %n more.</source>
         <translation>
             <numerusform>… et %n autre.</numerusform>
