@@ -196,13 +196,13 @@ void TForm1::FitFrameToView()
 
 void TForm1::Timer1Timer()
 {
+    // A map being edited has no trains, and the timer is held meanwhile.
+    if (!Running->Trains())
+        return;
     // Fast-forward runs several whole ticks per event; only the last one's
     // panel texts are shown, and the screen catches up with all of them.
     // While nobody sees the window the trains only move on: nothing is
     // drawn, set or painted until it is seen again.
-    // A map being edited has no trains, and the timer is held meanwhile.
-    if (!Running->Trains())
-        return;
     const int ticks = Speed->TicksPerEvent();
     Beeps.StartEvent(ticks);
     if (Sight->OutOfSight()) {
@@ -240,7 +240,7 @@ void TForm1::ShowReadouts(const TReadouts& readouts)
 
 void TForm1::RefreshTitle()
 {
-    // The edited file's name carries the desktop's unsaved mark.
+    // The name of lines not saved carries the desktop's unsaved mark.
     const TLineEditor& editor = Wiring->Editor();
     const QString name = Running->Model().Name() + (editor.MarksUnsaved() ? QStringLiteral("[*]") : QString());
     setWindowTitle(editor.Editing()

@@ -31,7 +31,8 @@ class TWindowFeatures;
 class TWindowSight;
 
 // The main window: the map with its trains, the read-out panel and the
-// buttons. Closing it ends the program.
+// buttons. Closing it ends the program. What it does beyond them is made
+// and wired by TWindowFeatures.
 class TForm1 : public QWidget {
     Q_OBJECT
 
@@ -61,7 +62,8 @@ public:
     void SetMuted(bool muted);
     bool Muted() const { return Sound.Muted(); }
 
-    // The title: the speed, a pause, the sound off, the file shown.
+    // For the features: the title, when the speed, a pause, the sound or
+    // the file shown changed; and the window's size, when the chart shows.
     void RefreshTitle();
     // Lays the map out at a scale that leaves room on the screen for the
     // column and the chart when shown, and sizes the window to `wanted`:

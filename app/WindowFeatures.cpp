@@ -66,7 +66,7 @@ TWindowFeatures::TWindowFeatures(TForm1& window, TTraffic& traffic, const TMapVi
         return EditPanel;
     });
     connect(LineEditor, &TLineEditor::RunEdited, Runner, &TRunner::Run);
-    Opener->MayReplace = [this] { return LineEditor->MayDiscard(); };
+    Opener->MayReplace = [editor = LineEditor] { return editor->MayDiscard(); };
     auto* feeds = new TFeedOpener(&window);
     feeds->MayReplace = Opener->MayReplace;
     connect(Opener, &TLineFileOpener::FeedChosen, feeds, &TFeedOpener::Open);
@@ -77,7 +77,7 @@ TWindowFeatures::TWindowFeatures(TForm1& window, TTraffic& traffic, const TMapVi
     connect(LineEditor, &TLineEditor::EditingChanged, this, [this](bool editing) { EditingChanged(editing); });
     // Hidden while the lines are edited, back as it was after.
     connect(LineEditor, &TLineEditor::EditingChanged, Chart, &TTimeDistanceChart::SetSuspended);
-    connect(LineEditor, &TLineEditor::DocumentChanged, &window, &TForm1::RefreshTitle);
+    connect(LineEditor, &TLineEditor::DocumentChanged, this, [this] { Window.RefreshTitle(); });
 }
 
 void TWindowFeatures::Run(const TRunSource& source)
