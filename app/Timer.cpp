@@ -18,14 +18,29 @@ TTimer::TTimer(int interval)
 
 void TTimer::SetEnabled(bool enabled)
 {
-    if (enabled == Timer.isActive())
+    if (enabled == On)
         return;
-    if (enabled)
+    On = enabled;
+    Apply();
+    if (OnSwitched)
+        OnSwitched();
+}
+
+void TTimer::SetHeld(bool held)
+{
+    Held = held;
+    Apply();
+}
+
+void TTimer::Apply()
+{
+    const bool counting = On && !Held;
+    if (counting == Timer.isActive())
+        return;
+    if (counting)
         Timer.start();
     else
         Timer.stop();
-    if (OnSwitched)
-        OnSwitched();
 }
 
 void TTimer::SetInterval(int interval)

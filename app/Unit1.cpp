@@ -1,32 +1,20 @@
 #include "app/Unit1.h"
 
-#include "app/accessibility/AccessibleNames.h"
 #include "app/Application.h"
-#include "app/chart/TimeDistanceChart.h"
 #include "app/Controls.h"
-#include "app/editor/EditPanel.h"
 #include "app/editor/LineEditor.h"
-#include "app/feed/FeedOpener.h"
-#include "app/follow/FollowedTrain.h"
-#include "app/keys/Keyboard.h"
-#include "app/keys/KeyTable.h"
-#include "app/keys/MapMenu.h"
 #include "app/keys/PlaybackSpeed.h"
 #include "app/layout/DamageMerging.h"
 #include "app/layout/FillLayout.h"
 #include "app/layout/FrameWatch.h"
 #include "app/layout/ScreenPlacement.h"
-#include "app/linefile/LineFileOpener.h"
 #include "app/PaintBox.h"
 #include "app/Panel.h"
-#include "app/screenshots/Screenshots.h"
 #include "app/sight/WindowSight.h"
-#include "app/tooltips/TrainToolTips.h"
+#include "app/WindowFeatures.h"
 #include "app/WindowTitle.h"
-#include "display/LineMap.h"
 #include "display/MapLocation.h"
 #include "traffic/CityTraffic.h"
-#include "traffic/LineFileTraffic.h"
 #include "traffic/Traffic.h"
 
 #include <QApplication>
@@ -41,7 +29,6 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include <initializer_list>
 #include <iterator>
 #include <utility>
 #include <vector>
@@ -90,25 +77,6 @@ TForm1::TForm1(std::string mapPath)
     OnClick(Button3, [this] { Button3Click(); });
     OnClick(BitBtn1, [this] { BitBtn1Click(); });
     connect(Running, &TTraffic::Replaced, this, [this] { TrafficReplaced(); });
-
-    Keys = new TWindowKeys(this);
-    ConnectKeys(Keys);
-    // The keys to be found without the README: on the map's menu, and in a table F1 shows.
-    new TMapMenu(*Keys, PaintBox1);
-    new TKeyTable(*Keys, this);
-    NameForAssistiveTechnology({{Label1, Edit1}, {Label2, Edit2}, {Label3, Edit3}, {Label4, Edit4},
-                                {Label5, Edit5}, {Label6, Edit6}, {Label7, Edit7}},
-                               Edit9, *Running, PaintBox1);
-    new TTrainToolTips(*Running, MapView, PaintBox1);
-    Follow = new TFollowedTrain(*Running, MapView, PaintBox1, *Speed);
-    Chart = new TTimeDistanceChart(*Running, *Speed, *Follow, PaintBox1->parentWidget());
-    Layout->SetBelow(Chart, TTimeDistanceChart::DesignHeight);
-    // The window grows by the chart, or shrinks back by it.
-    connect(Chart, &TTimeDistanceChart::ShownChanged, this, [this] {
-        const int band = TTimeDistanceChart::DesignHeight + TFillLayout::DesignSize.height()
-                         - TFillLayout::ControlsExtent.height();
-        FitWindowToMap(size() + QSize(0, Chart->isHidden() ? -band : band));
-    });
     // Fitted before it was shown, on a guess of its frame, the window is
     // fitted again if its real frame takes it past the screen's room.
     connect(new TFrameWatch(this), &TFrameWatch::FrameKnown, this, [this] {
@@ -119,68 +87,11 @@ TForm1::TForm1(std::string mapPath)
     });
     Sight = new TWindowSight(*this);
     Sight->OnBackInSight = [this] { CatchUpScreen(); };
-    Opener = new TLineFileOpener(this);
-    connect(Opener, &TLineFileOpener::Opened, this, [this](const TLineFileLoad& load) { ShowLineFile(load); });
-    LineEditor = new TLineEditor(*Running, MapView, PaintBox1, this, [this] {
-        // In the read-outs' place, which it takes while editing.
-        EditPanel = new TEditPanel(Panel1->parentWidget());
-        EditPanel->setGeometry(720, 32, 129, 504);
-        EditPanel->hide();
-        Layout->AddToColumn(EditPanel);
-        return EditPanel;
-    });
-    Opener->MayReplace = [this] { return LineEditor->MayDiscard(); };
-    auto* feeds = new TFeedOpener(this);
-    feeds->MayReplace = Opener->MayReplace;
-    connect(Opener, &TLineFileOpener::FeedChosen, feeds, &TFeedOpener::Open);
-    connect(feeds, &TFeedOpener::Imported, LineEditor, &TLineEditor::RunUnsaved);
-    connect(LineEditor, &TLineEditor::EditingChanged, this, [this](bool editing) { EditingChanged(editing); });
-    // Hidden while the lines are edited, back as it was after.
-    connect(LineEditor, &TLineEditor::EditingChanged, Chart, &TTimeDistanceChart::SetSuspended);
-    connect(LineEditor, &TLineEditor::DocumentChanged, this, [this] { RefreshTitle(); });
+    Wiring = new TWindowFeatures(*this, *Running, MapView, *Speed, *Layout, [this] { return CityLine(); });
 
     // A failed creation step is reported like any handler's; the window stays.
     GuardHandler([this] { FormCreate(); });
     FitFrameToView();
-}
-
-// Pressing a key is pressing its button, with all that the button does.
-void TForm1::ConnectKeys(TWindowKeys* keys)
-{
-    connect(keys, &TWindowKeys::PlayOrPause, this, [this] { (Timer1.Enabled() ? Button3 : Button2)->click(); });
-    connect(keys, &TWindowKeys::Reverse, Button1, &QPushButton::click);
-    connect(keys, &TWindowKeys::Quit, BitBtn1, &QPushButton::click);
-    connect(keys, &TWindowKeys::Faster, Speed, &TPlaybackSpeed::Faster);
-    connect(keys, &TWindowKeys::Slower, Speed, &TPlaybackSpeed::Slower);
-    connect(keys, &TWindowKeys::RealTime, this, [this] { Speed->Set(1); });
-    connect(keys, &TWindowKeys::Screenshot, this, [this] { TakeScreenshot(*Running, PaintBox1); });
-    // Full screen is one flag over the window's state, so that leaving it
-    // returns a maximised window to maximised.
-    connect(keys, &TWindowKeys::FullScreen, this, [this] { setWindowState(windowState() ^ Qt::WindowFullScreen); });
-    // Escape undoes one thing at a time: full screen first, then editing or
-    // the selection.
-    connect(keys, &TWindowKeys::Back, this, [this] {
-        if (isFullScreen())
-            setWindowState(windowState() ^ Qt::WindowFullScreen);
-        else if (LineEditor->Editing())
-            LineEditor->Leave();
-        else
-            Follow->Selection.Clear();
-    });
-    connect(keys, &TWindowKeys::NextTrain, this, [this] { Follow->SelectNext(); });
-    connect(keys, &TWindowKeys::PreviousTrain, this, [this] { Follow->SelectPrevious(); });
-    connect(keys, &TWindowKeys::Mute, this, [this] { Sound.SetMuted(!Sound.Muted()); });
-    connect(keys, &TWindowKeys::OpenLineFile, this, [this] { Opener->Choose(); });
-    connect(keys, &TWindowKeys::OpenCityLine, this, [this] {
-        if (LineEditor->MayDiscard())
-            ShowCityLine();
-    });
-    connect(keys, &TWindowKeys::Chart, this, [this] { Chart->Toggle(); });
-
-    Button1->setToolTip(tr("Reverse every train (S)"));
-    Button2->setToolTip(tr("Resume the animation (P)"));
-    Button3->setToolTip(tr("Pause the animation (P)"));
-    BitBtn1->setToolTip(tr("Quit (Ctrl+Q)"));
 }
 
 void TForm1::CreateControls()
@@ -251,7 +162,7 @@ void TForm1::FormCreate()
     // The city line was built with its trains parked, and its map loaded,
     // as the model was made; here its numbers are shown and a map that
     // could not be loaded is told.
-    const TTrafficModel& model = Running->Model();
+    const TTrafficModel& model = *Running->Trains();
     SetText(Edit1, model.Distance());
     Timer1.SetInterval(model.TickInterval());
     SetText(Edit2, IntToText(model.TickInterval()));
@@ -294,6 +205,9 @@ void TForm1::FitFrameToView()
 
 void TForm1::Timer1Timer()
 {
+    // A map being edited has no trains, and the timer is held meanwhile.
+    if (!Running->Trains())
+        return;
     // Fast-forward runs several whole ticks per event; only the last one's
     // panel texts are shown, and the screen catches up with all of them.
     // While nobody sees the window the trains only move on: nothing is
@@ -306,7 +220,7 @@ void TForm1::Timer1Timer()
         return;
     }
     Running->Advance(ticks, Screen);
-    ShowReadouts(Running->Model().Readouts());
+    ShowReadouts(Running->Trains()->Readouts());
     // The screen is only painted once the event is over, with one update
     // that covers all its rectangles.
     PaintBox1->update(MergeDamage(Damage));
@@ -315,10 +229,10 @@ void TForm1::Timer1Timer()
 
 void TForm1::CatchUpScreen()
 {
-    if (!std::exchange(ScreenBehind, false))
+    if (!std::exchange(ScreenBehind, false) || !Running->Trains())
         return;
     Running->CatchUp();
-    ShowReadouts(Running->Model().Readouts());
+    ShowReadouts(Running->Trains()->Readouts());
     PaintBox1->update();
 }
 
@@ -335,44 +249,26 @@ void TForm1::ShowReadouts(const TReadouts& readouts)
 
 void TForm1::RefreshTitle()
 {
-    // The edited file's name carries the desktop's unsaved mark.
-    const QString name = Running->Model().Name() + (LineEditor->HasDocument() ? QStringLiteral("[*]") : QString());
-    setWindowTitle(LineEditor->Editing()
+    // The name of lines not saved carries the desktop's unsaved mark.
+    const TLineEditor& editor = Wiring->Editor();
+    const QString name = Running->Model().Name() + (editor.MarksUnsaved() ? QStringLiteral("[*]") : QString());
+    setWindowTitle(editor.Editing()
                        ? EditorWindowTitle(name)
                        : MainWindowTitle(Speed->TicksPerEvent(), !Timer1.Enabled(), Sound.Muted(), name));
-    setWindowModified(LineEditor->Modified());
-}
-
-void TForm1::EditingChanged(bool editing)
-{
-    for (QWidget* readouts : std::initializer_list<QWidget*>{Panel1, Button1, Edit9, Button2, Button3})
-        readouts->setVisible(!editing);
-    if (EditPanel)
-        EditPanel->setVisible(editing);
-    Keys->SetRunning(!editing);
-    if (editing) {
-        if (PaintBox1->focusPolicy() == Qt::NoFocus)
-            FocusBeforeEditing = focusWidget();
-        // The map takes the keys, so that Enter no longer reaches QUITTER.
-        PaintBox1->setFocusPolicy(Qt::StrongFocus);
-        PaintBox1->setFocus(Qt::OtherFocusReason);
-    } else if (PaintBox1->focusPolicy() != Qt::NoFocus) {
-        PaintBox1->setFocusPolicy(Qt::NoFocus);
-        (FocusBeforeEditing ? FocusBeforeEditing : BitBtn1)->setFocus(Qt::OtherFocusReason);
-        FocusBeforeEditing = nullptr;
-    }
-    RefreshTitle();
+    setWindowModified(editor.Modified());
 }
 
 void TForm1::Button1Click()
 {
-    Running->Model().Reverse();
+    if (TTrafficModel* trains = Running->Trains())
+        trains->Reverse();
 }
 
 void TForm1::Button2Click()
 {
     Timer1.SetEnabled(true);
-    Timer1.SetInterval(Running->Model().TickInterval());
+    if (const TTrafficModel* trains = Running->Trains())
+        Timer1.SetInterval(trains->TickInterval());
 }
 
 void TForm1::Button3Click()
@@ -382,29 +278,12 @@ void TForm1::Button3Click()
 
 void TForm1::BitBtn1Click()
 {
-    if (!LineEditor->MayDiscard())
+    if (!Wiring->MayClose())
         return;
     // Later ticks and paints find no bitmap and draw nothing, whichever
     // model runs.
     Running->Model().ReleaseFrame();
     close();
-}
-
-void TForm1::ShowLineFile(const TLineFileLoad& load)
-{
-    Running->Replace(std::make_unique<TLineFileTraffic>(*load.File, DrawLinesOnMap(load.Map, *load.File), load.Map,
-                                                        QString::fromStdString(load.Path)));
-}
-
-void TForm1::OpenFile(const QString& path)
-{
-    Opener->Open(path);
-}
-
-void TForm1::ShowCityLine()
-{
-    Running->Replace(CityLine());
-    GuardHandler([this] { FormCreate(); });
 }
 
 void TForm1::SetSpeed(int ticksPerEvent)
@@ -424,13 +303,17 @@ void TForm1::SetMuted(bool muted)
 
 void TForm1::TrafficReplaced()
 {
-    const TTrafficModel& model = Running->Model();
-    SetText(Edit1, model.Distance());
-    Timer1.SetInterval(model.TickInterval());
-    SetText(Edit2, IntToText(model.TickInterval()));
-    ShowReadouts(model.Readouts());
     Damage.clear();
+    // A map being edited has no trains: nothing ticks until trains run again.
+    const TTrafficModel* trains = Running->Trains();
+    if (trains) {
+        SetText(Edit1, trains->Distance());
+        Timer1.SetInterval(trains->TickInterval());
+        SetText(Edit2, IntToText(trains->TickInterval()));
+        ShowReadouts(trains->Readouts());
+    }
     FitWindowToMap({});
+    Timer1.SetHeld(!trains);
     Timer1.SetEnabled(true);
     RefreshTitle();
 }
@@ -448,7 +331,7 @@ void TForm1::FitWindowToMap(QSize wanted)
     FrameGuessed = !isVisible();
     const QSize room = screen()->availableGeometry().size() - frame;
     const bool small = mapSize.width() <= PaintBoxWidth && mapSize.height() <= PaintBoxHeight;
-    Layout->SetMap(mapSize, small && Chart->isHidden() ? 1 : Layout->FitScale(mapSize, room));
+    Layout->SetMap(mapSize, small && !Layout->BelowShown() ? 1 : Layout->FitScale(mapSize, room));
     if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
         const QSize before = size();
         resize(wanted.boundedTo(room).expandedTo(Layout->BaseSize()));

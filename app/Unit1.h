@@ -7,7 +7,6 @@
 #include "app/sound/SystemSound.h"
 #include "app/Timer.h"
 #include "display/MapFrame.h"
-#include "linefile/LineFileReader.h"
 
 #include <QRegion>
 #include <QWidget>
@@ -23,21 +22,17 @@ class QPushButton;
 
 namespace Mivel {
 
-class TEditPanel;
 class TFillLayout;
-class TFollowedTrain;
-class TLineEditor;
 class TPaintBox;
-class TLineFileOpener;
 class TPlaybackSpeed;
-class TTimeDistanceChart;
 class TTraffic;
 class TTrafficModel;
-class TWindowKeys;
+class TWindowFeatures;
 class TWindowSight;
 
 // The main window: the map with its trains, the read-out panel and the
-// buttons. Closing it ends the program.
+// buttons. Closing it ends the program. What it does beyond them is made
+// and wired by TWindowFeatures.
 class TForm1 : public QWidget {
     Q_OBJECT
 
@@ -54,26 +49,27 @@ public:
     void Button3Click();
     void BitBtn1Click();
 
-    // A line file's lines over its map in place of what runs, or the city
-    // line again: the counter starts again from 0, the speed stays, and a
-    // pause ends.
-    void ShowLineFile(const TLineFileLoad& load);
-    void ShowCityLine();
-    // A line file or a feed, as Ctrl+O opens it once chosen.
-    void OpenFile(const QString& path);
-
     // What runs, the city line or a line file, for whatever shows it or
     // acts on it.
     TTraffic& Traffic() const { return *Running; }
     // How the map is scaled on screen.
     const TMapView& View() const { return MapView; }
-    // Drawing and saving line files.
-    TLineEditor& Editor() const { return *LineEditor; }
+    // What the window does beyond its buttons: opening, editing, the keys…
+    TWindowFeatures& Features() const { return *Wiring; }
     // How it starts, as the command line asks.
     void SetSpeed(int ticksPerEvent);
     void SetSoundPlayer(std::unique_ptr<TBellPlayer> player);
     void SetMuted(bool muted);
     bool Muted() const { return Sound.Muted(); }
+
+    // For the features: the title, when the speed, a pause, the sound or
+    // the file shown changed; and the window's size, when the chart shows.
+    void RefreshTitle();
+    // Lays the map out at a scale that leaves room on the screen for the
+    // column and the chart when shown, and sizes the window to `wanted`:
+    // at least the base size, and no more than the screen unless the base
+    // size is.
+    void FitWindowToMap(QSize wanted);
 
     TPaintBox* PaintBox1 = nullptr;  // the map
     QPushButton* BitBtn1 = nullptr;  // "QUITTER"
@@ -103,19 +99,10 @@ private:
     void ShowReadouts(const TReadouts& readouts);
     // Brings the screen up to the ticks nobody saw.
     void CatchUpScreen();
-    void RefreshTitle();
     // Draws the frame at the scale the map is now shown at.
     void FitFrameToView();
     // Everything that follows from another map and trains.
     void TrafficReplaced();
-    // Lays the map out at a scale that leaves room on the screen for the
-    // column and the chart when shown, and sizes the window to `wanted`:
-    // at least the base size, and no more than the screen unless the base
-    // size is.
-    void FitWindowToMap(QSize wanted);
-    void ConnectKeys(TWindowKeys* keys);
-    // The panel column, the keys and the focus for editing, or for running.
-    void EditingChanged(bool editing);
 
     // A city line as the window runs it: its map from MapPath, its beeps
     // through the window's.
@@ -126,17 +113,11 @@ private:
     TTraffic* Running = nullptr;  // what runs: the city line or a line file
     TPlaybackSpeed* Speed = nullptr;  // ticks per timer event
     TMapView MapView;
-    TFollowedTrain* Follow = nullptr;  // the train the user follows
-    TWindowSight* Sight = nullptr;     // whether anybody can see the window
-    TLineEditor* LineEditor = nullptr;
-    TEditPanel* EditPanel = nullptr;  // the column while editing, in place of the read-outs
+    TWindowSight* Sight = nullptr;  // whether anybody can see the window
     TScreen Screen;
     TFillLayout* Layout = nullptr;
     TEventBeeps Beeps;
-    TLineFileOpener* Opener = nullptr;
-    TWindowKeys* Keys = nullptr;
-    QWidget* FocusBeforeEditing = nullptr;
-    TTimeDistanceChart* Chart = nullptr;
+    TWindowFeatures* Wiring = nullptr;
     std::vector<QRect> Damage;  // this event's rectangles, not yet marked for painting
     bool ScreenBehind = false;  // ticks ran while nobody saw the window
     bool FrameGuessed = false;  // the window was fitted before it was shown

@@ -3,15 +3,17 @@
 #include "app/editor/LineEditor.h"
 #include "app/FirstPaint.h"
 #include "app/PaintBox.h"
+#include "app/running/RunSource.h"
 #include "app/screenshots/Screenshots.h"
-#include "session/OffscreenRuntimeFolder.h"
 #include "app/sound/CanberraBell.h"
 #include "app/Unit1.h"
 #include "app/Unit2.h"
 #include "app/WaylandSplash.h"
+#include "app/WindowFeatures.h"
 #include "language/Translations.h"
 #include "linefile/LineFileMessages.h"
 #include "linefile/LineFileReader.h"
+#include "session/OffscreenRuntimeFolder.h"
 #include "Version.h"
 
 #include <QCoreApplication>
@@ -93,16 +95,17 @@ int main(int argc, char** argv)
     // Wayland desktops find the program's name and icon by this.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(MivelAppId));
     TForm1 form1;
+    TWindowFeatures& features = form1.Features();
     if (lineFile && !options.EditFile.isEmpty())
-        form1.Editor().Open(*lineFile);
+        features.Editor().Open(*lineFile);
     else if (lineFile)
-        form1.ShowLineFile(*lineFile);
+        features.Run(TRunSource::LineFile(*lineFile));
     else if (newPicture)
-        form1.Editor().NewOver(options.NewPicture, std::move(newPicture->Picture));
+        features.Editor().NewOver(options.NewPicture, std::move(newPicture->Picture));
     // Once the window stands, so that the feed's dialog, or why the feed is
     // refused, comes over it while the city line runs.
     if (!options.Feed.isEmpty())
-        QTimer::singleShot(0, &form1, [&form1, &options] { form1.OpenFile(options.Feed); });
+        QTimer::singleShot(0, &form1, [&features, &options] { features.Open(options.Feed); });
     form1.SetSpeed(commandLine.Options.Speed);
     form1.SetSoundPlayer(std::make_unique<TCanberraBell>());
     form1.SetMuted(commandLine.Options.Mute);

@@ -180,7 +180,13 @@ QString TLineFileTraffic::MapDescription() const
 
 TLineFileSource TLineFileTraffic::AsLineFile() const
 {
-    return {File, Picture, Path, Path.isEmpty()};
+    return {File, Picture, Path, Unsaved()};
+}
+
+void TLineFileTraffic::SavedAs(const QString& path, const std::string& mapPath)
+{
+    Path = path;
+    File.MapPath = mapPath;
 }
 
 }  // namespace Mivel

@@ -34,6 +34,8 @@ public:
     QString Name() const override;
     QString MapDescription() const override;
     TLineFileSource AsLineFile() const override;
+    bool Unsaved() const override { return Path.isEmpty(); }
+    void SavedAs(const QString& path, const std::string& mapPath) override;
 
 protected:
     void Move() override;
@@ -47,9 +49,9 @@ private:
     // The line and index in it of train `number`.
     std::pair<std::size_t, std::size_t> Locate(int number) const;
 
-    const TLineFile File;
+    TLineFile File;
     const QImage Picture;
-    const QString Path;
+    QString Path;
     TLineFileSimulation Sim;
 };
 

@@ -5,14 +5,16 @@
 namespace Mivel {
 
 TTraffic::TTraffic(std::unique_ptr<TTrafficModel> model, QObject* parent)
-    : QObject(parent), Current(std::move(model))
+    : QObject(parent), CurrentTrains(model.get()), Current(std::move(model))
 {
 }
 
 void TTraffic::Advance(int ticks, const TScreen& screen)
 {
+    if (!CurrentTrains)
+        return;
     for (int i = 0; i < ticks; ++i) {
-        Current->Tick(screen);
+        CurrentTrains->Tick(screen);
         emit TickRun();
     }
     emit Ticked();
@@ -20,22 +22,38 @@ void TTraffic::Advance(int ticks, const TScreen& screen)
 
 void TTraffic::AdvanceUnseen(int ticks)
 {
+    if (!CurrentTrains)
+        return;
     for (int i = 0; i < ticks; ++i) {
-        Current->TickUnseen();
+        CurrentTrains->TickUnseen();
         emit TickRun();
     }
 }
 
 void TTraffic::CatchUp()
 {
-    Current->CatchUp();
+    if (!CurrentTrains)
+        return;
+    CurrentTrains->CatchUp();
     emit Ticked();
 }
 
 void TTraffic::Replace(std::unique_ptr<TTrafficModel> model)
 {
+    TTrafficModel* const trains = model.get();
+    Put(std::move(model), trains);
+}
+
+void TTraffic::ShowMap(std::unique_ptr<TMapModel> map)
+{
+    Put(std::move(map), nullptr);
+}
+
+void TTraffic::Put(std::unique_ptr<TMapModel> model, TTrafficModel* trains)
+{
     emit AboutToReplace();
     Current = std::move(model);
+    CurrentTrains = trains;
     emit Replaced();
 }
 

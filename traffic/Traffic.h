@@ -1,5 +1,6 @@
 #pragma once
 
+#include "traffic/MapModel.h"
 #include "traffic/TrafficModel.h"
 
 #include <QObject>
@@ -8,20 +9,23 @@
 
 namespace Mivel {
 
-// What runs in the main window, for everything that shows it or acts on
-// it: the model running now, and signals when its trains have moved and
-// when another model takes its place: first that it is about to, while the
-// old model still answers, so that whatever keeps one of its train numbers
-// drops it before anything can ask the new model for it; then that it has.
+// What is shown in the main window, for everything that shows it or acts on
+// it: the model shown now, the trains that run on it unless it is a map
+// being edited, and signals when its trains have moved and when another
+// model takes its place: first that it is about to, while the old model
+// still answers, so that whatever keeps one of its train numbers drops it
+// before anything can ask the new model for it; then that it has.
 class TTraffic : public QObject {
     Q_OBJECT
 
 public:
     TTraffic(std::unique_ptr<TTrafficModel> model, QObject* parent);
 
-    TTrafficModel& Model() const { return *Current; }
+    TMapModel& Model() const { return *Current; }
+    // The trains on the map shown; none while a map is edited.
+    TTrafficModel* Trains() const { return CurrentTrains; }
 
-    // Runs `ticks` ticks of the model, then tells they have run.
+    // Runs `ticks` ticks of the trains, then tells they have run.
     void Advance(int ticks, const TScreen& screen);
     // Runs `ticks` ticks that nobody sees: the trains move, the frame waits.
     void AdvanceUnseen(int ticks);
@@ -29,6 +33,8 @@ public:
     void CatchUp();
     // Another map and trains in place of these.
     void Replace(std::unique_ptr<TTrafficModel> model);
+    // A map without trains in place of what runs, to edit it: nothing ticks.
+    void ShowMap(std::unique_ptr<TMapModel> map);
 
 signals:
     // After every tick, seen or not, for what must follow each one (the
@@ -39,7 +45,10 @@ signals:
     void Replaced();
 
 private:
-    std::unique_ptr<TTrafficModel> Current;
+    void Put(std::unique_ptr<TMapModel> model, TTrafficModel* trains);
+
+    TTrafficModel* CurrentTrains = nullptr;  // Current, when it runs trains
+    std::unique_ptr<TMapModel> Current;
 };
 
 }  // namespace Mivel

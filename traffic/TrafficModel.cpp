@@ -23,19 +23,6 @@ void TTrafficModel::CatchUp()
     CatchUpFrame(Drawn);
 }
 
-void TTrafficModel::SetFrameScale(double scale)
-{
-    const double before = Drawn.FrameScale;
-    ScaleFrame(Drawn, scale);
-    if (Drawn.FrameScale != before)
-        FrameRescaled();
-}
-
-void TTrafficModel::ReleaseFrame()
-{
-    ReleaseBitmaps(Drawn);
-}
-
 std::vector<int> TTrafficModel::TrainsAt(int x, int y) const
 {
     return TrainsDrawnAt(Drawn, x, y);

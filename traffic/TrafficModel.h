@@ -3,11 +3,9 @@
 #include "display/MapFrame.h"
 #include "display/Readouts.h"
 #include "display/Rect.h"
-#include "line/LineFile.h"
+#include "traffic/MapModel.h"
 
 #include <QColor>
-#include <QImage>
-#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -33,42 +31,14 @@ struct TTrainView {
     int LineIndex = 0;
 };
 
-// A line as charts and lists show it. Distances run along the path from its
-// first vertex, in map pixels, as a train's card counts them.
-struct TLineView {
-    QString Name;      // empty on the city line
-    QString Code;      // "A"; empty on the city line
-    QColor Colour;
-    double Length = 0;
-    bool Loop = false;
-    struct TStop {
-        double Along = 0;
-        QString Name;
-    };
-    std::vector<TStop> Stations;  // in path order; none on the city line
-    int FirstTrain = 1;           // its trains are numbered FirstTrain to FirstTrain + Trains - 1
-    int Trains = 0;
-};
-
-// What runs, as a line file to edit or to save: its lines, its map's picture
-// without them, and the file it was read from, empty when none.
-struct TLineFileSource {
-    TLineFile File;
-    QImage Picture;
-    QString Path;
-    bool Unsaved = false;  // held by no file, as a network imported
-};
-
 // What runs in the window and in the trace tool: the trains over their map,
 // the tick that moves them and draws them into the one frame every model
 // shares, "Sens", and the panel's texts. The city line and a line file both
 // answer it. Trains are numbered from 1 across all lines; asking about a
 // number the model has no train for gives an empty answer, never another
 // train's.
-class TTrafficModel {
+class TTrafficModel : public TMapModel {
 public:
-    virtual ~TTrafficModel() = default;
-
     // One tick: the trains move and are drawn into the frame, whose changed
     // rectangles go to `screen`, then the panel's texts.
     void Tick(const TScreen& screen);
@@ -77,16 +47,6 @@ public:
     void TickUnseen();
     void CatchUp();
     virtual void Reverse() = 0;
-
-    // The map with the trains at the frame's scale; null without a map, and
-    // once released.
-    const QImage& Frame() const { return Drawn.FrameBitmap; }
-    void SetFrameScale(double scale);
-    // Later ticks and paints find no bitmap and draw nothing.
-    void ReleaseFrame();
-    virtual QSize MapSize() const = 0;
-    // Why the model runs without a map; empty when it has one.
-    const std::string& MapError() const { return MissingMap; }
 
     virtual int TrainCount() const = 0;
     virtual std::vector<int> RunningTrains() const = 0;
@@ -101,19 +61,14 @@ public:
     QString Summary(int number) const;
     QStringList Card(int number, int speed) const;
 
-    virtual int LineCount() const = 0;
-    virtual TLineView Line(int index) const = 0;  // index from 0, in file order
-    virtual std::uint64_t Ticks() const = 0;      // run since the start
+    virtual std::uint64_t Ticks() const = 0;  // run since the start
 
     virtual TReadouts Readouts() const = 0;
     virtual std::string Distance() const = 0;  // the panel's length of the line
     virtual int TickInterval() const = 0;      // milliseconds
-    virtual QString Name() const = 0;          // for the title; empty for the city line
-    virtual QString MapDescription() const = 0;
-    virtual TLineFileSource AsLineFile() const = 0;
 
 protected:
-    explicit TTrafficModel(TMapFrame frame) : Drawn(std::move(frame)) {}
+    explicit TTrafficModel(TMapFrame frame) : TMapModel(std::move(frame)) {}
 
     // The simulation's tick, without drawing.
     virtual void Move() = 0;
@@ -124,14 +79,8 @@ protected:
     virtual std::optional<double> TrainAlong(int number) const = 0;
     virtual QString TrainSummary(int number) const = 0;
     virtual QStringList TrainCard(int number, int speed) const = 0;
-    // After the frame was drawn afresh at another scale: a model that draws
-    // more than trains on it draws that again here.
-    virtual void FrameRescaled() {}
 
     bool HasTrain(int number) const { return number >= 1 && number <= TrainCount(); }
-
-    TMapFrame Drawn;
-    std::string MissingMap;
 
 private:
     std::vector<TTrainMark> Marks;  // kept from tick to tick, to spare allocations

@@ -1580,6 +1580,11 @@ Code de sortie : 0 en cas de succès, 1 quand un fichier ne peut pas être écr
         <source>the map picture could not be copied to %1: %2</source>
         <translation>l’image de la carte n’a pas pu être copiée vers %1 : %2</translation>
     </message>
+<message>
+        <location line="+19" />
+        <source>the map picture could not be written to %1: %2</source>
+        <translation>l’image de la carte n’a pas pu être écrite dans %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>ProblemBox</name>
@@ -1997,6 +2002,29 @@ Code de sortie : 0 en cas de succès, 1 quand un fichier ne peut pas être écr
         <location filename="../app/editor/UnfinishedLineText.cpp" line="+18" />
         <source>Line %1 needs at least two vertices: click the map to add them.</source>
         <translation>La ligne %1 a besoin d’au moins deux sommets : cliquez sur la carte pour les ajouter.</translation>
+    </message>
+</context>
+<context>
+    <name>Mivel::TWindowFeatures</name>
+    <message>
+        <location filename="../app/WindowFeatures.cpp" line="+134" />
+        <source>Reverse every train (S)</source>
+        <translation>Inverser le sens de toutes les rames (S)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Resume the animation (P)</source>
+        <translation>Reprendre l’animation (P)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Pause the animation (P)</source>
+        <translation>Mettre l’animation en pause (P)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Quit (Ctrl+Q)</source>
+        <translation>Quitter (Ctrl+Q)</translation>
     </message>
 </context>
 </TS>

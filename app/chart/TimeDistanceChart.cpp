@@ -84,7 +84,7 @@ double TTimeDistanceChart::SpanSeconds() const
 
 double TTimeDistanceChart::TicksPerSecond() const
 {
-    return 1000.0 / Traffic.Model().TickInterval();
+    return 1000.0 / Traffic.Trains()->TickInterval();
 }
 
 int TTimeDistanceChart::ImageWidth() const
@@ -94,7 +94,11 @@ int TTimeDistanceChart::ImageWidth() const
 
 void TTimeDistanceChart::Restart()
 {
-    const TTrafficModel& model = Traffic.Model();
+    // A map being edited has no trains to chart: the chart, put aside
+    // meanwhile, starts again with the trains that run after it.
+    if (!Traffic.Trains())
+        return;
+    const TTrafficModel& model = *Traffic.Trains();
     Samples = std::make_unique<TChartRecorder>(model);
     Line = 0;
     NextForget = 0;
@@ -115,6 +119,8 @@ void TTimeDistanceChart::Restart()
 
 void TTimeDistanceChart::Respan()
 {
+    if (!Traffic.Trains())
+        return;
     SpannedSize = size();
     SpannedRatio = devicePixelRatioF();
     const double ratio = SpannedRatio;
@@ -127,21 +133,21 @@ void TTimeDistanceChart::Respan()
 
 void TTimeDistanceChart::Redraw()
 {
-    if (!isVisible()) {
+    if (!isVisible() || !Traffic.Trains()) {
         Stale = true;
         return;
     }
     const double ratio = devicePixelRatioF();
     const QSize size(ImageWidth(), static_cast<int>(std::lround(height() * ratio)));
     Picture.Redraw(size, ratio, TicksPerSecond(), {Samples->Line(Line), Samples->Samples(Line), FollowedHere()},
-                   Traffic.Model().Ticks());
+                   Traffic.Trains()->Ticks());
     Stale = false;
     update();
 }
 
 void TTimeDistanceChart::TickRun()
 {
-    const TTrafficModel& model = Traffic.Model();
+    const TTrafficModel& model = *Traffic.Trains();
     Samples->Observe(model);
     // Now and then, whatever has left the span goes, seen or not.
     const std::uint64_t tick = model.Ticks();
@@ -164,7 +170,7 @@ void TTimeDistanceChart::Ticked()
         Redraw();
     } else {
         const TChartImage::TChange change =
-            Picture.Advance({Samples->Line(Line), Samples->Samples(Line), FollowedHere()}, Traffic.Model().Ticks());
+            Picture.Advance({Samples->Line(Line), Samples->Samples(Line), FollowedHere()}, Traffic.Trains()->Ticks());
         const double ratio = Picture.Geometry().Scale;
         const auto onScreen = [ratio](const QRect& r) {
             return QRectF(r.x() / ratio, r.y() / ratio, r.width() / ratio, r.height() / ratio).toAlignedRect();
@@ -186,7 +192,7 @@ void TTimeDistanceChart::Ticked()
 void TTimeDistanceChart::FollowChanged()
 {
     const int number = Follow.Selection.Selected();
-    const int line = number ? Traffic.Model().Train(number).LineIndex : Line;
+    const int line = number ? Traffic.Trains()->Train(number).LineIndex : Line;
     if (line != Line && line < Samples->LineCount())
         ShowLine(line);
     else
@@ -211,9 +217,11 @@ void TTimeDistanceChart::ShowLine(int index)
 
 void TTimeDistanceChart::Describe()
 {
+    if (!Traffic.Trains())
+        return;
     const int first = Samples->TrainNumber(Line, 0);
     const int last = first + Samples->Line(Line).Trains;
-    const std::vector<int> running = Traffic.Model().RunningTrains();
+    const std::vector<int> running = Traffic.Trains()->RunningTrains();
     const auto here = static_cast<int>(
         std::count_if(running.begin(), running.end(), [&](int n) { return n >= first && n < last; }));
     const double seconds = SpanSeconds();
@@ -248,7 +256,7 @@ void TTimeDistanceChart::ShowToolTip(QPoint at, QPoint globalAt)
 {
     const TChartGeometry& geometry = Picture.Geometry();
     const std::vector<TChartHit> hits =
-        Stale ? std::vector<TChartHit>{}
+        Stale || !Traffic.Trains() ? std::vector<TChartHit>{}
               : TracesAt(geometry, Samples->Samples(Line), QPointF(at) * geometry.Scale, Reach * geometry.Scale);
     if (hits.empty()) {
         // As a paragraph, which a tooltip wraps, where a plain line would
@@ -258,7 +266,7 @@ void TTimeDistanceChart::ShowToolTip(QPoint at, QPoint globalAt)
         QToolTip::showText(globalAt, QStringLiteral("<p>%1</p>").arg(help.toHtmlEscaped()), this);
         return;
     }
-    const TTrafficModel& model = Traffic.Model();
+    const TTrafficModel& model = *Traffic.Trains();
     QStringList lines;
     for (const TChartHit& hit : hits)
         lines.append(tr("%1 at %2, %3 along the line")
@@ -274,7 +282,7 @@ void TTimeDistanceChart::mousePressEvent(QMouseEvent* event)
         return;
     }
     // As on the map: a train is followed only where trains are drawn.
-    if (Traffic.Model().Frame().isNull())
+    if (!Traffic.Trains() || Traffic.Model().Frame().isNull())
         return;
     const TChartGeometry& geometry = Picture.Geometry();
     std::vector<int> numbers;

@@ -2,16 +2,15 @@
 
 #include "app/Application.h"
 #include "app/editor/EditPanel.h"
-#include "app/editor/EditTraffic.h"
+#include "app/editor/EditedMap.h"
 #include "app/editor/EditorKeys.h"
 #include "app/editor/MapEditing.h"
 #include "app/editor/PictureBeside.h"
 #include "app/editor/UnfinishedLineText.h"
 #include "app/layout/MapView.h"
-#include "display/LineMap.h"
+#include "app/running/RunSource.h"
 #include "edit/FileEdits.h"
 #include "linefile/LineFileMessages.h"
-#include "traffic/LineFileTraffic.h"
 #include "traffic/Traffic.h"
 
 #include <QApplication>
@@ -111,7 +110,12 @@ TMapEditing* TLineEditor::OnMap() const
 
 bool TLineEditor::Modified() const
 {
-    return Document && Document->Modified() && !Discarded;
+    return !Discarded && (Document ? Document->Modified() : Traffic.Model().Unsaved());
+}
+
+bool TLineEditor::MarksUnsaved() const
+{
+    return Document || Traffic.Model().Unsaved();
 }
 
 bool TLineEditor::eventFilter(QObject* watched, QEvent* event)
@@ -130,8 +134,15 @@ bool TLineEditor::eventFilter(QObject* watched, QEvent* event)
 
 void TLineEditor::Replaced()
 {
-    const TTrafficModel* now = &Traffic.Model();
-    if (now == EditModel || now == Ran || !Document)
+    const TMapModel* now = &Traffic.Model();
+    if (Handing) {
+        Ran = now;
+        return;
+    }
+    if (now == EditModel || now == Ran)
+        return;
+    Discarded = false;
+    if (!Document)
         return;
     // Something else runs: the document, and its history, go.
     const bool wasEditing = Editing();
@@ -181,10 +192,10 @@ void TLineEditor::Begin(std::unique_ptr<TEditDocument> document)
     StopInput();
     Document = std::move(document);
     Discarded = false;
-    auto model = std::make_unique<TEditTraffic>(*Document, View);
+    auto model = std::make_unique<TEditedMap>(*Document, View);
     EditModel = model.get();
     Ran = nullptr;
-    Traffic.Replace(std::move(model));
+    Traffic.ShowMap(std::move(model));
 
     MapInput = new TMapEditing(*Document, View, Map);
     if (!Panel)
@@ -233,35 +244,15 @@ bool TLineEditor::Leave()
         return true;
     if (TellUnfinished(tr("The lines cannot run until each has enough vertices.")))
         return false;
-    const TLineFile& file = Document->File();
-    auto model = std::make_unique<TLineFileTraffic>(file, DrawLinesOnMap(Document->Picture(), file),
-                                                    Document->Picture(), Document->Path());
-    Ran = model.get();
     StopInput();
-    Traffic.Replace(std::move(model));
+    Ran = nullptr;
+    Handing = true;
+    emit RunEdited(TRunSource::Edited(Document->File(), Document->Picture(), Document->Path()));
+    Handing = false;
     EditModel = nullptr;
     emit EditingChanged(false);
     emit DocumentChanged();
     return true;
-}
-
-void TLineEditor::RunUnsaved(TLineFile file, QImage picture)
-{
-    const bool wasEditing = Editing();
-    StopInput();
-    // What ran goes once the new lines run in its place.
-    const std::unique_ptr<TEditDocument> before = std::move(Document);
-    Document = std::make_unique<TEditDocument>(std::move(file), std::move(picture), QString(), true);
-    Discarded = false;
-    const TLineFile& lines = Document->File();
-    auto model = std::make_unique<TLineFileTraffic>(lines, DrawLinesOnMap(Document->Picture(), lines),
-                                                    Document->Picture());
-    Ran = model.get();
-    EditModel = nullptr;
-    Traffic.Replace(std::move(model));
-    if (wasEditing)
-        emit EditingChanged(false);
-    emit DocumentChanged();
 }
 
 void TLineEditor::ChooseNew()
@@ -320,7 +311,11 @@ QString TLineEditor::SuggestedPath(const TEditDocument& document) const
 
 bool TLineEditor::SaveDocument(TEditDocument& document, const QString& path)
 {
-    const TPictureBeside map = PictureBeside(QString::fromStdString(document.File().MapPath), path);
+    // A map that no file holds yet, as a network's, is written beside it.
+    const QString mapPath = QString::fromStdString(document.File().MapPath);
+    const TPictureBeside map = mapPath.isEmpty() && document.Path().isEmpty() && !document.Picture().isNull()
+                                   ? WritePictureBeside(document.Picture(), path)
+                                   : PictureBeside(mapPath, path);
     QString error = map.Error;
     if (error.isEmpty())
         error = document.SaveAs(path, map.Path.toStdString());
@@ -361,17 +356,22 @@ bool TLineEditor::SaveAs()
     if (!copy && TellUnfinished(tr("The line file cannot be saved until each line has enough vertices.")))
         return false;
     const QString path = AskSavePath(SuggestedPath(saved));
-    if (path.isEmpty())
+    if (path.isEmpty() || !SaveDocument(saved, QFileInfo(path).absoluteFilePath()))
         return false;
-    return SaveDocument(saved, QFileInfo(path).absoluteFilePath());
+    if (copy) {
+        Traffic.Model().SavedAs(saved.Path(), saved.File().MapPath);
+        emit DocumentChanged();
+    }
+    return true;
 }
 
 bool TLineEditor::MayDiscard()
 {
     if (!Modified())
         return true;
-    const QString file = Document->Path().isEmpty() ? QString::fromStdString(Document->File().Name)
-                                                    : QFileInfo(Document->Path()).fileName();
+    const QString file = !Document                  ? Traffic.Model().Name()
+                         : Document->Path().isEmpty() ? QString::fromStdString(Document->File().Name)
+                                                      : QFileInfo(Document->Path()).fileName();
     switch (AskDiscard(file)) {
     case QMessageBox::Save:
         return Save();

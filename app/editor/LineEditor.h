@@ -17,17 +17,19 @@ class QWidget;
 namespace Mivel {
 
 class TEditPanel;
-class TEditTraffic;
+class TEditedMap;
 class TMapEditing;
+class TMapModel;
 class TTraffic;
-class TTrafficModel;
 struct TMapView;
+struct TRunSource;
 
 // The line editor: what is edited, the going in and out of edit mode, and
-// saving. While editing, what runs is the map being edited, the map takes
-// the mouse and the keys, and the panel shows the file. Leaving runs the
-// edited lines from tick 0 as a line file, and the history and the unsaved
-// mark stay with what runs, for editing again, until something else runs.
+// saving. While editing, what is shown is the map being edited, with no
+// trains, the map takes the mouse and the keys, and the panel shows the
+// file. Leaving runs the edited lines from tick 0 as a line file, and the
+// history and the unsaved mark stay with what runs, for editing again,
+// until something else runs.
 class TLineEditor : public QObject {
     Q_OBJECT
 
@@ -39,9 +41,11 @@ public:
     ~TLineEditor() override;
 
     bool Editing() const { return EditModel != nullptr; }
-    // Whether what runs or is edited is the document edited: the title then
-    // carries its unsaved mark.
+    // Whether what runs or is edited is the document edited.
     bool HasDocument() const { return Document != nullptr; }
+    // Whether the title carries the unsaved mark: for the document, or for
+    // lines that no file holds yet.
+    bool MarksUnsaved() const;
     // Whether anything would be lost by replacing what runs.
     bool Modified() const;
     TEditDocument* Edited() const { return Document.get(); }
@@ -61,13 +65,10 @@ public:
     bool NewOver(const QString& path, QImage picture);
     // Edits a line file read without problems.
     void Open(const TLineFileLoad& load);
-    // Runs lines held by no file yet, an imported network say, in place of
-    // what runs: the title marks them unsaved until Ctrl+Shift+S saves them,
-    // and Ctrl+E edits them. `picture` is the map without the lines.
-    void RunUnsaved(TLineFile file, QImage picture);
     // Ctrl+S while editing: where the file was saved, or under a name asked
     // for. Ctrl+Shift+S: what runs or is edited, under a name asked for,
-    // with its map picture beside it.
+    // with its map picture beside it; lines that no file held are held by
+    // that one from then on.
     bool Save();
     bool SaveAs();
     // Before what runs is replaced or the window closes: asks to save,
@@ -83,6 +84,8 @@ public:
 
 signals:
     void EditingChanged(bool editing);
+    // Leaving edit mode: the edited lines to run.
+    void RunEdited(const TRunSource& source);
     // The file's name or its unsaved mark may have changed.
     void DocumentChanged();
 
@@ -110,8 +113,9 @@ private:
     TEditPanel* Panel = nullptr;
     std::unique_ptr<TEditDocument> Document;
     QPointer<TMapEditing> MapInput;
-    TEditTraffic* EditModel = nullptr;         // what runs while editing
-    const TTrafficModel* Ran = nullptr;        // what runs the document once left
+    TEditedMap* EditModel = nullptr;           // what is shown while editing
+    const TMapModel* Ran = nullptr;            // what runs the document once left
+    bool Handing = false;                      // the document is being handed to run
     bool Discarded = false;                    // the user chose to lose the changes
     QString Folder;                            // where the dialogs open
 };

@@ -1,7 +1,7 @@
 #include "app/editor/MapEditing.h"
 
 #include "app/Application.h"
-#include "app/editor/EditTraffic.h"
+#include "app/editor/EditedMap.h"
 #include "app/editor/StationNameEdit.h"
 #include "app/layout/MapView.h"
 #include "edit/EditGeometry.h"
@@ -84,7 +84,7 @@ TMapPoint TMapEditing::MapPointAt(QPoint box) const
 
 double TMapEditing::Reach() const
 {
-    return TEditTraffic::Reach / View.WindowScale;
+    return TEditedMap::Reach / View.WindowScale;
 }
 
 const TFileLine& TMapEditing::SelectedLine() const
@@ -296,7 +296,7 @@ void TMapEditing::NameStation()
     box->resize(std::min(160, Map->width()), box->sizeHint().height());
     // Beside the vertex, and wholly on the map box.
     const QPoint vertex = BoxPointOf(selection.Vertex);
-    const int gap = TEditTraffic::HandleSide;
+    const int gap = TEditedMap::HandleSide;
     box->move(std::clamp(vertex.x() + gap, 0, std::max(0, Map->width() - box->width())),
               std::clamp(vertex.y() - box->height() / 2, 0, std::max(0, Map->height() - box->height())));
     connect(box, &TStationNameEdit::Kept, this, [this, selection, existing](const QString& name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 
 namespace Mivel {
@@ -14,5 +15,9 @@ struct TPictureBeside {
     QString Error;  // why it could not be put there; empty when it was
 };
 TPictureBeside PictureBeside(const QString& mapPath, const QString& filePath);
+// A map that no file holds, a network's imported say, written as a PNG
+// beside the line file to be saved at `filePath`, under the file's name, or
+// a name made free for it.
+TPictureBeside WritePictureBeside(const QImage& picture, const QString& filePath);
 
 }  // namespace Mivel

@@ -2,7 +2,7 @@
 
 #include "app/feed/FeedDialog.h"
 #include "app/feed/FeedWork.h"
-#include "app/linefile/ProblemBox.h"
+#include "app/opening/ProblemBox.h"
 #include "display/ScaleMapPicture.h"
 #include "gtfs/FeedImport.h"
 #include "gtfs/FeedMessages.h"

@@ -50,11 +50,12 @@ bool TFollowedTrain::eventFilter(QObject* watched, QEvent* event)
     const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
     if (watched != Map || (!press && type != QEvent::Move && type != QEvent::Resize))
         return false;
-    if (press && !Traffic.Model().Frame().isNull()) {
+    const TTrafficModel* trains = Traffic.Trains();
+    if (press && trains && !trains->Frame().isNull()) {
         const auto* click = static_cast<QMouseEvent*>(event);
         if (click->button() == Qt::LeftButton) {
             const QPoint at = View.MapPointAt(click->position().toPoint());
-            Selection.ClickAmong(Traffic.Model().TrainsAt(at.x(), at.y()));
+            Selection.ClickAmong(trains->TrainsAt(at.x(), at.y()));
             return true;
         }
     }
@@ -66,17 +67,19 @@ bool TFollowedTrain::eventFilter(QObject* watched, QEvent* event)
 void TFollowedTrain::SelectNext()
 {
     if (MapToFollowOn())
-        Selection.Next(Traffic.Model().RunningTrains());
+        Selection.Next(Traffic.Trains()->RunningTrains());
 }
 
 void TFollowedTrain::SelectPrevious()
 {
     if (MapToFollowOn())
-        Selection.Previous(Traffic.Model().RunningTrains());
+        Selection.Previous(Traffic.Trains()->RunningTrains());
 }
 
 bool TFollowedTrain::MapToFollowOn()
 {
+    if (!Traffic.Trains())
+        return false;
     if (!Traffic.Model().Frame().isNull())
         return true;
     TNotice::Post(Map, tr("No train can be followed without the map."));
@@ -87,16 +90,16 @@ void TFollowedTrain::Selected()
 {
     Refresh();
     if (const int number = Selection.Selected())
-        TNotice::Post(Map, tr("%1 selected").arg(Traffic.Model().Train(number).Name));
+        TNotice::Post(Map, tr("%1 selected").arg(Traffic.Trains()->Train(number).Name));
     emit SelectionChanged();
 }
 
 void TFollowedTrain::Refresh()
 {
     // Nothing is drawn of the trains without a map, so nothing marks them.
-    const TTrafficModel& model = Traffic.Model();
-    const int number = model.Frame().isNull() ? 0 : Selection.Selected();
-    const TTrainView train = number ? model.Train(number) : TTrainView{};
+    const TTrafficModel* model = Traffic.Trains();
+    const int number = !model || model->Frame().isNull() ? 0 : Selection.Selected();
+    const TTrainView train = number ? model->Train(number) : TTrainView{};
     const TRect ring = number ? SelectionRingBox(train.Dot) : TRect{};
     if (ring != RingShown) {
         ShowOnMap(RingShown);
@@ -108,7 +111,7 @@ void TFollowedTrain::Refresh()
         Card->hide();
         return;
     }
-    const QString text = model.Card(number, Speed.TicksPerEvent()).join(QLatin1Char('\n'));
+    const QString text = model->Card(number, Speed.TicksPerEvent()).join(QLatin1Char('\n'));
     if (Card->text() != text) {
         Card->setText(text);
         Card->adjustSize();
@@ -139,14 +142,15 @@ void TFollowedTrain::ShowOnMap(const TRect& mapArea)
 
 void TFollowedTrain::PaintRing(QPaintEvent*)
 {
-    if (RingShown.IsEmpty())
+    const TTrafficModel* trains = Traffic.Trains();
+    if (RingShown.IsEmpty() || !trains)
         return;
     // The ring is drawn on a copy of the frame's pixels under it, in frame
     // pixels, and that patch is copied to the screen pixel for pixel as the
     // frame is: the screen shows exactly the frame with the ring on it.
-    const QImage& frame = Traffic.Model().Frame();
+    const QImage& frame = trains->Frame();
     const double scale = View.FrameScale();
-    const TRect dot = Traffic.Model().Train(Selection.Selected()).Dot;
+    const TRect dot = trains->Train(Selection.Selected()).Dot;
     const TRect box = IntersectRect(ScaledOutward(SelectionRingBox(dot), scale), Bounds(0, 0, frame.width(), frame.height()));
     if (box.IsEmpty())
         return;
@@ -163,13 +167,14 @@ void TFollowedTrain::PaintRing(QPaintEvent*)
 void TFollowedTrain::PlaceCard()
 {
     const int number = Selection.Selected();
-    if (!number)
+    const TTrafficModel* trains = Traffic.Trains();
+    if (!number || !trains)
         return;
     // The corner farthest from the train, so that the card never hides it;
     // told in map pixels, which stay true while the map's scale changes.
     const QRect map = Map->geometry();
-    const QSize mapSize = Traffic.Model().MapSize();
-    const TRect dot = Traffic.Model().Train(number).Dot;
+    const QSize mapSize = trains->MapSize();
+    const TRect dot = trains->Train(number).Dot;
     const double x = (dot.Left + dot.Right) / 2.0;
     const double y = (dot.Top + dot.Bottom) / 2.0;
     const int left = x < mapSize.width() / 2.0 ? map.right() - CardMargin - Card->width() + 1 : map.left() + CardMargin;

@@ -42,6 +42,7 @@ public:
     // `widget`, `height` high, stands under the map, and takes room there
     // whenever it is shown; laid out again by SetMap.
     void SetBelow(QWidget* widget, int height);
+    bool BelowShown() const { return BelowBand() > 0; }
     // The window's client area at the base size.
     QSize BaseSize() const;
     // The largest scale, at most 1, at which a map of `size` and the column

@@ -27,12 +27,12 @@ bool TTrainToolTips::eventFilter(QObject* watched, QEvent* event)
         return false;
     const auto* help = static_cast<QHelpEvent*>(event);
     const QPoint at = View.MapPointAt(help->pos());
-    const TTrafficModel& model = Traffic.Model();
+    const TTrafficModel* model = Traffic.Trains();
     QStringList lines;
     // Without a map no train is drawn, so none is under the pointer.
-    if (!model.Frame().isNull()) {
-        for (const int number : model.TrainsAt(at.x(), at.y()))
-            lines.append(model.Summary(number));
+    if (model && !model->Frame().isNull()) {
+        for (const int number : model->TrainsAt(at.x(), at.y()))
+            lines.append(model->Summary(number));
     }
     Showing = !lines.isEmpty();
     if (Showing)

@@ -9,7 +9,9 @@
 #include "app/keys/PlaybackSpeed.h"
 #include "app/chart/TimeDistanceChart.h"
 #include "app/PaintBox.h"
+#include "app/running/RunSource.h"
 #include "app/Unit1.h"
+#include "app/WindowFeatures.h"
 #include "app/Unit2.h"
 #include "linefile/LineFileMessages.h"
 #include "linefile/LineFileReader.h"
@@ -109,14 +111,14 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "mivel-tickrate: %s\n", qPrintable(LineFileMessage(problem, lineFile)));
         if (!load.File)
             return 2;
-        form.ShowLineFile(load);
+        form.Features().Run(TRunSource::LineFile(load));
     }
     if (std::find(std::begin(SpeedSteps), std::end(SpeedSteps), speed) == std::end(SpeedSteps)) {
         std::fprintf(stderr, "mivel-tickrate: the speed must be one of 1, 2, 4, 8, 16, 32, 64\n");
         return 2;
     }
     form.SetSpeed(speed);
-    TTrafficModel& model = form.Traffic().Model();
+    TTrafficModel& model = *form.Traffic().Trains();
     if (model.Frame().isNull()) {
         std::fprintf(stderr, "mivel-tickrate: the map could not be loaded; nothing to measure\n");
         return 1;

@@ -183,7 +183,7 @@ TEST_F(ChartWindow, TimeUnseenIsChartedWhenTheWindowIsSeenAgain)
     // Every column of the unseen time has its point of train 1, to now.
     const TChartSamples& samples = Chart().Recorder().Samples(0);
     const std::deque<TChartPoint>& points = samples.Points(0);
-    const std::uint64_t now = Form.Traffic().Model().Ticks();
+    const std::uint64_t now = Form.Traffic().Trains()->Ticks();
     ASSERT_EQ(now, 6400u);
     ASSERT_FALSE(points.empty());
     EXPECT_EQ(points.back().Tick, now);
@@ -237,7 +237,7 @@ TEST_F(ChartWindow, ALineFileOfSeveralLinesHasAChooserAndFollowingShowsTheTrains
         {"name": "Est", "code": "E", "vertices": [[10, 70], [90, 10]], "trains": 4, "colour": "orange"})")));
     PressG();
     EXPECT_TRUE(Chart().findChild<QComboBox*>()->isHidden()) << "the city line is one line";
-    Form.ShowLineFile(ReadLineFile(path));
+    RunLineFile(Form, ReadLineFile(path));
     Form.Button3->click();
     Tick(300);
 

@@ -6,7 +6,7 @@
 #include "app/feed/FeedDialog.h"
 #include "app/feed/FeedOpener.h"
 #include "app/feed/FeedWork.h"
-#include "app/linefile/LineFileOpener.h"
+#include "app/opening/LineFileOpener.h"
 #include "app/Unit1.h"
 #include "gtfs/FeedImport.h"
 #include "gtfs/FolderFeed.h"
@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QListWidget>
@@ -156,7 +157,7 @@ QStringList Ticked(const QListWidget& routes)
 
 TEST_F(FeedWindow, TheDialogTicksTheRailRoutesOnTheBusiestDayAndCancelLeavesWhatRuns)
 {
-    const TTrafficModel* before = &Form.Traffic().Model();
+    const TMapModel* before = &Form.Traffic().Model();
     const QString title = Form.windowTitle();
     Answer = [](TFeedDialog& dialog) {
         EXPECT_EQ(dialog.Routes->count(), 3);
@@ -177,7 +178,7 @@ TEST_F(FeedWindow, TheDialogTicksTheRailRoutesOnTheBusiestDayAndCancelLeavesWhat
         return false;
     };
     // As `mivel FEED.zip` opens it at start-up.
-    Form.OpenFile(FeedZip);
+    OpenFile(Form, FeedZip);
     WaitForTheFeed();
     EXPECT_EQ(Asked, 1);
     EXPECT_TRUE(Refusals.isEmpty()) << Problems.join('\n').toStdString();
@@ -207,23 +208,27 @@ TEST_F(FeedWindow, OkRunsTheLinesTheImportMakesAsAnUnsavedFile)
     EXPECT_EQ(running.File, *expected.File);
     EXPECT_EQ(running.Picture.size(), QSize(expected.File->MapWidth, expected.File->MapHeight));
     EXPECT_TRUE(Form.Timer1.Enabled()) << "it runs at once";
+    EXPECT_FALSE(EditorOf(Form).HasDocument()) << "not through the editor";
     EXPECT_TRUE(Form.isWindowModified()) << "held by no file yet";
     EXPECT_TRUE(Form.windowTitle().contains("[*]"));
 
     // Ctrl+Shift+S saves it with its map beside it, and the mark goes.
     QTemporaryDir dir;
     const QString saved = dir.filePath("valmorin.mivel.json");
-    Form.Editor().AskSavePath = [&](const QString&) { return saved; };
+    EditorOf(Form).AskSavePath = [&](const QString&) { return saved; };
     PressKey(Form, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     const TLineFileLoad load = ReadLineFile(saved.toStdString());
     ASSERT_TRUE(load.File);
     EXPECT_EQ(load.File->Lines, expected.File->Lines);
     EXPECT_EQ(load.Map.size(), running.Picture.size());
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("valmorin-map.png")));
+    EXPECT_EQ(load.Map.convertToFormat(QImage::Format_RGB32), running.Picture.convertToFormat(QImage::Format_RGB32))
+        << "the imported map, not a plain one";
     EXPECT_FALSE(Form.isWindowModified());
 
     // Ctrl+E edits it.
     PressKey(Form, Qt::Key_E, Qt::ControlModifier);
-    EXPECT_TRUE(Form.Editor().Editing());
+    EXPECT_TRUE(EditorOf(Form).Editing());
 }
 
 TEST_F(FeedWindow, ABadFeedIsToldInTheToolsWordsAndWhatRunsGoesOn)
@@ -249,7 +254,7 @@ TEST_F(FeedWindow, ABadFeedIsToldInTheToolsWordsAndWhatRunsGoesOn)
         file.resize(0);
         file.write(text);
     }
-    const TTrafficModel* before = &Form.Traffic().Model();
+    const TMapModel* before = &Form.Traffic().Model();
 
     // The routes are listed before stop_times.txt is read: a fault there is
     // found once the dialog is answered, as is a day without service.
@@ -324,7 +329,7 @@ TEST_F(FeedWindow, TheTrainsRunOnWhileAFeedIsImportedWithABarWhoseCancelLeavesWh
             return feed ? std::make_unique<TGatedFeed>(std::move(feed), gate) : nullptr;
         };
         const TTrafficModel* before = &Form.Traffic().Model();
-        Form.OpenFile(feedZip);
+        OpenFile(Form, feedZip);
         // The dialog is answered, and the import waits at stop_times.txt.
         ASSERT_TRUE(QTest::qWaitFor([&] { return gate->IsHeld(); }, 10000));
         const std::uint32_t ticks = CitySim(Form).TickCounter;

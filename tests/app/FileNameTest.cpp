@@ -2,7 +2,7 @@
 // line, Ctrl+O and a drop; a name that is not UTF-8, which Qt cannot carry,
 // is told as such rather than as a missing file.
 
-#include "app/linefile/LineFileOpener.h"
+#include "app/opening/LineFileOpener.h"
 #include "app/Unit1.h"
 #include "tests/app/TestMap.h"
 #include "tests/app/WindowLineFiles.h"

@@ -259,11 +259,11 @@ TEST_F(Follow, AQuickSecondClickWhereTrainsStandTogetherPicksTheNextOfThem)
     file.Lines = {line};
     QImage map(PaintBoxWidth, PaintBoxHeight, QImage::Format_RGB32);
     map.fill(Qt::gray);
-    Form.ShowLineFile({file, map, {}});
+    RunLineFile(Form, {file, map, {}});
     Form.Button3->click();
     Tick(200);  // trains 1 and 2 run
-    ASSERT_EQ(Form.Traffic().Model().RunningTrains(), (std::vector<int>{1, 2}));
-    ASSERT_EQ(Form.Traffic().Model().Train(2).Dot, Form.Traffic().Model().Train(1).Dot);
+    ASSERT_EQ(Form.Traffic().Trains()->RunningTrains(), (std::vector<int>{1, 2}));
+    ASSERT_EQ(Form.Traffic().Trains()->Train(2).Dot, Form.Traffic().Trains()->Train(1).Dot);
     QTest::mouseClick(Form.PaintBox1, Qt::LeftButton, {}, DotOnScreen(Form, 1));
     ASSERT_EQ(Selection().Selected(), 1);
     QTest::mouseDClick(Form.PaintBox1, Qt::LeftButton, {}, DotOnScreen(Form, 1));

@@ -1,7 +1,7 @@
 #include "app/chart/TimeDistanceChart.h"
 #include "app/follow/FollowedTrain.h"
 #include "app/keys/KeyTable.h"
-#include "app/linefile/LineFileOpener.h"
+#include "app/opening/LineFileOpener.h"
 #include "app/overlay/Notice.h"
 #include "app/PaintBox.h"
 #include "app/Unit1.h"
@@ -171,10 +171,10 @@ TEST_F(FrenchWindow, ALineFileIsToldInFrench)
     // One pixel a tick from (10, 40) to (90, 40); train 1 leaves on tick 10.
     const std::string file = OneLineFile(R"("vertices": [[10, 40], [90, 40]], "headway": 0.1, "dwell": 1,
         "stations": [{"vertex": 0, "name": "Gare"}, {"vertex": 1, "name": "Halles"}])");
-    Form.ShowLineFile(ReadLineFile(WriteTestFile(dir.path(), "l.mivel.json", file.c_str())));
+    RunLineFile(Form, ReadLineFile(WriteTestFile(dir.path(), "l.mivel.json", file.c_str())));
     Form.Button3->click();
     Tick(30);
-    TTrafficModel& model = Form.Traffic().Model();
+    TTrafficModel& model = *Form.Traffic().Trains();
     EXPECT_EQ(model.Summary(1), French("Rame1 · ligne L1 · tronçon 1 · aller · x 31,00~; y 40,00"));
     EXPECT_EQ(model.Card(1, 2),
               (QStringList{French("Rame1 · ligne L1 · tronçon 1 · aller"), French("x 31,00~; y 40,00"),

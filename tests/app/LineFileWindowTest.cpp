@@ -1,4 +1,4 @@
-#include "app/linefile/LineFileOpener.h"
+#include "app/opening/LineFileOpener.h"
 #include "app/overlay/Notice.h"
 #include "app/Unit1.h"
 #include "display/LineFileReadouts.h"
@@ -72,7 +72,7 @@ TEST_F(LineFileWindow, AGoodFileReplacesWhatRunsKeepingTheSpeedAndEndingAPause)
     EXPECT_EQ(SpeedOf(Form).TicksPerEvent(), 4) << "the speed stays";
     EXPECT_EQ(Form.windowTitle(), QString::fromUtf8("Mivel — Two lines — ×4"));
     EXPECT_EQ(Form.Traffic().Model().Frame().size(), QSize(600, 450));
-    EXPECT_EQ(Form.Traffic().Model().RunningTrains().size(), 0u) << "the counter starts again";
+    EXPECT_EQ(Form.Traffic().Trains()->RunningTrains().size(), 0u) << "the counter starts again";
 
     // The panel: the first line's train 1, as a run of the same file shows it.
     TLineFileSimulation reference = StartLineFileSimulation(*Files.Read("two.mivel.json").File);
@@ -123,7 +123,7 @@ TEST_F(LineFileWindow, ABadFileListsEveryProblemAndWhatRunsGoesOn)
     Opener()->Open(Files.Path("two.mivel.json"));
     Form.Button3->click();
     Tick(40);
-    const TTrafficModel* before = &Form.Traffic().Model();
+    const TMapModel* before = &Form.Traffic().Model();
     const QString edit3 = Form.Edit3->Text();
 
     Opener()->Open(Files.Path("bad.mivel.json"));
@@ -164,7 +164,7 @@ TEST_F(LineFileWindow, TheMapAreaTakesTheMapsProportions)
         file.Lines = {line};
         QImage map(c.Map, QImage::Format_RGB32);
         map.fill(Qt::white);
-        Form.ShowLineFile({file, map, {}});
+        RunLineFile(Form, {file, map, {}});
 
         const bool fits = c.Map.width() <= 694 && c.Map.height() <= 579;
         const double scale = fits ? 1 : std::min({1.0, (room.width() - 168.0) / c.Map.width(),
@@ -192,7 +192,7 @@ TEST_F(LineFileWindow, TooltipsTheCardAndTheMapDescriptionNameTheLine)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
     Form.Button3->click();
     Tick(120);
-    TTrafficModel& model = Form.Traffic().Model();
+    TTrafficModel& model = *Form.Traffic().Trains();
     const std::vector<int> running = model.RunningTrains();
     ASSERT_FALSE(running.empty());
     EXPECT_TRUE(model.Summary(running.front()).startsWith(QString::fromUtf8("A1 · line Ligne A · segment ")));

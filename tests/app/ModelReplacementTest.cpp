@@ -71,7 +71,7 @@ protected:
     void RunUntilOut(int number)
     {
         for (int tick = 0; tick < 5000; ++tick) {
-            const std::vector<int> running = Form.Traffic().Model().RunningTrains();
+            const std::vector<int> running = Form.Traffic().Trains()->RunningTrains();
             if (std::find(running.begin(), running.end(), number) != running.end())
                 return;
             Form.Timer1Timer();
@@ -102,7 +102,7 @@ TEST_P(ModelReplacement, DropsTheTrainsNumberBeforeTheNewModelCanBeAskedForIt)
         OpenDirectly(Form, Files.Path(QString::fromLatin1(replacement.From)));
     Form.Button3->click();
     RunUntilOut(replacement.Train);
-    const QString name = Form.Traffic().Model().Train(replacement.Train).Name;
+    const QString name = Form.Traffic().Trains()->Train(replacement.Train).Name;
     if (holding == THolding::Followed) {
         while (FollowOf(Form).Selection.Selected() != replacement.Train)
             PressKey(Form, Qt::Key_BracketRight);
@@ -151,7 +151,7 @@ TEST(ModelReplacement, AModelAsksAboutATrainItLacksAnswersNothing)
         SCOPED_TRACE(file);
         if (*file)
             OpenDirectly(form, files.Path(QString::fromLatin1(file)));
-        const TTrafficModel& model = form.Traffic().Model();
+        const TTrafficModel& model = *form.Traffic().Trains();
         for (const int number : {-1, 0, model.TrainCount() + 1, 1000}) {
             EXPECT_EQ(model.Train(number).Name, QString());
             EXPECT_EQ(model.Summary(number), QString());

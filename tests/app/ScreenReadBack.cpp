@@ -20,12 +20,17 @@ namespace Mivel {
 
 void Settle(TForm1& form)
 {
+    // A map being edited has no trains, and nothing ticks.
+    const auto ticks = [&form] {
+        const TTrafficModel* trains = form.Traffic().Trains();
+        return trains ? trains->Ticks() : 0;
+    };
     std::uint64_t before = 0;
     do {
-        before = form.Traffic().Model().Ticks();
+        before = ticks();
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
-    } while (form.Traffic().Model().Ticks() != before);
+    } while (ticks() != before);
 }
 
 QImage OnScreen(TForm1& form)
@@ -42,7 +47,7 @@ QImage OnScreen(TForm1& form)
 
 QImage FrameWithRing(const TForm1& form)
 {
-    const TTrafficModel& model = form.Traffic().Model();
+    const TTrafficModel& model = *form.Traffic().Trains();
     QImage expected = model.Frame().convertToFormat(QImage::Format_RGB32);
     if (const int number = FollowOf(form).Selection.Selected()) {
         QPainter painter(&expected);
@@ -68,7 +73,7 @@ void CoverWidgetsOverTheMap(const TForm1& form, QImage& screen, QImage& expected
 
 QPoint DotOnScreen(const TForm1& form, int number)
 {
-    const TRect dot = form.Traffic().Model().Train(number).Dot;
+    const TRect dot = form.Traffic().Trains()->Train(number).Dot;
     return QPoint(static_cast<int>((dot.Left + 3) * form.View().WindowScale),
                   static_cast<int>((dot.Top + 3) * form.View().WindowScale));
 }

@@ -45,7 +45,7 @@ protected:
     // A click on some running train, or on the empty corner.
     void ClickSomewhere(std::mt19937& random)
     {
-        const std::vector<int> running = Form.Traffic().Model().RunningTrains();
+        const std::vector<int> running = Form.Traffic().Trains()->RunningTrains();
         std::uniform_int_distribution<std::size_t> pick(0, running.size());
         const std::size_t which = pick(random);
         QTest::mouseClick(Form.PaintBox1, Qt::LeftButton, {},

@@ -41,6 +41,29 @@ TEST(Timer, StaysSilentWhileDisabledWhateverItsInterval)
     EXPECT_EQ(count.Ticks, 0);
 }
 
+TEST(Timer, HeldStaysEnabledAndSilentThenRunsOnWhenLetGo)
+{
+    TTimer timer(5);
+    TickCount count(timer);
+    int switched = 0;
+    timer.OnSwitched = [&] { ++switched; };
+    timer.SetHeld(true);
+    timer.SetInterval(2);
+    timer.SetEnabled(true);
+    QTest::qWait(50);
+    EXPECT_TRUE(timer.Enabled()) << "held is not paused";
+    EXPECT_EQ(count.Ticks, 0);
+    EXPECT_EQ(switched, 0);
+
+    // Paused while held, it stays paused when let go.
+    timer.SetEnabled(false);
+    timer.SetHeld(false);
+    QTest::qWait(50);
+    EXPECT_EQ(count.Ticks, 0);
+    timer.SetEnabled(true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return count.Ticks >= 3; }, 2000));
+}
+
 // A timer written to far more often than its period: a write of the same
 // values leaves its running count alone, so it ticks; a change starts the
 // count again, so no tick comes sooner than a period after it. A busy

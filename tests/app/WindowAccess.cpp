@@ -1,5 +1,7 @@
 #include "tests/app/WindowAccess.h"
 
+#include "app/running/RunSource.h"
+#include "app/WindowFeatures.h"
 #include "traffic/CityTraffic.h"
 
 #include <stdexcept>
@@ -41,6 +43,21 @@ void TickCityTo(TForm1& form, std::uint32_t tickCounter)
 const TMapFrame& CityFrame(const TForm1& form)
 {
     return City(form).MapFrame();
+}
+
+void RunLineFile(TForm1& form, const TLineFileLoad& load)
+{
+    form.Features().Run(TRunSource::LineFile(load));
+}
+
+void OpenFile(TForm1& form, const QString& path)
+{
+    form.Features().Open(path);
+}
+
+TLineEditor& EditorOf(const TForm1& form)
+{
+    return form.Features().Editor();
 }
 
 TPlaybackSpeed& SpeedOf(const TForm1& form)

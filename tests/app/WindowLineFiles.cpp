@@ -1,6 +1,6 @@
 #include "tests/app/WindowLineFiles.h"
 
-#include "app/linefile/LineFileOpener.h"
+#include "app/opening/LineFileOpener.h"
 #include "app/Unit1.h"
 #include "tests/display/FrameFixture.h"
 #include "tests/support/LineFileFixtures.h"

@@ -5,6 +5,7 @@
 #include "app/Unit1.h"
 #include "line/LineFile.h"
 #include "tests/app/TestMap.h"
+#include "tests/app/WindowAccess.h"
 
 #include <QMessageBox>
 #include <QPoint>
@@ -20,7 +21,7 @@ class EditorFixture {
 public:
     EditorFixture();
 
-    TLineEditor& Editor() { return Form.Editor(); }
+    TLineEditor& Editor() { return EditorOf(Form); }
     // Made the first time a file is edited.
     TEditPanel& Panel() { return *Form.findChild<TEditPanel*>(); }
     const TLineFile& File() { return Editor().Edited()->File(); }

@@ -4,7 +4,7 @@
 #include "app/chart/TimeDistanceChart.h"
 #include "app/editor/EditPanel.h"
 #include "app/editor/MapEditing.h"
-#include "app/linefile/LineFileOpener.h"
+#include "app/opening/LineFileOpener.h"
 #include "app/PaintBox.h"
 #include "edit/FileEdits.h"
 #include "linefile/LineFileReader.h"
@@ -294,14 +294,14 @@ TEST_F(EditorWindow, LeavingRunsTheEditedLinesFromTheStartAndCtrlEComesBackToThe
     Key(Qt::Key_E, Qt::ControlModifier);
     EXPECT_FALSE(Editor().Editing());
     EXPECT_EQ(Form.Traffic().Model().AsLineFile().File, edited);
-    EXPECT_EQ(Form.Traffic().Model().Ticks(), 0u);
+    EXPECT_EQ(Form.Traffic().Trains()->Ticks(), 0u);
     EXPECT_TRUE(Form.isWindowModified()) << "the unsaved mark stays";
     EXPECT_TRUE(Form.windowTitle().contains("plan[*]"));
     EXPECT_TRUE(Form.Panel1->isVisible());
     EXPECT_FALSE(Panel().isVisible());
     for (int i = 0; i < 200; ++i)
         Form.Timer1Timer();
-    EXPECT_FALSE(Form.Traffic().Model().RunningTrains().empty());
+    EXPECT_FALSE(Form.Traffic().Trains()->RunningTrains().empty());
 
     Key(Qt::Key_E, Qt::ControlModifier);
     ASSERT_TRUE(Editor().Editing());
@@ -369,6 +369,27 @@ TEST_F(EditorWindow, RunningKeysDoNothingWhileEditing)
     EXPECT_EQ(SpeedOf(Form).TicksPerEvent(), 1);
     EXPECT_FALSE(Form.Muted());
     EXPECT_TRUE(Editor().Editing());
+}
+
+TEST_F(EditorWindow, NothingTicksWhileALineIsEditedAndAPauseEndsWhenTheLinesRun)
+{
+    Form.Button3->click();
+    NewWith({{100, 100}, {300, 100}});
+    EXPECT_EQ(Form.Traffic().Trains(), nullptr) << "a map being edited runs no trains";
+    int fired = 0;
+    Form.Timer1.OnTimer = [&] {
+        ++fired;
+        Form.Timer1Timer();
+    };
+    QTest::qWait(100);
+    EXPECT_EQ(fired, 0);
+
+    Key(Qt::Key_E, Qt::ControlModifier);
+    ASSERT_FALSE(Editor().Editing());
+    EXPECT_TRUE(Form.Timer1.Enabled());
+    EXPECT_FALSE(Form.windowTitle().contains("paused")) << Form.windowTitle().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fired >= 3; }, 5000));
+    EXPECT_GT(Form.Traffic().Trains()->Ticks(), 0u);
 }
 
 TEST_F(EditorWindow, UnsavedChangesAreAskedAboutBeforeAnythingIsReplacedOrClosed)

@@ -8,6 +8,7 @@
 #include "app/Unit1.h"
 #include "linefile/LineFileReader.h"
 #include "tests/app/TestMap.h"
+#include "tests/app/WindowAccess.h"
 #include "tests/display/FrameFixture.h"
 
 #include <QApplication>
@@ -67,7 +68,7 @@ TEST(EditorEndToEnd, ThreeClicksAndANameMakeALineFileTheTraceToolRuns)
     TTestMap cityMap;
     TForm1 form(cityMap.Path());
     // As mivel --new PICTURE starts.
-    ASSERT_TRUE(form.Editor().NewOver(picture));
+    ASSERT_TRUE(EditorOf(form).NewOver(picture));
     form.show();
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));

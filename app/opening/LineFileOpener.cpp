@@ -1,6 +1,6 @@
-#include "app/linefile/LineFileOpener.h"
+#include "app/opening/LineFileOpener.h"
 
-#include "app/linefile/ProblemBox.h"
+#include "app/opening/ProblemBox.h"
 #include "linefile/LineFileMessages.h"
 
 #include <QDropEvent>

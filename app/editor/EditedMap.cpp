@@ -1,8 +1,7 @@
-#include "app/editor/EditTraffic.h"
+#include "app/editor/EditedMap.h"
 
 #include "app/editor/EditDocument.h"
 #include "app/layout/MapView.h"
-#include "display/LineFileReadouts.h"
 #include "line/LinePath.h"
 
 #include <QCoreApplication>
@@ -12,14 +11,14 @@
 
 namespace Mivel {
 
-TEditTraffic::TEditTraffic(const TEditDocument& document, const TMapView& view)
-    : TTrafficModel(StartEditFrame(document.Picture())), Document(document), View(view)
+TEditedMap::TEditedMap(const TEditDocument& document, const TMapView& view)
+    : TMapModel(StartEditFrame(document.Picture())), Document(document), View(view)
 {
     ScaleFrame(Drawn, View.FrameScale());
     DrawEditMarks(Drawn, Marks, Document.File(), Handles());
 }
 
-TEditHandles TEditTraffic::Handles() const
+TEditHandles TEditedMap::Handles() const
 {
     const TEditSelection selection = Document.Selection();
     TEditHandles handles;
@@ -31,27 +30,27 @@ TEditHandles TEditTraffic::Handles() const
     return handles;
 }
 
-std::vector<TRect> TEditTraffic::Update()
+std::vector<TRect> TEditedMap::Update()
 {
     return UpdateEditMarks(Drawn, Marks, Document.File(), Handles());
 }
 
-void TEditTraffic::FrameRescaled()
+void TEditedMap::FrameRescaled()
 {
     DrawEditMarks(Drawn, Marks, Document.File(), Handles());
 }
 
-QSize TEditTraffic::MapSize() const
+QSize TEditedMap::MapSize() const
 {
     return {Document.File().MapWidth, Document.File().MapHeight};
 }
 
-int TEditTraffic::LineCount() const
+int TEditedMap::LineCount() const
 {
     return static_cast<int>(Document.File().Lines.size());
 }
 
-TLineView TEditTraffic::Line(int index) const
+TLineView TEditedMap::Line(int index) const
 {
     const TFileLine& line = Document.File().Lines[static_cast<std::size_t>(index)];
     TLineView view;
@@ -63,17 +62,12 @@ TLineView TEditTraffic::Line(int index) const
     return view;
 }
 
-int TEditTraffic::TickInterval() const
-{
-    return LineFileTickInterval;
-}
-
-QString TEditTraffic::Name() const
+QString TEditedMap::Name() const
 {
     return QString::fromStdString(Document.File().Name);
 }
 
-QString TEditTraffic::MapDescription() const
+QString TEditedMap::MapDescription() const
 {
     const TEditSelection selection = Document.Selection();
     const TFileLine& line = Document.File().Lines[static_cast<std::size_t>(selection.Line)];
@@ -92,7 +86,7 @@ QString TEditTraffic::MapDescription() const
               .arg(vertex.Y);
 }
 
-TLineFileSource TEditTraffic::AsLineFile() const
+TLineFileSource TEditedMap::AsLineFile() const
 {
     return {Document.File(), Document.Picture(), Document.Path(), Document.Modified()};
 }

@@ -1,4 +1,4 @@
-#include "app/linefile/ProblemBox.h"
+#include "app/opening/ProblemBox.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>

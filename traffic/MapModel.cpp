@@ -1,0 +1,20 @@
+#include "traffic/MapModel.h"
+
+namespace Mivel {
+
+void TMapModel::SetFrameScale(double scale)
+{
+    const double before = Drawn.FrameScale;
+    ScaleFrame(Drawn, scale);
+    if (Drawn.FrameScale != before)
+        FrameRescaled();
+}
+
+void TMapModel::ReleaseFrame()
+{
+    ReleaseBitmaps(Drawn);
+}
+
+void TMapModel::SavedAs(const QString&, const std::string&) {}
+
+}  // namespace Mivel
