@@ -328,7 +328,7 @@ TEST_F(FeedWindow, TheTrainsRunOnWhileAFeedIsImportedWithABarWhoseCancelLeavesWh
             std::unique_ptr<TFeedSource> feed = OpenFeed(path, problems);
             return feed ? std::make_unique<TGatedFeed>(std::move(feed), gate) : nullptr;
         };
-        const TTrafficModel* before = &Form.Traffic().Model();
+        const TMapModel* before = &Form.Traffic().Model();
         OpenFile(Form, feedZip);
         // The dialog is answered, and the import waits at stop_times.txt.
         ASSERT_TRUE(QTest::qWaitFor([&] { return gate->IsHeld(); }, 10000));

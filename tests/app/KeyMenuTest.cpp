@@ -90,7 +90,7 @@ TEST_F(KeyMenu, AnEntryDoesWhatItsKeyDoes)
         {"G", [this] { return Chart().isHidden(); }},
         {"F11", [this] { return Form.isFullScreen(); }},
         {"Esc", [this] { return !Form.isFullScreen(); }},
-        {"Ctrl+E", [this] { return Form.Editor().Editing(); }},
+        {"Ctrl+E", [this] { return EditorOf(Form).Editing(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Key);

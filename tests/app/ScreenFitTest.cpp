@@ -1,6 +1,7 @@
 #include "app/Unit1.h"
 #include "linefile/LineFileReader.h"
 #include "tests/app/TestMap.h"
+#include "tests/app/WindowAccess.h"
 
 #include <QImage>
 #include <QScreen>
@@ -29,7 +30,7 @@ TEST(ScreenFit, AWindowFittedBeforeItIsShownStaysWithinTheScreenOnceFramed)
     file.Lines = {line};
     QImage map(file.MapWidth, file.MapHeight, QImage::Format_RGB32);
     map.fill(Qt::white);
-    form.ShowLineFile({file, map, {}});
+    RunLineFile(form, {file, map, {}});
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.frameGeometry() != form.geometry(); }, 10000)) << "never framed";
