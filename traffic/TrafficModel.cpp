@@ -23,6 +23,16 @@ void TTrafficModel::CatchUp()
     CatchUpFrame(Drawn);
 }
 
+void TTrafficModel::JumpToTime(std::int64_t centiseconds)
+{
+    if (!Clock())
+        return;
+    MoveToTime(centiseconds);
+    MarkTrains(Marks);
+    PlaceTrainsUnseen(Drawn, Marks);
+    CatchUpFrame(Drawn);
+}
+
 std::vector<int> TTrafficModel::TrainsAt(int x, int y) const
 {
     return TrainsDrawnAt(Drawn, x, y);

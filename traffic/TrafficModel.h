@@ -31,6 +31,13 @@ struct TTrainView {
     int LineIndex = 0;
 };
 
+// The clock of a network whose lines run trips at their own times.
+struct TServiceClock {
+    std::int64_t Centiseconds = 0;   // the time of day at the tick shown; hours go on past 24
+    std::optional<TServiceDay> Day;  // the service day, when the file names one
+    bool Ended = false;              // the day's last trip has run
+};
+
 // What runs in the window and in the trace tool: the trains over their map,
 // the tick that moves them and draws them into the one frame every model
 // shares, "Sens", and the panel's texts. The city line and a line file both
@@ -67,11 +74,25 @@ public:
     virtual std::string Distance() const = 0;  // the panel's length of the line
     virtual int TickInterval() const = 0;      // milliseconds
 
+    // The time of day at the tick shown; nothing for a model without a
+    // timetable, which has no clock to show or jump on.
+    virtual std::optional<TServiceClock> Clock() const { return std::nullopt; }
+    // Every line runs trips: "Sens" changes nothing, and the speeds a whole
+    // day needs are offered.
+    virtual bool EveryLineTimetabled() const { return false; }
+    // The network as the timetable has it at `centiseconds` (a time of day,
+    // hours 0 to 47), at once: lines without trips run through the ticks in
+    // between, and the frame is drawn afresh. Nothing on a model without a
+    // clock.
+    void JumpToTime(std::int64_t centiseconds);
+
 protected:
     explicit TTrafficModel(TMapFrame frame) : TMapModel(std::move(frame)) {}
 
     // The simulation's tick, without drawing.
     virtual void Move() = 0;
+    // JumpToTime's move, without drawing.
+    virtual void MoveToTime(std::int64_t /*centiseconds*/) {}
     // Where each running train is to be drawn, in drawing order.
     virtual void MarkTrains(std::vector<TTrainMark>& marks) const = 0;
     // The same questions about a train the model has.
