@@ -157,14 +157,7 @@ private:
 
     bool Meets(const std::vector<TStreetPoint>& points) const
     {
-        TGeoBox around{points.front().X, points.front().Y, points.front().X, points.front().Y};
-        for (const TStreetPoint& point : points) {
-            around.West = std::min(around.West, point.X);
-            around.East = std::max(around.East, point.X);
-            around.South = std::min(around.South, point.Y);
-            around.North = std::max(around.North, point.Y);
-        }
-        return around.Meets(Box);
+        return BoxAround(points).Meets(Box);
     }
 
     TGeoBox Box;

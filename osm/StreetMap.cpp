@@ -1,5 +1,7 @@
 #include "osm/StreetMap.h"
 
+#include <algorithm>
+
 namespace Mivel {
 
 namespace {
@@ -11,6 +13,18 @@ void Project(std::vector<TStreetPoint>& points, const std::function<TStreetPoint
 }
 
 }  // namespace
+
+TGeoBox BoxAround(const std::vector<TStreetPoint>& points)
+{
+    TGeoBox box{points.front().X, points.front().Y, points.front().X, points.front().Y};
+    for (const TStreetPoint& point : points) {
+        box.West = std::min(box.West, point.X);
+        box.East = std::max(box.East, point.X);
+        box.South = std::min(box.South, point.Y);
+        box.North = std::max(box.North, point.Y);
+    }
+    return box;
+}
 
 void ProjectStreetMap(TStreetMap& map, const std::function<TStreetPoint(TStreetPoint)>& project)
 {

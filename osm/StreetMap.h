@@ -33,6 +33,9 @@ struct TGeoBox {
     }
 };
 
+// The least box that holds every one of `points`, which are not none.
+TGeoBox BoxAround(const std::vector<TStreetPoint>& points);
+
 // What an area is on the map, in the order they are drawn.
 enum class TAreaKind { BuiltUp, Farmland, Park, Wood, Water, Building };
 

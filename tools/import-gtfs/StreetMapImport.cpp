@@ -51,23 +51,11 @@ QString BoxText(const TGeoBox& box)
         .arg(Latitude(box.South), Latitude(box.North), Longitude(box.West), Longitude(box.East));
 }
 
-TGeoBox Around(const std::vector<TStreetPoint>& points)
-{
-    TGeoBox box{points.front().X, points.front().Y, points.front().X, points.front().Y};
-    for (const TStreetPoint& point : points) {
-        box.West = std::min(box.West, point.X);
-        box.East = std::max(box.East, point.X);
-        box.South = std::min(box.South, point.Y);
-        box.North = std::max(box.North, point.Y);
-    }
-    return box;
-}
-
 // The stations the extract lacks, told by the side of it they lie on when
 // they all lie on one, else by the box they lie in.
 QString MissingPart(const std::vector<TStreetPoint>& missing, const TGeoBox& covered)
 {
-    const TGeoBox box = Around(missing);
+    const TGeoBox box = BoxAround(missing);
     if (box.East < covered.West)
         return TTexts::tr("west of %1").arg(Longitude(covered.West));
     if (box.West > covered.East)
@@ -95,7 +83,7 @@ QStringList CoverNotes(const QString& extract, const TStreetExtract& read, const
     if (missing.size() == stations.size())
         return {TTexts::tr("\"%1\" covers none of the network's stations, which lie in %2; it covers %3, and that "
                            "is drawn.")
-                    .arg(extract, BoxText(Around(missing)), BoxText(*covered))};
+                    .arg(extract, BoxText(BoxAround(missing)), BoxText(*covered))};
     return {TTexts::tr("\"%1\" covers %2 of the network's %3 stations, none of those %4; what it covers is drawn.")
                 .arg(extract)
                 .arg(stations.size() - missing.size())
