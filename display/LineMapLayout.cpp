@@ -43,10 +43,95 @@ QRectF Around(const QRectF& box, double margin)
     return box.adjusted(-margin, -margin, margin, margin);
 }
 
-QRectF StationBox(QPointF at)
+// Stations of one name closer than this are one place.
+constexpr double SamePlace = 6;
+constexpr QRgb InterchangeRing = 0xff404040;
+
+QRectF DotBox(QPointF at, double radius)
 {
-    const double outer = StationRadius + RingWidth / 2;
+    const double outer = radius + RingWidth / 2;
     return {at.x() - outer, at.y() - outer, 2 * outer, 2 * outer};
+}
+
+// A named place on the map and the dots that mark it.
+struct TStationPlace {
+    QString Name;
+    QPointF Centre;
+    double Radius = StationRadius;  // of the mark, to the middle of its ring
+    int Rank = 0;
+    std::vector<TLineMapLayout::TDot> Dots;
+};
+
+// One line's station as the file gives it.
+struct TStop {
+    QString Name;
+    QPointF At;
+    std::size_t Line = 0;
+    bool Terminus = false;
+};
+
+// The places of the drawn lines' stations, in the order their first
+// station comes in the file. A place of one station, or of one line's
+// stations at one point, keeps its line's dots; any other is one mark
+// round all its stations, ringed in dark grey where lines meet.
+std::vector<TStationPlace> StationPlaces(const TLineFile& file)
+{
+    std::vector<std::vector<TStop>> groups;
+    for (std::size_t l = 0; l < file.Lines.size(); ++l) {
+        const TFileLine& line = file.Lines[l];
+        if (!line.Draw)
+            continue;
+        for (std::size_t k = 0; k < line.Stations.size(); ++k) {
+            const TStation& station = line.Stations[k];
+            const TStop stop{QString::fromStdString(station.Name),
+                             PointOf(line.Vertices[static_cast<std::size_t>(station.Vertex)]), l,
+                             !line.Loop && (k == 0 || k + 1 == line.Stations.size())};
+            const auto same = std::find_if(groups.begin(), groups.end(), [&stop](const std::vector<TStop>& group) {
+                return group.front().Name == stop.Name
+                       && std::any_of(group.begin(), group.end(), [&stop](const TStop& other) {
+                              return QLineF(other.At, stop.At).length() <= SamePlace;
+                          });
+            });
+            if (same == groups.end())
+                groups.push_back({stop});
+            else
+                same->push_back(stop);
+        }
+    }
+    std::vector<TStationPlace> places;
+    for (const std::vector<TStop>& group : groups) {
+        TStationPlace& place = places.emplace_back();
+        place.Name = group.front().Name;
+        std::vector<std::size_t> lines;
+        QPointF low = group.front().At;
+        QPointF high = low;
+        bool terminus = false;
+        for (const TStop& stop : group) {
+            lines.push_back(stop.Line);
+            low = QPointF(std::min(low.x(), stop.At.x()), std::min(low.y(), stop.At.y()));
+            high = QPointF(std::max(high.x(), stop.At.x()), std::max(high.y(), stop.At.y()));
+            terminus = terminus || stop.Terminus;
+        }
+        std::sort(lines.begin(), lines.end());
+        lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+        const bool onePoint = low == high;
+        place.Centre = (low + high) / 2;
+        if (lines.size() == 1 && onePoint) {
+            const QColor colour = ColourOf(file.Lines[lines.front()]);
+            for (const TStop& stop : group)
+                place.Dots.push_back({stop.At, StationRadius, colour, Around(DotBox(stop.At, StationRadius), Smoothing)});
+        } else {
+            double spread = 0;
+            for (const TStop& stop : group)
+                spread = std::max(spread, QLineF(place.Centre, stop.At).length());
+            place.Radius = StationRadius + spread;
+            const QColor colour = lines.size() > 1 ? QColor::fromRgb(InterchangeRing) : ColourOf(file.Lines[lines.front()]);
+            place.Dots.push_back({place.Centre, place.Radius, colour, Around(DotBox(place.Centre, place.Radius), Smoothing)});
+        }
+        // Interchanges first, the more lines the sooner, then termini.
+        place.Rank = lines.size() > 1 ? static_cast<int>(lines.size()) + 1 : terminus ? 1 : 0;
+    }
+    return places;
 }
 
 // The segments of a path, the closing one of a loop last.
@@ -262,8 +347,7 @@ void Lacking(const std::vector<Part>& from, const std::vector<Part>& to, std::ve
 TLineMapLayout LayOutLineMap(const TLineFile& file, QSize mapSize)
 {
     TLineMapLayout layout;
-    // Paths first, so that no path crosses a station or a name.
-    TNameObstacles obstacles{{}, PathWidth / 2 + 1, {}};
+    std::vector<QLineF> segments;
     for (const TFileLine& line : file.Lines) {
         if (!line.Draw || line.Vertices.empty())
             continue;
@@ -274,40 +358,37 @@ TLineMapLayout LayOutLineMap(const TLineFile& file, QSize mapSize)
         path.Colour = ColourOf(line);
         path.Area = StrokeArea(path.Points);
         for (const QLineF& segment : Segments(path))
-            obstacles.Segments.push_back(segment);
+            segments.push_back(segment);
     }
-    for (const TFileLine& line : file.Lines) {
-        if (!line.Draw)
-            continue;
-        for (const TStation& station : line.Stations) {
-            const QPointF at = PointOf(line.Vertices[static_cast<std::size_t>(station.Vertex)]);
-            layout.Stations.push_back({at, ColourOf(line), Around(StationBox(at), Smoothing)});
-            obstacles.Boxes.push_back(StationBox(at));
+
+    const std::vector<TStationPlace> places = StationPlaces(file);
+    std::vector<QRectF> marks;
+    for (const TStationPlace& place : places) {
+        for (const TLineMapLayout::TDot& dot : place.Dots) {
+            layout.Stations.push_back(dot);
+            marks.push_back(DotBox(dot.At, dot.Radius));
         }
     }
 
     const QFont font = LabelFont();
     const QFontMetricsF metrics(font);
-    const QRectF area(0, 0, mapSize.width(), mapSize.height());
-    // Lines that share a station, one name at one place, show the name once.
-    std::vector<std::pair<QString, QPointF>> named;
-    for (const TFileLine& line : file.Lines) {
-        if (!line.Draw)
+    std::vector<TNameRequest> requests;
+    for (const TStationPlace& place : places) {
+        const QSizeF size(metrics.horizontalAdvance(place.Name) + 2 * Halo, metrics.height() + 2 * Halo);
+        requests.push_back({place.Centre, place.Radius + RingWidth / 2, size, place.Rank});
+    }
+    // Paths are kept clear of, so that no path crosses a name.
+    const std::vector<std::optional<QRectF>> named =
+        PlaceStationNames(requests, marks, segments, PathWidth / 2 + 1, QRectF(0, 0, mapSize.width(), mapSize.height()), 1);
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        if (!named[i])
             continue;
-        for (const TStation& station : line.Stations) {
-            const QString name = QString::fromStdString(station.Name);
-            const QRectF box = StationBox(PointOf(line.Vertices[static_cast<std::size_t>(station.Vertex)]));
-            if (std::find(named.begin(), named.end(), std::pair(name, box.center())) != named.end())
-                continue;
-            named.emplace_back(name, box.center());
-            const QSizeF size(metrics.horizontalAdvance(name) + 2 * Halo, metrics.height() + 2 * Halo);
-            const QRectF place = PlaceStationName(box.center(), box.width() / 2, size, area, obstacles);
-            const QPointF baseline(place.left() + Halo, place.top() + Halo + metrics.ascent());
-            // The halo's stroke and the glyphs may reach past the advance.
-            const QRectF drawn = metrics.boundingRect(name).translated(baseline) | place;
-            layout.Names.push_back({name, baseline, Around(drawn, Halo + Smoothing)});
-            obstacles.Boxes.push_back(place);
-        }
+        const QString& name = places[i].Name;
+        const QRectF& place = *named[i];
+        const QPointF baseline(place.left() + Halo, place.top() + Halo + metrics.ascent());
+        // The halo's stroke and the glyphs may reach past the advance.
+        const QRectF drawn = metrics.boundingRect(name).translated(baseline) | place;
+        layout.Names.push_back({name, baseline, Around(drawn, Halo + Smoothing)});
     }
     return layout;
 }
@@ -324,7 +405,7 @@ void PaintLineMap(QPainter& painter, const TLineMapLayout& layout, const std::ve
         if (!Meets(dot.Area, areas))
             continue;
         painter.setPen(QPen(dot.Colour, RingWidth));
-        painter.drawEllipse(dot.At, StationRadius, StationRadius);
+        painter.drawEllipse(dot.At, dot.Radius, dot.Radius);
     }
     const QFont font = LabelFont();
     for (const TLineMapLayout::TName& name : layout.Names)
