@@ -59,16 +59,19 @@ TLineFile TramNetwork()
     const std::pair<TMapPoint, std::string> square{{680, 420}, "République"};
     const std::pair<TMapPoint, std::string> squareOff{{682, 417}, "République"};
     const std::pair<TMapPoint, std::string> bridge{{640, 520}, "Langstross"};
+    const std::pair<TMapPoint, std::string> synagogue{{560, 460}, "Ancienne Synagogue"};
+    const std::pair<TMapPoint, std::string> broglie{{640, 435}, "Broglie"};
+    const std::pair<TMapPoint, std::string> faubourg{{620, 485}, "Faubourg National"};
     TLineFile file;
     file.MapWidth = 1200;
     file.MapHeight = 900;
     file.Lines = {
-        Line("A", 0xe2001a, {{{80, 520}, ""}, station, centre, bridge, {{1120, 760}, ""}}),
-        Line("B", 0x009ee0, {{{100, 200}, ""}, centre, square, {{1100, 250}, ""}}),
-        Line("C", 0xf39200, {{{300, 850}, ""}, station, centre, square, {{1000, 100}, ""}}),
-        Line("D", 0x00a651, {{{600, 60}, ""}, centre, bridge, {{700, 860}, ""}}),
+        Line("A", 0xe2001a, {{{80, 520}, ""}, station, synagogue, centre, faubourg, bridge, {{1120, 760}, ""}}),
+        Line("B", 0x009ee0, {{{100, 200}, ""}, centre, broglie, square, {{1100, 250}, ""}}),
+        Line("C", 0xf39200, {{{300, 850}, ""}, station, synagogue, centre, broglie, square, {{1000, 100}, ""}}),
+        Line("D", 0x00a651, {{{600, 60}, ""}, centre, faubourg, bridge, {{700, 860}, ""}}),
         Line("E", 0x8e44ad, {{{1150, 500}, ""}, squareOff, {{650, 100}, ""}}),
-        Line("F", 0x96c11f, {{{150, 700}, ""}, station, centre, {{450, 100}, ""}}),
+        Line("F", 0x96c11f, {{{150, 700}, ""}, station, synagogue, centre, {{450, 100}, ""}}),
     };
     return file;
 }
