@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -41,6 +42,120 @@ QPointF PointOf(const TMapPoint& vertex)
 QRectF Around(const QRectF& box, double margin)
 {
     return box.adjusted(-margin, -margin, margin, margin);
+}
+
+// Lines along one segment are drawn side by side, this far apart.
+constexpr double BundleSpacing = PathWidth;
+
+// A point as a key that lines meeting there share.
+using TPointKey = std::pair<double, double>;
+
+TPointKey KeyOf(QPointF point)
+{
+    return {point.x(), point.y()};
+}
+
+// Where drawn lines run along one segment between the same two vertices:
+// for each such segment, the lines along it in file order; and for each
+// vertex, how many lines share a segment at it, at most.
+struct TBundles {
+    std::map<std::pair<TPointKey, TPointKey>, std::vector<std::size_t>> Lines;
+    std::map<TPointKey, std::size_t> Widest;
+
+    static std::pair<TPointKey, TPointKey> SegmentKey(QPointF a, QPointF b)
+    {
+        return std::minmax(KeyOf(a), KeyOf(b));
+    }
+
+    // How far line `line`'s stroke lies to the left of the segment from
+    // the smaller key to the larger, in map pixels.
+    double Offset(QPointF a, QPointF b, std::size_t line) const
+    {
+        const auto found = Lines.find(SegmentKey(a, b));
+        if (found == Lines.end() || found->second.size() < 2)
+            return 0;
+        const std::vector<std::size_t>& lines = found->second;
+        const auto slot = static_cast<double>(std::find(lines.begin(), lines.end(), line) - lines.begin());
+        return (slot - static_cast<double>(lines.size() - 1) / 2) * BundleSpacing;
+    }
+};
+
+TBundles FindBundles(const TLineFile& file)
+{
+    TBundles bundles;
+    for (std::size_t l = 0; l < file.Lines.size(); ++l) {
+        const TFileLine& line = file.Lines[l];
+        if (!line.Draw)
+            continue;
+        const std::size_t count = line.Vertices.size();
+        const std::size_t segments = line.Loop ? count : count - 1;
+        for (std::size_t k = 0; k < segments && count > 1; ++k) {
+            std::vector<std::size_t>& lines = bundles.Lines[TBundles::SegmentKey(
+                PointOf(line.Vertices[k]), PointOf(line.Vertices[(k + 1) % count]))];
+            if (std::find(lines.begin(), lines.end(), l) == lines.end())
+                lines.push_back(l);
+        }
+    }
+    for (const auto& [segment, lines] : bundles.Lines)
+        for (const TPointKey& end : {segment.first, segment.second})
+            bundles.Widest[end] = std::max(bundles.Widest[end], lines.size());
+    return bundles;
+}
+
+// The offset of the segment from `a` to `b` as a vector, for line `line`.
+QPointF OffsetVector(const TBundles& bundles, QPointF a, QPointF b, std::size_t line)
+{
+    const double offset = bundles.Offset(a, b, line);
+    if (offset == 0)
+        return {};
+    const auto [from, to] = TBundles::SegmentKey(a, b);
+    const QPointF along(to.first - from.first, to.second - from.second);
+    const double length = std::hypot(along.x(), along.y());
+    if (length == 0)
+        return {};
+    return QPointF(along.y(), -along.x()) * (offset / length);
+}
+
+// Line `line`'s path, each segment moved aside where it shares a bundle:
+// corners joined where both sides move alike, a short step where a line
+// joins or leaves a bundle.
+QPolygonF BundledPath(const TFileLine& line, std::size_t index, const TBundles& bundles)
+{
+    QPolygonF points;
+    for (const TMapPoint& vertex : line.Vertices)
+        points << PointOf(vertex);
+    const qsizetype count = points.size();
+    const qsizetype segments = line.Loop ? count : count - 1;
+    std::vector<QPointF> moves;
+    bool any = false;
+    for (qsizetype k = 0; k < segments; ++k) {
+        moves.push_back(OffsetVector(bundles, points[k], points[(k + 1) % count], index));
+        any = any || !moves.back().isNull();
+    }
+    if (!any)
+        return points;
+    QPolygonF bundled;
+    for (qsizetype k = 0; k < count; ++k) {
+        const bool hasIn = line.Loop || k > 0;
+        const bool hasOut = line.Loop || k + 1 < count;
+        const QPointF in = hasIn ? moves[static_cast<std::size_t>((k + segments - 1) % segments)] : QPointF();
+        const QPointF out = hasOut ? moves[static_cast<std::size_t>(k % segments)] : QPointF();
+        if (!hasIn || !hasOut || in == out) {
+            bundled << points[k] + (hasOut ? out : in);
+            continue;
+        }
+        // Where the two moved segments meet, when they turn little.
+        const QLineF before(points[(k + count - 1) % count] + in, points[k] + in);
+        const QLineF after(points[k] + out, points[(k + 1) % count] + out);
+        QPointF meet;
+        const bool same = QLineF(in, QPointF()).length() == QLineF(out, QPointF()).length();
+        if (same && before.intersects(after, &meet) != QLineF::NoIntersection
+            && QLineF(meet, points[k]).length() <= 2 * QLineF(in, QPointF()).length())
+            bundled << meet;
+        else
+            bundled << points[k] + in << points[k] + out;
+    }
+    return bundled;
 }
 
 // Stations of one name closer than this are one place.
@@ -74,7 +189,7 @@ struct TStop {
 // station comes in the file. A place of one station, or of one line's
 // stations at one point, keeps its line's dots; any other is one mark
 // round all its stations, ringed in dark grey where lines meet.
-std::vector<TStationPlace> StationPlaces(const TLineFile& file)
+std::vector<TStationPlace> StationPlaces(const TLineFile& file, const TBundles& bundles)
 {
     std::vector<std::vector<TStop>> groups;
     for (std::size_t l = 0; l < file.Lines.size(); ++l) {
@@ -121,9 +236,15 @@ std::vector<TStationPlace> StationPlaces(const TLineFile& file)
             for (const TStop& stop : group)
                 place.Dots.push_back({stop.At, StationRadius, colour, Around(DotBox(stop.At, StationRadius), Smoothing)});
         } else {
+            // Round every stop and the lines drawn side by side through it.
             double spread = 0;
-            for (const TStop& stop : group)
-                spread = std::max(spread, QLineF(place.Centre, stop.At).length());
+            for (const TStop& stop : group) {
+                const auto widest = bundles.Widest.find(KeyOf(stop.At));
+                const double across = widest == bundles.Widest.end()
+                                          ? 0
+                                          : static_cast<double>(widest->second - 1) * BundleSpacing / 2;
+                spread = std::max(spread, QLineF(place.Centre, stop.At).length() + across);
+            }
             place.Radius = StationRadius + spread;
             const QColor colour = lines.size() > 1 ? QColor::fromRgb(InterchangeRing) : ColourOf(file.Lines[lines.front()]);
             place.Dots.push_back({place.Centre, place.Radius, colour, Around(DotBox(place.Centre, place.Radius), Smoothing)});
@@ -348,12 +469,13 @@ TLineMapLayout LayOutLineMap(const TLineFile& file, QSize mapSize)
 {
     TLineMapLayout layout;
     std::vector<QLineF> segments;
-    for (const TFileLine& line : file.Lines) {
+    const TBundles bundles = FindBundles(file);
+    for (std::size_t l = 0; l < file.Lines.size(); ++l) {
+        const TFileLine& line = file.Lines[l];
         if (!line.Draw || line.Vertices.empty())
             continue;
         TLineMapLayout::TPath& path = layout.Paths.emplace_back();
-        for (const TMapPoint& vertex : line.Vertices)
-            path.Points << PointOf(vertex);
+        path.Points = BundledPath(line, l, bundles);
         path.Loop = line.Loop;
         path.Colour = ColourOf(line);
         path.Area = StrokeArea(path.Points);
@@ -361,7 +483,7 @@ TLineMapLayout LayOutLineMap(const TLineFile& file, QSize mapSize)
             segments.push_back(segment);
     }
 
-    const std::vector<TStationPlace> places = StationPlaces(file);
+    const std::vector<TStationPlace> places = StationPlaces(file, bundles);
     std::vector<QRectF> marks;
     for (const TStationPlace& place : places) {
         for (const TLineMapLayout::TDot& dot : place.Dots) {
