@@ -129,10 +129,19 @@ std::vector<std::vector<std::string>> ShareStations(const TFeed& feed, const std
     for (const std::vector<std::size_t>& place : members) {
         if (place.size() < 2)
             continue;
+        // A path along a shape bends where its station is moved; one made of
+        // its stops alone only turns a little at it. So the shapes' stations
+        // set the point where there are any.
+        std::vector<std::size_t> setters;
+        for (const std::size_t i : place)
+            if (!paths[stops[i].Line].Straight)
+                setters.push_back(i);
+        if (setters.empty())
+            setters = place;
         TWorldPoint middle;
-        for (const std::size_t i : place) {
-            middle.X += stops[i].At.X / static_cast<double>(place.size());
-            middle.Y += stops[i].At.Y / static_cast<double>(place.size());
+        for (const std::size_t i : setters) {
+            middle.X += stops[i].At.X / static_cast<double>(setters.size());
+            middle.Y += stops[i].At.Y / static_cast<double>(setters.size());
         }
         // Named as the first line that stops there names it.
         const std::string& name = stops[place.front()].Name;

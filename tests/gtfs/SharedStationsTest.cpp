@@ -71,6 +71,28 @@ INSTANTIATE_TEST_SUITE_P(Stops, SharedStation, testing::Values(
     TSharedCase{"TwoNamesSideBySide", "R1", "République", "", "R2", "Broglie", "", 20, false}),
     [](const testing::TestParamInfo<TSharedCase>& info) { return std::string(info.param.What); });
 
+TEST(SharedStation, StaysOnTheShapeOfALineThatFollowsOne)
+{
+    // Line A runs along a shape 30 metres north of the stop it shares with
+    // line B, which joins its stops by straight lines: A is not bent off
+    // its street, B comes to it.
+    TTestFeed feed;
+    feed.Route("A", "A", "Ouest – Est").Route("B", "B", "Sud – Nord");
+    const double street = 48.58 + 30 * MetreOfLatitude;
+    feed.Stop("W", "Ouest", street, 7.70).Stop("E", "Est", street, 7.80);
+    feed.Stop("S", "Sud", 48.53, 7.75).Stop("N", "Nord", 48.63, 7.75).Stop("X", "Halles", 48.58, 7.75);
+    feed.Shape("along", {{street, 7.70}, {street, 7.75}, {street, 7.80}});
+    feed.TimedTrip("A", "a", {"W", "X", "E"}, H8, 120, 0, "along").TimedTrip("B", "b", {"S", "X", "N"}, H8);
+    const TFeedImport import = feed.Import();
+    ASSERT_TRUE(import.File) << testing::PrintToString(Messages(import.Problems));
+    const TFileLine& across = import.File->Lines.at(0);
+    const TFileLine& up = import.File->Lines.at(1);
+    const TMapPoint shared = across.Vertices[static_cast<std::size_t>(across.Stations.at(1).Vertex)];
+    for (const TMapPoint& vertex : across.Vertices)
+        EXPECT_NEAR(vertex.Y, across.Vertices.front().Y, 1e-6);
+    EXPECT_EQ(up.Vertices[static_cast<std::size_t>(up.Stations.at(1).Vertex)], shared);
+}
+
 }  // namespace
 
 }  // namespace Mivel
