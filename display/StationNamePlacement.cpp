@@ -143,7 +143,8 @@ std::vector<std::optional<QRectF>> PlaceStationNames(const std::vector<TNameRequ
     double largest = 0;
     for (const TNameRequest& name : names)
         largest = std::max({largest, name.Size.width(), name.Size.height()});
-    TTakenGrid taken(screen, std::max(64.0, largest));
+    // Cells of a name or more, and no more than 256 a side on a large view.
+    TTakenGrid taken(screen, std::max({64.0, largest, screen.width() / 256, screen.height() / 256}));
     for (const QRectF& mark : marks)
         taken.AddBox(Scaled(mark, scale));
     for (const QLineF& segment : segments)
