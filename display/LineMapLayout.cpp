@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -43,10 +44,215 @@ QRectF Around(const QRectF& box, double margin)
     return box.adjusted(-margin, -margin, margin, margin);
 }
 
-QRectF StationBox(QPointF at)
+// Lines along one segment are drawn side by side, this far apart.
+constexpr double BundleSpacing = PathWidth;
+
+// A point as a key that lines meeting there share.
+using TPointKey = std::pair<double, double>;
+
+TPointKey KeyOf(QPointF point)
 {
-    const double outer = StationRadius + RingWidth / 2;
+    return {point.x(), point.y()};
+}
+
+// Where drawn lines run along one segment between the same two vertices:
+// for each such segment, the lines along it in file order; and for each
+// vertex, how many lines share a segment at it, at most.
+struct TBundles {
+    std::map<std::pair<TPointKey, TPointKey>, std::vector<std::size_t>> Lines;
+    std::map<TPointKey, std::size_t> Widest;
+
+    static std::pair<TPointKey, TPointKey> SegmentKey(QPointF a, QPointF b)
+    {
+        return std::minmax(KeyOf(a), KeyOf(b));
+    }
+
+    // How far line `line`'s stroke lies to the left of the segment from
+    // the smaller key to the larger, in map pixels.
+    double Offset(QPointF a, QPointF b, std::size_t line) const
+    {
+        const auto found = Lines.find(SegmentKey(a, b));
+        if (found == Lines.end() || found->second.size() < 2)
+            return 0;
+        const std::vector<std::size_t>& lines = found->second;
+        const auto slot = static_cast<double>(std::find(lines.begin(), lines.end(), line) - lines.begin());
+        return (slot - static_cast<double>(lines.size() - 1) / 2) * BundleSpacing;
+    }
+};
+
+TBundles FindBundles(const TLineFile& file)
+{
+    TBundles bundles;
+    for (std::size_t l = 0; l < file.Lines.size(); ++l) {
+        const TFileLine& line = file.Lines[l];
+        if (!line.Draw)
+            continue;
+        const std::size_t count = line.Vertices.size();
+        const std::size_t segments = line.Loop ? count : count - 1;
+        for (std::size_t k = 0; k < segments && count > 1; ++k) {
+            std::vector<std::size_t>& lines = bundles.Lines[TBundles::SegmentKey(
+                PointOf(line.Vertices[k]), PointOf(line.Vertices[(k + 1) % count]))];
+            if (std::find(lines.begin(), lines.end(), l) == lines.end())
+                lines.push_back(l);
+        }
+    }
+    for (const auto& [segment, lines] : bundles.Lines)
+        for (const TPointKey& end : {segment.first, segment.second})
+            bundles.Widest[end] = std::max(bundles.Widest[end], lines.size());
+    return bundles;
+}
+
+// The offset of the segment from `a` to `b` as a vector, for line `line`.
+QPointF OffsetVector(const TBundles& bundles, QPointF a, QPointF b, std::size_t line)
+{
+    const double offset = bundles.Offset(a, b, line);
+    if (offset == 0)
+        return {};
+    const auto [from, to] = TBundles::SegmentKey(a, b);
+    const QPointF along(to.first - from.first, to.second - from.second);
+    const double length = std::hypot(along.x(), along.y());
+    if (length == 0)
+        return {};
+    return QPointF(along.y(), -along.x()) * (offset / length);
+}
+
+// Line `line`'s path, each segment moved aside where it shares a bundle:
+// corners joined where both sides move alike, a short step where a line
+// joins or leaves a bundle.
+QPolygonF BundledPath(const TFileLine& line, std::size_t index, const TBundles& bundles)
+{
+    QPolygonF points;
+    for (const TMapPoint& vertex : line.Vertices)
+        points << PointOf(vertex);
+    const qsizetype count = points.size();
+    const qsizetype segments = line.Loop ? count : count - 1;
+    std::vector<QPointF> moves;
+    bool any = false;
+    for (qsizetype k = 0; k < segments; ++k) {
+        moves.push_back(OffsetVector(bundles, points[k], points[(k + 1) % count], index));
+        any = any || !moves.back().isNull();
+    }
+    if (!any)
+        return points;
+    QPolygonF bundled;
+    for (qsizetype k = 0; k < count; ++k) {
+        const bool hasIn = line.Loop || k > 0;
+        const bool hasOut = line.Loop || k + 1 < count;
+        const QPointF in = hasIn ? moves[static_cast<std::size_t>((k + segments - 1) % segments)] : QPointF();
+        const QPointF out = hasOut ? moves[static_cast<std::size_t>(k % segments)] : QPointF();
+        if (!hasIn || !hasOut || in == out) {
+            bundled << points[k] + (hasOut ? out : in);
+            continue;
+        }
+        // Where the two moved segments meet, when they turn little.
+        const QLineF before(points[(k + count - 1) % count] + in, points[k] + in);
+        const QLineF after(points[k] + out, points[(k + 1) % count] + out);
+        QPointF meet;
+        const bool same = QLineF(in, QPointF()).length() == QLineF(out, QPointF()).length();
+        if (same && before.intersects(after, &meet) != QLineF::NoIntersection
+            && QLineF(meet, points[k]).length() <= 2 * QLineF(in, QPointF()).length())
+            bundled << meet;
+        else
+            bundled << points[k] + in << points[k] + out;
+    }
+    return bundled;
+}
+
+// Stations of one name closer than this are one place.
+constexpr double SamePlace = 6;
+constexpr QRgb InterchangeRing = 0xff404040;
+
+QRectF DotBox(QPointF at, double radius)
+{
+    const double outer = radius + RingWidth / 2;
     return {at.x() - outer, at.y() - outer, 2 * outer, 2 * outer};
+}
+
+// A named place on the map and the dots that mark it.
+struct TStationPlace {
+    QString Name;
+    QPointF Centre;
+    double Radius = StationRadius;  // of the mark, to the middle of its ring
+    int Rank = 0;
+    std::vector<TLineMapLayout::TDot> Dots;
+};
+
+// One line's station as the file gives it.
+struct TStop {
+    QString Name;
+    QPointF At;
+    std::size_t Line = 0;
+    bool Terminus = false;
+};
+
+// The places of the drawn lines' stations, in the order their first
+// station comes in the file. A place of one station, or of one line's
+// stations at one point, keeps its line's dots; any other is one mark
+// round all its stations, ringed in dark grey where lines meet.
+std::vector<TStationPlace> StationPlaces(const TLineFile& file, const TBundles& bundles)
+{
+    std::vector<std::vector<TStop>> groups;
+    for (std::size_t l = 0; l < file.Lines.size(); ++l) {
+        const TFileLine& line = file.Lines[l];
+        if (!line.Draw)
+            continue;
+        for (std::size_t k = 0; k < line.Stations.size(); ++k) {
+            const TStation& station = line.Stations[k];
+            const TStop stop{QString::fromStdString(station.Name),
+                             PointOf(line.Vertices[static_cast<std::size_t>(station.Vertex)]), l,
+                             !line.Loop && (k == 0 || k + 1 == line.Stations.size())};
+            const auto same = std::find_if(groups.begin(), groups.end(), [&stop](const std::vector<TStop>& group) {
+                return group.front().Name == stop.Name
+                       && std::any_of(group.begin(), group.end(), [&stop](const TStop& other) {
+                              return QLineF(other.At, stop.At).length() <= SamePlace;
+                          });
+            });
+            if (same == groups.end())
+                groups.push_back({stop});
+            else
+                same->push_back(stop);
+        }
+    }
+    std::vector<TStationPlace> places;
+    for (const std::vector<TStop>& group : groups) {
+        TStationPlace& place = places.emplace_back();
+        place.Name = group.front().Name;
+        std::vector<std::size_t> lines;
+        QPointF low = group.front().At;
+        QPointF high = low;
+        bool terminus = false;
+        for (const TStop& stop : group) {
+            lines.push_back(stop.Line);
+            low = QPointF(std::min(low.x(), stop.At.x()), std::min(low.y(), stop.At.y()));
+            high = QPointF(std::max(high.x(), stop.At.x()), std::max(high.y(), stop.At.y()));
+            terminus = terminus || stop.Terminus;
+        }
+        std::sort(lines.begin(), lines.end());
+        lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+        const bool onePoint = low == high;
+        place.Centre = (low + high) / 2;
+        if (lines.size() == 1 && onePoint) {
+            const QColor colour = ColourOf(file.Lines[lines.front()]);
+            for (const TStop& stop : group)
+                place.Dots.push_back({stop.At, StationRadius, colour, Around(DotBox(stop.At, StationRadius), Smoothing)});
+        } else {
+            // Round every stop and the lines drawn side by side through it.
+            double spread = 0;
+            for (const TStop& stop : group) {
+                const auto widest = bundles.Widest.find(KeyOf(stop.At));
+                const double across = widest == bundles.Widest.end()
+                                          ? 0
+                                          : static_cast<double>(widest->second - 1) * BundleSpacing / 2;
+                spread = std::max(spread, QLineF(place.Centre, stop.At).length() + across);
+            }
+            place.Radius = StationRadius + spread;
+            const QColor colour = lines.size() > 1 ? QColor::fromRgb(InterchangeRing) : ColourOf(file.Lines[lines.front()]);
+            place.Dots.push_back({place.Centre, place.Radius, colour, Around(DotBox(place.Centre, place.Radius), Smoothing)});
+        }
+        // Interchanges first, the more lines the sooner, then termini.
+        place.Rank = lines.size() > 1 ? static_cast<int>(lines.size()) + 1 : terminus ? 1 : 0;
+    }
+    return places;
 }
 
 // The segments of a path, the closing one of a loop last.
@@ -262,52 +468,49 @@ void Lacking(const std::vector<Part>& from, const std::vector<Part>& to, std::ve
 TLineMapLayout LayOutLineMap(const TLineFile& file, QSize mapSize)
 {
     TLineMapLayout layout;
-    // Paths first, so that no path crosses a station or a name.
-    TNameObstacles obstacles{{}, PathWidth / 2 + 1, {}};
-    for (const TFileLine& line : file.Lines) {
+    std::vector<QLineF> segments;
+    const TBundles bundles = FindBundles(file);
+    for (std::size_t l = 0; l < file.Lines.size(); ++l) {
+        const TFileLine& line = file.Lines[l];
         if (!line.Draw || line.Vertices.empty())
             continue;
         TLineMapLayout::TPath& path = layout.Paths.emplace_back();
-        for (const TMapPoint& vertex : line.Vertices)
-            path.Points << PointOf(vertex);
+        path.Points = BundledPath(line, l, bundles);
         path.Loop = line.Loop;
         path.Colour = ColourOf(line);
         path.Area = StrokeArea(path.Points);
         for (const QLineF& segment : Segments(path))
-            obstacles.Segments.push_back(segment);
+            segments.push_back(segment);
     }
-    for (const TFileLine& line : file.Lines) {
-        if (!line.Draw)
-            continue;
-        for (const TStation& station : line.Stations) {
-            const QPointF at = PointOf(line.Vertices[static_cast<std::size_t>(station.Vertex)]);
-            layout.Stations.push_back({at, ColourOf(line), Around(StationBox(at), Smoothing)});
-            obstacles.Boxes.push_back(StationBox(at));
+
+    const std::vector<TStationPlace> places = StationPlaces(file, bundles);
+    std::vector<QRectF> marks;
+    for (const TStationPlace& place : places) {
+        for (const TLineMapLayout::TDot& dot : place.Dots) {
+            layout.Stations.push_back(dot);
+            marks.push_back(DotBox(dot.At, dot.Radius));
         }
     }
 
     const QFont font = LabelFont();
     const QFontMetricsF metrics(font);
-    const QRectF area(0, 0, mapSize.width(), mapSize.height());
-    // Lines that share a station, one name at one place, show the name once.
-    std::vector<std::pair<QString, QPointF>> named;
-    for (const TFileLine& line : file.Lines) {
-        if (!line.Draw)
+    std::vector<TNameRequest> requests;
+    for (const TStationPlace& place : places) {
+        const QSizeF size(metrics.horizontalAdvance(place.Name) + 2 * Halo, metrics.height() + 2 * Halo);
+        requests.push_back({place.Centre, place.Radius + RingWidth / 2, size, place.Rank});
+    }
+    // Paths are kept clear of, so that no path crosses a name.
+    const std::vector<std::optional<QRectF>> named =
+        PlaceStationNames(requests, marks, segments, PathWidth / 2 + 1, QRectF(0, 0, mapSize.width(), mapSize.height()), 1);
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        if (!named[i])
             continue;
-        for (const TStation& station : line.Stations) {
-            const QString name = QString::fromStdString(station.Name);
-            const QRectF box = StationBox(PointOf(line.Vertices[static_cast<std::size_t>(station.Vertex)]));
-            if (std::find(named.begin(), named.end(), std::pair(name, box.center())) != named.end())
-                continue;
-            named.emplace_back(name, box.center());
-            const QSizeF size(metrics.horizontalAdvance(name) + 2 * Halo, metrics.height() + 2 * Halo);
-            const QRectF place = PlaceStationName(box.center(), box.width() / 2, size, area, obstacles);
-            const QPointF baseline(place.left() + Halo, place.top() + Halo + metrics.ascent());
-            // The halo's stroke and the glyphs may reach past the advance.
-            const QRectF drawn = metrics.boundingRect(name).translated(baseline) | place;
-            layout.Names.push_back({name, baseline, Around(drawn, Halo + Smoothing)});
-            obstacles.Boxes.push_back(place);
-        }
+        const QString& name = places[i].Name;
+        const QRectF& place = *named[i];
+        const QPointF baseline(place.left() + Halo, place.top() + Halo + metrics.ascent());
+        // The halo's stroke and the glyphs may reach past the advance.
+        const QRectF drawn = metrics.boundingRect(name).translated(baseline) | place;
+        layout.Names.push_back({name, baseline, Around(drawn, Halo + Smoothing)});
     }
     return layout;
 }
@@ -324,7 +527,7 @@ void PaintLineMap(QPainter& painter, const TLineMapLayout& layout, const std::ve
         if (!Meets(dot.Area, areas))
             continue;
         painter.setPen(QPen(dot.Colour, RingWidth));
-        painter.drawEllipse(dot.At, StationRadius, StationRadius);
+        painter.drawEllipse(dot.At, dot.Radius, dot.Radius);
     }
     const QFont font = LabelFont();
     for (const TLineMapLayout::TName& name : layout.Names)

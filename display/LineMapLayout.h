@@ -17,10 +17,14 @@ namespace Mivel {
 
 // What a line file's lines put on their map, in map pixels, in the order it
 // is painted: each line whose Draw is set, its path about 4 pixels wide in
-// its colour; then its stations, white dots ringed in that colour; then the
-// stations' names beside them, placed clear of the paths and of each other
-// where they can be, a name shared by lines at one place told once. Each
-// part knows the area its pixels lie in.
+// its colour, moved aside where lines run between the same two vertices so
+// that they lie side by side; then its stations, white dots ringed in that colour; then the
+// stations' names beside them. Stations of one name within a few pixels of
+// each other are one place: an interchange of several lines is one dot
+// ringed in dark grey that their paths pass through, and every place is
+// named once. Names overlap no other name and no station, and keep clear of
+// the paths where they can; a name with no room is left out. Each part
+// knows the area its pixels lie in.
 struct TLineMapLayout {
     struct TPath {
         QPolygonF Points;
@@ -31,6 +35,7 @@ struct TLineMapLayout {
     };
     struct TDot {
         QPointF At;
+        double Radius = 0;  // to the middle of its ring
         QColor Colour;
         QRectF Area;
         friend bool operator==(const TDot&, const TDot&) = default;

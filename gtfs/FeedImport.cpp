@@ -9,6 +9,7 @@
 #include "gtfs/Pattern.h"
 #include "gtfs/RouteChoice.h"
 #include "gtfs/ServiceDays.h"
+#include "gtfs/SharedStations.h"
 #include "gtfs/ShapePath.h"
 #include "gtfs/TimetableReader.h"
 #include "line/LineFileLimits.h"
@@ -82,14 +83,6 @@ const TFeedStop* PlaceOf(const TFeed& feed, int stop)
     if (own.Parent >= 0 && feed.Stops[static_cast<std::size_t>(own.Parent)].Placed)
         return &feed.Stops[static_cast<std::size_t>(own.Parent)];
     return nullptr;
-}
-
-std::string StationName(const TFeed& feed, int stop)
-{
-    const TFeedStop& own = feed.Stops[static_cast<std::size_t>(stop)];
-    if (own.Parent >= 0 && !feed.Stops[static_cast<std::size_t>(own.Parent)].Name.empty())
-        return feed.Stops[static_cast<std::size_t>(own.Parent)].Name;
-    return own.Name.empty() ? own.Id : own.Name;
 }
 
 // The shape most of the trips name; ties go to the first trip's.
@@ -251,11 +244,12 @@ TFeedImport ImportFeed(TFeedSource& source, TFeedBase base, const TImportOptions
     }
 
     std::vector<TWorldPath> worldPaths;
-    std::vector<TWorldPoint> everyPoint;
-    for (const TLinePlan& plan : plans) {
+    for (const TLinePlan& plan : plans)
         worldPaths.push_back(WorldPath(feed, plan, shapes, result.Notes));
-        everyPoint.insert(everyPoint.end(), worldPaths.back().Points.begin(), worldPaths.back().Points.end());
-    }
+    const std::vector<std::vector<std::string>> stationNames = ShareStations(feed, plans, worldPaths);
+    std::vector<TWorldPoint> everyPoint;
+    for (const TWorldPath& path : worldPaths)
+        everyPoint.insert(everyPoint.end(), path.Points.begin(), path.Points.end());
     const TMapFit fit(everyPoint, options.SharpWidth ? SharpMapWidth(everyPoint) : options.Width);
     result.MetresPerPixel = fit.MetresPerPixel();
     result.Fit = fit;
@@ -297,7 +291,7 @@ TFeedImport ImportFeed(TFeedSource& source, TFeedBase base, const TImportOptions
         line.Colour = looks[i].Colour;
         line.Vertices = path.Vertices;
         for (std::size_t k = 0; k < path.Stations.size(); ++k)
-            line.Stations.push_back({path.Stations[k], StationName(feed, plan.Pattern.Stops[k])});
+            line.Stations.push_back({path.Stations[k], stationNames[i][k]});
         line.Trains = service.Trains;
         line.Headway = service.Headway;
         line.Speed = service.Speed;

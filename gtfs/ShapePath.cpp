@@ -71,6 +71,7 @@ TWorldPath StraightPath(const std::vector<TWorldPoint>& stops)
     path.Points = stops;
     for (std::size_t i = 0; i < stops.size(); ++i)
         path.Stations.push_back(i);
+    path.Straight = true;
     return path;
 }
 

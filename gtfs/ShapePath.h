@@ -12,6 +12,7 @@ struct TWorldPath {
     std::vector<TWorldPoint> Points;
     std::vector<std::size_t> Stations;  // each station's point, in travel order
     double Farthest = 0;  // metres from a stop to its place on the path, at most
+    bool Straight = false;  // the stops joined by straight lines, along no shape
 };
 
 // The stops joined by straight lines.
