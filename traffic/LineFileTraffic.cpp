@@ -40,6 +40,13 @@ void TLineFileTraffic::MarkTrains(std::vector<TTrainMark>& marks) const
     MarkLineFileTrains(Sim, marks);
 }
 
+void TLineFileTraffic::MarkTrainsTickBefore(std::vector<TTrainMark>& marks)
+{
+    --Sim.Tick;
+    MarkLineFileTrains(Sim, marks);
+    ++Sim.Tick;
+}
+
 void TLineFileTraffic::Reverse()
 {
     ReverseLineFileTrains(Sim);

@@ -47,6 +47,7 @@ protected:
     void Move() override;
     void MoveToTime(std::int64_t centiseconds) override;
     void MarkTrains(std::vector<TTrainMark>& marks) const override;
+    void MarkTrainsTickBefore(std::vector<TTrainMark>& marks) override;
     TTrainView DescribeTrain(int number) const override;
     std::optional<double> TrainAlong(int number) const override;
     QString TrainSummary(int number) const override;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -148,6 +149,54 @@ TEST(TimetabledJump, StandsTheNetworkAsSteppingThereDoes)
     EXPECT_EQ(jumped->Model().RunningTrains(), (std::vector<int>{1, 3, 4}));
     EXPECT_EQ(jumped->Model().Clock()->Centiseconds, TimeOfTick(110));
 }
+
+// Every line timetabled: a dozen trips a fifth of a second apart each way,
+// their dots and labels overlapping.
+TLineFile CrowdedFile()
+{
+    TLineFile file = MixedFile();
+    file.Lines.pop_back();
+    std::vector<TTrip>& trips = file.Lines.front().Trips;
+    for (int i = 0; i < 12; ++i) {
+        const std::int32_t start = Eight + i / 5;
+        trips.push_back({{Stop(0, start, start), Stop(2, start + 3, start + 4)}, {}});
+        trips.push_back({{Stop(2, start + 1, start + 1), Stop(1, start + 4, start + 5)}, {}});
+    }
+    return file;
+}
+
+// Ticks nobody sees are not worked out when every line keeps a timetable,
+// yet the frame the next drawing leaves, and the screen it sends it to, are
+// what drawing each tick gives, overlaps included; and so is a jump's.
+class TimetabledSkips : public testing::TestWithParam<double> {};
+
+TEST_P(TimetabledSkips, LeaveTheFrameAsDrawingEveryTickDoes)
+{
+    const TLineFile file = CrowdedFile();
+    const std::unique_ptr<TModelRun> skipping = RunOver(file);
+    const std::unique_ptr<TModelRun> drawing = RunOver(file);
+    const std::unique_ptr<TModelRun> jumping = RunOver(file);
+    for (const std::unique_ptr<TModelRun>& run : {std::cref(skipping), std::cref(drawing), std::cref(jumping)})
+        run.get()->SetScale(GetParam());
+    int overlaps = 0;
+    for (const int ticks : {37, 1, 64, 100, 2, 250, 128, 90}) {
+        SCOPED_TRACE(ticks);
+        for (int i = 1; i < ticks; ++i)
+            skipping->Model().TickUnseen();
+        skipping->Tick();
+        drawing->RunUntil(drawing->Model().Ticks() + static_cast<std::uint64_t>(ticks));
+        jumping->Model().JumpToTime(jumping->Model().Clock()->Centiseconds + ticks);
+        ASSERT_EQ(skipping->Model().Ticks(), drawing->Model().Ticks());
+        EXPECT_TRUE(SamePixels(skipping->Frame(), drawing->Frame()));
+        EXPECT_TRUE(SamePixels(skipping->Screen, skipping->Frame()));
+        EXPECT_TRUE(SamePixels(jumping->Frame(), drawing->Frame()));
+        EXPECT_EQ(skipping->Model().RunningTrains(), drawing->Model().RunningTrains());
+        overlaps += TwoTrainsOverlap(drawing->Tables());
+    }
+    EXPECT_GT(overlaps, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, TimetabledSkips, testing::Values(1.0, 1.5));
 
 TEST(TimetabledPanel, TellsOfTheFirstLinesLowestNumberedTrainInService)
 {
