@@ -12,7 +12,18 @@ std::string LineFileLengthText(const TLineFileSimulation& sim)
 TReadouts FormLineFileReadouts(const TLineFileSimulation& sim)
 {
     const TLineService& line = sim.Lines.front();
-    const TLineTrain& train = line.Trains.front();
+    // A timetabled line tells of its lowest-numbered train in service, and
+    // stands one at vertex 0 while none is.
+    TLineTrain train;
+    int running = line.Launched;
+    if (RunsTimetable(line)) {
+        const std::vector<TServiceTrain> trains = TrainsInService(sim, 0);
+        if (!trains.empty())
+            train = {trains.front().S, trains.front().Dir, 0, true};
+        running = static_cast<int>(trains.size());
+    } else {
+        train = line.Trains.front();
+    }
     const TMapPoint point = TrainPoint(line, train);
     const int segment = TrainSegment(line, train);
     const TMapPoint start = SegmentStart(line.Path, segment);
@@ -30,7 +41,7 @@ TReadouts FormLineFileReadouts(const TLineFileSimulation& sim)
     readouts.Edit4 = RealToText(point.Y, 3, 2);
     readouts.Edit5 = RealToText(a, 2, 2);
     readouts.Edit6 = RealToText(b, 2, 2);
-    readouts.Edit7 = IntToText(line.Launched);
+    readouts.Edit7 = IntToText(running);
     readouts.Edit9 = IntToText(train.Dir);
     return readouts;
 }

@@ -15,7 +15,8 @@ std::string LineFileLengthText(const TLineFileSimulation& sim);
 
 // The panel texts rewritten on every tick, about the first line's train 1 as
 // the city line's are about its train 1: Edit7 counts the first line's
-// launched trains.
+// launched trains. Of a timetabled first line, they tell of its
+// lowest-numbered train in service, and count those in service.
 TReadouts FormLineFileReadouts(const TLineFileSimulation& sim);
 
 }  // namespace Mivel

@@ -101,6 +101,37 @@ void DrawMarkedTrain(TMapFrame& frame, const TTrainMark& mark, const TScreen& sc
     MarkDrawn(frame, i);
 }
 
+// A train taken off keeps no rectangles: should it come back, nothing of
+// where it once stood is erased again.
+void TakeOff(TMapFrame& frame, int i)
+{
+    for (std::vector<TRect>* table : {&frame.DotRect, &frame.OldDotRect, &frame.LabelRect, &frame.OldLabelRect,
+                                      &frame.CellRect, &frame.OldCellRect})
+        (*table)[static_cast<std::size_t>(i)] = TRect{};
+    frame.Placed[static_cast<std::size_t>(i)] = false;
+}
+
+// Calls `gone` for each train on the map that `marks` leave out, then notes
+// the marked ones as those on the map.
+template <typename TGone>
+void TakeOffUnmarked(TMapFrame& frame, const std::vector<TTrainMark>& marks, const TGone& gone)
+{
+    frame.Marked.resize(frame.Placed.size());
+    for (const TTrainMark& mark : marks)
+        frame.Marked[static_cast<std::size_t>(mark.Number)] = true;
+    for (const int i : frame.OnMap) {
+        if (!frame.Marked[static_cast<std::size_t>(i)]) {
+            gone(i);
+            TakeOff(frame, i);
+        }
+    }
+    frame.OnMap.clear();
+    for (const TTrainMark& mark : marks) {
+        frame.Marked[static_cast<std::size_t>(mark.Number)] = false;
+        frame.OnMap.push_back(mark.Number);
+    }
+}
+
 }  // namespace
 
 void SendFramePixels(const TScreen& screen, const TRect& pixels)
@@ -119,6 +150,7 @@ TMapFrame StartMapFrame(std::vector<TTrainLook> looks, const TFrameRules& rules)
                                       &frame.CellRect, &frame.OldCellRect})
         table->assign(count, TRect{});
     frame.Placed.assign(count, false);
+    frame.Marked.assign(count, false);
     frame.LabelCells.assign(count, QImage());
     return frame;
 }
@@ -175,6 +207,12 @@ void DrawRames(TMapFrame& frame, const std::vector<TTrainMark>& marks, const TSc
     CatchUpFrame(frame);
     if (!HasBitmaps(frame))
         return;
+    TakeOffUnmarked(frame, marks, [&](int i) {
+        RestoreFromMap(frame.FrameBitmap, frame.ScaledMap, ScaledOutward(frame.OldDotRect[i], frame.FrameScale));
+        RestoreFromMap(frame.FrameBitmap, frame.ScaledMap, LabelArea(frame, i, true));
+        SendToScreen(frame, screen, LabelArea(frame, i, true));
+        SendToScreen(frame, screen, ScaledOutward(frame.OldDotRect[i], frame.FrameScale));
+    });
     for (const TTrainMark& mark : marks)
         DrawMarkedTrain(frame, mark, screen);
 }
@@ -183,6 +221,7 @@ void PlaceTrainsUnseen(TMapFrame& frame, const std::vector<TTrainMark>& marks)
 {
     if (!HasBitmaps(frame))
         return;
+    TakeOffUnmarked(frame, marks, [](int) {});
     for (const TTrainMark& mark : marks) {
         MarkDrawn(frame, mark.Number);
         PlaceTrain(frame, mark);

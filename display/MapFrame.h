@@ -67,7 +67,11 @@ struct TMapFrame {
     // what a frame that keeps to the cells erases and sends.
     std::vector<TRect> CellRect;
     std::vector<TRect> OldCellRect;
-    std::vector<bool> Placed;       // drawn, or placed unseen, at least once
+    std::vector<bool> Placed;       // drawn, or placed unseen, and not taken off since
+    // The placed trains in the order last marked, so that finding the ones
+    // that left the map costs the trains on it, not every number.
+    std::vector<int> OnMap;
+    std::vector<bool> Marked;  // scratch for that search, all false between ticks
     std::vector<QImage> LabelCells;  // by train, at FrameScale; null until needed
     // Set by PlaceTrainsUnseen: the tables have moved on without FrameBitmap,
     // which CatchUpFrame brings up to them.
@@ -106,9 +110,10 @@ void ScaleFrame(TMapFrame& frame, double scale);
 // Releases the images; later ticks and paints draw nothing.
 void ReleaseBitmaps(TMapFrame& frame);
 
-// The tick's drawing step: erases and redraws each marked train in turn,
-// sending the changed rectangles of each to the screen before the next. A
-// frame left behind by PlaceTrainsUnseen is caught up first.
+// The tick's drawing step: erases each placed train left unmarked (a train
+// out of service) and takes it off, then erases and redraws each marked
+// train in turn, sending the changed rectangles of each to the screen before
+// the next. A frame left behind by PlaceTrainsUnseen is caught up first.
 void DrawRames(TMapFrame& frame, const std::vector<TTrainMark>& marks, const TScreen& screen);
 
 // The drawing step of a tick nobody sees: the tables move on as DrawRames

@@ -4,6 +4,9 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <utility>
+
 namespace Mivel {
 
 namespace {
@@ -38,9 +41,24 @@ TChartRecorder::TChartRecorder(const TTrafficModel& model)
 void TChartRecorder::Observe(const TTrafficModel& model)
 {
     const std::uint64_t tick = model.Ticks();
-    for (TRecordedLine& line : Lines)
-        for (int train = 0; train < line.Line.Trains; ++train)
-            line.Samples.Observe(tick, train, model.Along(line.FirstTrain + train));
+    // Only the trains running now or at the last tick are asked about: the
+    // others have nothing to add, and a timetable's trips out of service are
+    // many.
+    std::vector<int> running = model.RunningTrains();
+    std::vector<int> asked = running;
+    asked.insert(asked.end(), Running.begin(), Running.end());
+    std::sort(asked.begin(), asked.end());
+    asked.erase(std::unique(asked.begin(), asked.end()), asked.end());
+    auto line = Lines.begin();
+    for (const int number : asked) {
+        while (line != Lines.end() && number >= line->FirstTrain + line->Line.Trains)
+            ++line;
+        if (line == Lines.end())
+            break;
+        if (number >= line->FirstTrain)
+            line->Samples.Observe(tick, number - line->FirstTrain, model.Along(number));
+    }
+    Running = std::move(running);
 }
 
 void TChartRecorder::SetTicksPerColumn(double ticks)

@@ -36,6 +36,7 @@ private:
     };
 
     std::vector<TRecordedLine> Lines;
+    std::vector<int> Running;  // the trains running at the last tick observed
 };
 
 }  // namespace Mivel

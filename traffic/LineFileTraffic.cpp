@@ -16,6 +16,9 @@ TLineFileTraffic::TLineFileTraffic(TLineFile file, const QImage& map, QImage pic
     : TTrafficModel(TMapFrame{}), File(std::move(file)), Picture(std::move(picture)), Path(std::move(path)),
       Sim(StartLineFileSimulation(File))
 {
+    FirstTrain.push_back(1);
+    for (const TLineService& line : Sim.Lines)
+        FirstTrain.push_back(FirstTrain.back() + LineTrainSlots(line));
     Drawn = StartLineFileFrame(File, Sim);
     if (!map.isNull())
         SetMap(Drawn, map);
@@ -26,9 +29,22 @@ void TLineFileTraffic::Move()
     AdvanceLineFileTick(Sim);
 }
 
+void TLineFileTraffic::MoveToTime(std::int64_t centiseconds)
+{
+    // A tick lasts a hundredth of a second.
+    JumpLineFileSimulation(Sim, centiseconds - static_cast<std::int64_t>(Sim.Clock) * 100);
+}
+
 void TLineFileTraffic::MarkTrains(std::vector<TTrainMark>& marks) const
 {
     MarkLineFileTrains(Sim, marks);
+}
+
+void TLineFileTraffic::MarkTrainsTickBefore(std::vector<TTrainMark>& marks)
+{
+    --Sim.Tick;
+    MarkLineFileTrains(Sim, marks);
+    ++Sim.Tick;
 }
 
 void TLineFileTraffic::Reverse()
@@ -43,31 +59,38 @@ QSize TLineFileTraffic::MapSize() const
 
 std::pair<std::size_t, std::size_t> TLineFileTraffic::Locate(int number) const
 {
-    auto index = static_cast<std::size_t>(number) - 1;
-    std::size_t line = 0;
-    while (index >= Sim.Lines[line].Trains.size()) {
-        index -= Sim.Lines[line].Trains.size();
-        ++line;
-    }
-    return {line, index};
+    const auto next = std::upper_bound(FirstTrain.begin(), FirstTrain.end(), number);
+    const auto line = static_cast<std::size_t>(next - FirstTrain.begin()) - 1;
+    return {line, static_cast<std::size_t>(number - FirstTrain[line])};
+}
+
+std::optional<TTripState> TLineFileTraffic::TripNow(std::size_t line, std::size_t trip) const
+{
+    const TLineService& service = Sim.Lines[line];
+    const TTickSpan span = service.Timetable.Index.Spans[trip];
+    if (Sim.Tick < span.First || Sim.Tick > span.Last)
+        return std::nullopt;
+    return TripStateAt(service.Timetable, service.Path, static_cast<std::uint32_t>(trip), Sim.Tick);
 }
 
 int TLineFileTraffic::TrainCount() const
 {
-    int count = 0;
-    for (const TLineService& line : Sim.Lines)
-        count += static_cast<int>(line.Trains.size());
-    return count;
+    return FirstTrain.back() - 1;
 }
 
 std::vector<int> TLineFileTraffic::RunningTrains() const
 {
     std::vector<int> running;
-    int first = 1;
-    for (const TLineService& line : Sim.Lines) {
-        for (int i = 0; i < line.Launched; ++i)
-            running.push_back(first + i);
-        first += static_cast<int>(line.Trains.size());
+    for (std::size_t index = 0; index < Sim.Lines.size(); ++index) {
+        const TLineService& line = Sim.Lines[index];
+        const int first = FirstTrain[index];
+        if (RunsTimetable(line)) {
+            for (const std::uint32_t trip : TripsInService(line.Timetable, Sim.Tick))
+                running.push_back(first + static_cast<int>(trip));
+        } else {
+            for (int i = 0; i < line.Launched; ++i)
+                running.push_back(first + i);
+        }
     }
     return running;
 }
@@ -76,9 +99,23 @@ TTrainView TLineFileTraffic::DescribeTrain(int number) const
 {
     const auto [line, index] = Locate(number);
     const TLineService& service = Sim.Lines[line];
-    const TLineTrain& train = service.Trains[index];
+    TLineTrain train;
+    QString headsFor;
+    if (RunsTimetable(service)) {
+        const std::optional<TTripState> state = TripNow(line, index);
+        if (!state)
+            return {};
+        train = {state->S, state->Dir, 0, true};
+        const TTripHeading heading = TripHeadingAt(service.Timetable, static_cast<std::uint32_t>(index), Sim.Tick);
+        if (heading.HasNext)
+            headsFor = QString::number(heading.NextStation);
+    } else {
+        train = service.Trains[index];
+        const TLineTrainProgress progress = LocateLineTrain(service, train);
+        if (progress.HeadsSomewhere)
+            headsFor = QString::number(progress.NextVertex);
+    }
     const TMapPoint point = TrainPoint(service, train);
-    const TLineTrainProgress progress = LocateLineTrain(service, train);
     TTrainView view;
     view.Name = Drawn.Looks[static_cast<std::size_t>(number)].Name;
     view.Line = QString::fromStdString(File.Lines[line].Name);
@@ -88,7 +125,7 @@ TTrainView TLineFileTraffic::DescribeTrain(int number) const
     view.Segment = TrainSegment(service, train);
     view.Colour = QColor::fromRgb(File.Lines[line].Colour);
     view.Dot = Drawn.DotRect[static_cast<std::size_t>(number)];
-    view.HeadsFor = progress.HeadsSomewhere ? QString::number(progress.NextVertex) : QString();
+    view.HeadsFor = headsFor;
     view.LineIndex = static_cast<int>(line);
     return view;
 }
@@ -96,6 +133,10 @@ TTrainView TLineFileTraffic::DescribeTrain(int number) const
 std::optional<double> TLineFileTraffic::TrainAlong(int number) const
 {
     const auto [line, index] = Locate(number);
+    if (RunsTimetable(Sim.Lines[line])) {
+        const std::optional<TTripState> state = TripNow(line, index);
+        return state ? std::optional<double>(state->S) : std::nullopt;
+    }
     const TLineTrain& train = Sim.Lines[line].Trains[index];
     if (!train.Running)
         return std::nullopt;
@@ -121,9 +162,8 @@ TLineView TLineFileTraffic::Line(int index) const
         view.Stations.push_back({service.Path.At[static_cast<std::size_t>(station.Vertex)], QString::fromStdString(station.Name)});
     std::sort(view.Stations.begin(), view.Stations.end(),
               [](const TLineView::TStop& a, const TLineView::TStop& b) { return a.Along < b.Along; });
-    for (int i = 0; i < index; ++i)
-        view.FirstTrain += static_cast<int>(Sim.Lines[static_cast<std::size_t>(i)].Trains.size());
-    view.Trains = static_cast<int>(service.Trains.size());
+    view.FirstTrain = FirstTrain[static_cast<std::size_t>(index)];
+    view.Trains = LineTrainSlots(service);
     return view;
 }
 
@@ -136,14 +176,27 @@ QString TLineFileTraffic::TrainSummary(int number) const
 {
     const auto [line, index] = Locate(number);
     const TLineService& service = Sim.Lines[line];
-    return LineTrainSummary(File.Lines[line], service, Drawn.Looks[static_cast<std::size_t>(number)].Name, service.Trains[index]);
+    const QString& name = Drawn.Looks[static_cast<std::size_t>(number)].Name;
+    if (!RunsTimetable(service))
+        return LineTrainSummary(File.Lines[line], service, name, service.Trains[index]);
+    const std::optional<TTripState> state = TripNow(line, index);
+    return state ? TripTrainSummary(File.Lines[line], service, name, static_cast<std::uint32_t>(index), *state)
+                 : QString();
 }
 
 QStringList TLineFileTraffic::TrainCard(int number, int speed) const
 {
     const auto [line, index] = Locate(number);
     const TLineService& service = Sim.Lines[line];
-    return LineTrainCard(File.Lines[line], service, Drawn.Looks[static_cast<std::size_t>(number)].Name, service.Trains[index], speed);
+    const QString& name = Drawn.Looks[static_cast<std::size_t>(number)].Name;
+    if (!RunsTimetable(service))
+        return LineTrainCard(File.Lines[line], service, name, service.Trains[index], speed);
+    const std::optional<TTripState> state = TripNow(line, index);
+    if (!state)
+        return {};
+    const TTripHeading heading = TripHeadingAt(service.Timetable, static_cast<std::uint32_t>(index), Sim.Tick);
+    return TripTrainCard(File.Lines[line], service, name, static_cast<std::uint32_t>(index), *state, heading,
+                         static_cast<std::int64_t>(Sim.Clock) * 100);
 }
 
 TReadouts TLineFileTraffic::Readouts() const
@@ -159,6 +212,19 @@ std::string TLineFileTraffic::Distance() const
 int TLineFileTraffic::TickInterval() const
 {
     return LineFileTickInterval;
+}
+
+std::optional<TServiceClock> TLineFileTraffic::Clock() const
+{
+    if (File.Version < 2)
+        return std::nullopt;
+    const std::optional<std::int64_t> end = LastTripEnd(Sim);
+    return TServiceClock{ClockCentiseconds(Sim), File.Day, end && Sim.Tick > *end};
+}
+
+bool TLineFileTraffic::EveryLineTimetabled() const
+{
+    return EveryLineRunsTimetable(Sim);
 }
 
 QString TLineFileTraffic::Name() const

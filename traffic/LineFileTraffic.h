@@ -5,12 +5,16 @@
 #include "line/LineFile.h"
 #include "sim/LineFileSimulation.h"
 
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace Mivel {
 
 // The lines of a line file over its map. Trains are numbered across the
 // lines in file order: the first line's from 1, the next line's after them.
+// A timetabled line's trip k is its train k, a number it keeps in service
+// and out of it; it runs while its trip does.
 class TLineFileTraffic : public TTrafficModel {
 public:
     // `map` is the picture with the lines drawn on it (see DrawLinesOnMap);
@@ -31,6 +35,8 @@ public:
     TReadouts Readouts() const override;
     std::string Distance() const override;
     int TickInterval() const override;
+    std::optional<TServiceClock> Clock() const override;
+    bool EveryLineTimetabled() const override;
     QString Name() const override;
     QString MapDescription() const override;
     TLineFileSource AsLineFile() const override;
@@ -39,7 +45,9 @@ public:
 
 protected:
     void Move() override;
+    void MoveToTime(std::int64_t centiseconds) override;
     void MarkTrains(std::vector<TTrainMark>& marks) const override;
+    void MarkTrainsTickBefore(std::vector<TTrainMark>& marks) override;
     TTrainView DescribeTrain(int number) const override;
     std::optional<double> TrainAlong(int number) const override;
     QString TrainSummary(int number) const override;
@@ -48,11 +56,14 @@ protected:
 private:
     // The line and index in it of train `number`.
     std::pair<std::size_t, std::size_t> Locate(int number) const;
+    // Where trip `trip` of timetabled line `line` stands, if it is in service.
+    std::optional<TTripState> TripNow(std::size_t line, std::size_t trip) const;
 
     TLineFile File;
     const QImage Picture;
     QString Path;
     TLineFileSimulation Sim;
+    std::vector<int> FirstTrain;  // each line's first number, and one past the last line's
 };
 
 }  // namespace Mivel

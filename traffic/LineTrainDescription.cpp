@@ -35,7 +35,48 @@ QString ToNextStop(const TFileLine& line, const TLineTrainProgress& progress)
     return TTrainTexts::tr("%1 to %2").arg(distance, station);
 }
 
+QString TripHeading(const TFileLine& line, const TLineService& service, const QString& name, std::uint32_t trip,
+                    const TTripState& state)
+{
+    const std::string& tripName = service.Timetable.Trips[trip].Name;
+    const QString train = tripName.empty() ? name : name + TTrainTexts::Separator + QString::fromStdString(tripName);
+    return Heading(line, service, train, TLineTrain{state.S, state.Dir, 0, true});
+}
+
+QString StationName(const TFileLine& line, int station)
+{
+    return QString::fromStdString(line.Stations[static_cast<std::size_t>(station)].Name);
+}
+
+// "HH:MM" of a time of day, the hours past midnight read as the next day's.
+QString DayTime(std::int64_t centiseconds)
+{
+    const std::int64_t minutes = centiseconds / 6000;
+    return QStringLiteral("%1:%2")
+        .arg(minutes / 60 % 24, 2, 10, QLatin1Char('0'))
+        .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+}
+
 }  // namespace
+
+QString TripTrainSummary(const TFileLine& line, const TLineService& service, const QString& name, std::uint32_t trip,
+                         const TTripState& state)
+{
+    return TripHeading(line, service, name, trip, state) + TTrainTexts::Separator
+        + Position(service, TLineTrain{state.S, state.Dir, 0, true});
+}
+
+QStringList TripTrainCard(const TFileLine& line, const TLineService& service, const QString& name, std::uint32_t trip,
+                          const TTripState& state, const TTripHeading& heading, std::int64_t clock)
+{
+    QStringList lines{TripHeading(line, service, name, trip, state),
+                      Position(service, TLineTrain{state.S, state.Dir, 0, true})};
+    if (heading.HasNext)
+        lines.append(TTrainTexts::tr("next stop %1, due at %2")
+                         .arg(StationName(line, heading.NextStation), DayTime(clock + heading.NextArrive)));
+    lines.append(TTrainTexts::tr("terminus %1").arg(StationName(line, heading.LastStation)));
+    return lines;
+}
 
 QString LineTrainSummary(const TFileLine& line, const TLineService& service, const QString& name,
                          const TLineTrain& train)

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+
 namespace Mivel {
 
 // Texts about a line file's train, naming its line, in the user's language.
@@ -20,5 +22,14 @@ QString LineTrainSummary(const TFileLine& line, const TLineService& service, con
 // event.
 QStringList LineTrainCard(const TFileLine& line, const TLineService& service, const QString& name,
                           const TLineTrain& train, int speed);
+
+// The same of a trip's train standing as `state` says: the tooltip adds the
+// trip's name; the card says, after its name and place, the next stop and
+// the time it is due there, then the terminus. `clock` is the time of day at
+// tick 0, in hundredths of a second.
+QString TripTrainSummary(const TFileLine& line, const TLineService& service, const QString& name, std::uint32_t trip,
+                         const TTripState& state);
+QStringList TripTrainCard(const TFileLine& line, const TLineService& service, const QString& name, std::uint32_t trip,
+                          const TTripState& state, const TTripHeading& heading, std::int64_t clock);
 
 }  // namespace Mivel

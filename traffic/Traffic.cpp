@@ -13,8 +13,14 @@ void TTraffic::Advance(int ticks, const TScreen& screen)
 {
     if (!CurrentTrains)
         return;
+    // Trains that keep to timetables stand where the tick alone puts them:
+    // only the last tick of several needs drawing.
+    const int unseen = CurrentTrains->EveryLineTimetabled() ? ticks - 1 : 0;
     for (int i = 0; i < ticks; ++i) {
-        CurrentTrains->Tick(screen);
+        if (i < unseen)
+            CurrentTrains->TickUnseen();
+        else
+            CurrentTrains->Tick(screen);
         emit TickRun();
     }
     emit Ticked();

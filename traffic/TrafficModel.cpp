@@ -1,10 +1,22 @@
 #include "traffic/TrafficModel.h"
 
+#include <utility>
+
 namespace Mivel {
 
 void TTrafficModel::Tick(const TScreen& screen)
 {
     Move();
+    if (std::exchange(Skipped, false)) {
+        // The frame is drawn afresh, so the screen is sent all of it.
+        PlaceByTickAlone();
+        CatchUpFrame(Drawn);
+        SendFramePixels(screen, IntersectRect(ScaledOutward(Drawn.Rules.Shown, Drawn.FrameScale),
+                                              Bounds(0, 0, Drawn.FrameBitmap.width(), Drawn.FrameBitmap.height())));
+        if (screen.ShowReadouts)
+            screen.ShowReadouts(Readouts());
+        return;
+    }
     MarkTrains(Marks);
     DrawRames(Drawn, Marks, screen);
     if (screen.ShowReadouts)
@@ -14,13 +26,27 @@ void TTrafficModel::Tick(const TScreen& screen)
 void TTrafficModel::TickUnseen()
 {
     Move();
+    if (EveryLineTimetabled()) {
+        Skipped = true;
+        return;
+    }
     MarkTrains(Marks);
     PlaceTrainsUnseen(Drawn, Marks);
 }
 
 void TTrafficModel::CatchUp()
 {
+    if (std::exchange(Skipped, false))
+        PlaceByTickAlone();
     CatchUpFrame(Drawn);
+}
+
+void TTrafficModel::PlaceByTickAlone()
+{
+    MarkTrainsTickBefore(Marks);
+    PlaceTrainsUnseen(Drawn, Marks);
+    MarkTrains(Marks);
+    PlaceTrainsUnseen(Drawn, Marks);
 }
 
 void TTrafficModel::JumpToTime(std::int64_t centiseconds)
@@ -28,8 +54,13 @@ void TTrafficModel::JumpToTime(std::int64_t centiseconds)
     if (!Clock())
         return;
     MoveToTime(centiseconds);
-    MarkTrains(Marks);
-    PlaceTrainsUnseen(Drawn, Marks);
+    Skipped = false;
+    if (EveryLineTimetabled()) {
+        PlaceByTickAlone();
+    } else {
+        MarkTrains(Marks);
+        PlaceTrainsUnseen(Drawn, Marks);
+    }
     CatchUpFrame(Drawn);
 }
 

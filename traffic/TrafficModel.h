@@ -93,6 +93,10 @@ protected:
     virtual void Move() = 0;
     // JumpToTime's move, without drawing.
     virtual void MoveToTime(std::int64_t /*centiseconds*/) {}
+    // Where each train in service stood the tick before, in drawing order;
+    // asked only while EveryLineTimetabled, whose trains stand where the
+    // tick alone puts them.
+    virtual void MarkTrainsTickBefore(std::vector<TTrainMark>& /*marks*/) {}
     // Where each running train is to be drawn, in drawing order.
     virtual void MarkTrains(std::vector<TTrainMark>& marks) const = 0;
     // The same questions about a train the model has.
@@ -104,7 +108,15 @@ protected:
     bool HasTrain(int number) const { return number >= 1 && number <= TrainCount(); }
 
 private:
+    // Places the trains of a model whose every line runs trips as the tick
+    // before and the tick shown put them, the frame left to catch up: as
+    // drawing every tick would have left it, whatever ran in between.
+    void PlaceByTickAlone();
+
     std::vector<TTrainMark> Marks;  // kept from tick to tick, to spare allocations
+    // Ticks nobody saw whose trains were not worked out, as none depends on
+    // the tick before; the next drawing places them.
+    bool Skipped = false;
 };
 
 }  // namespace Mivel

@@ -1681,6 +1681,14 @@ Code de sortie : 0 en cas de succès, 1 quand un fichier ne peut pas être écr
         <translation>%1 jusqu’au terminus</translation>
     </message>
     <message>
+        <source>next stop %1, due at %2</source>
+        <translation>prochain arrêt %1, attendue à %2</translation>
+    </message>
+    <message>
+        <source>terminus %1</source>
+        <translation>terminus %1</translation>
+    </message>
+    <message>
         <location line="+5" />
         <source>%1 to %2</source>
         <translation>%1 jusqu’à %2</translation>

@@ -49,6 +49,15 @@ const TRunCase RunCases[] = {
      FileOfLines(R"({"name": "A", "code": "A", )" + Stations + R"(, "trains": 3, "dwell": 0.2},
                  {"name": "B", "code": "B", )" + Loop + R"(, "trains": 5, "headway": 0.5, "speed": 80})"),
      2500, {1200}, 3},
+    // Trips that start and end, beside a headway line, "Sens" between.
+    {"Timetabled",
+     R"({"mivel": 2, "name": "T", "size": [100, 80], "lines": [
+        {"name": "A", "code": "A", )" + Stations + R"(, "trips": [
+            {"stops": [[0, "0:00:01", "0:00:02"], [2, "0:00:10", "0:00:10"]]},
+            {"stops": [[2, "0:00:05", "0:00:05"], [1, "0:00:09", "0:00:11"], [0, "0:00:15", "0:00:20"]]},
+            {"stops": [[0, "0:00:12", "0:00:12"], [1, "0:00:14", "0:00:14"]]}]},
+        {"name": "B", "code": "B", )" + Loop + R"(, "trains": 2, "headway": 1, "speed": 60}]})",
+     2500, {1200}, 3},
 };
 
 // What runs, made from a case, with what it needs kept alive.

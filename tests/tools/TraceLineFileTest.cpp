@@ -273,7 +273,13 @@ INSTANTIATE_TEST_SUITE_P(TraceOptions, TraceLineOptions, testing::Values(
     TLineOptionsCase{"CodeOfFourLetters", {"--line", "t.json", "--train", "ABCD1"},
                      "--train needs a train's number, alone or after its line's code as in B3, not 'ABCD1'"},
     TLineOptionsCase{"TrainZero", {"--line", "t.json", "--train", "B0"},
-                     "--train B0 is out of range (trains are numbered from 1)"}),
+                     "--train B0 is out of range (trains are numbered from 1)"},
+    TLineOptionsCase{"HyphenOfNoNumber", {"--line", "t.json", "--train", "S1-"},
+                     "--train needs a train's number, alone or after its line's code as in B3, not 'S1-'"},
+    TLineOptionsCase{"HyphenAfterFiveCharacters", {"--line", "t.json", "--train", "ABC12-3"},
+                     "--train needs a train's number, alone or after its line's code as in B3, not 'ABC12-3'"},
+    TLineOptionsCase{"HyphenOfNoCode", {"--line", "t.json", "--train", "-3"},
+                     "--train needs a train's number, alone or after its line's code as in B3, not '-3'"}),
     [](const testing::TestParamInfo<TLineOptionsCase>& info) { return std::string(info.param.What); });
 
 TEST(TraceLineOptions, TakeATrainByNumberOrByCodeAndNumberWhereverTheLineFileIsNamed)
@@ -284,6 +290,17 @@ TEST(TraceLineOptions, TakeATrainByNumberOrByCodeAndNumberWhereverTheLineFileIsN
     EXPECT_EQ(coded.Options.LineTrain, (TLineTrainChoice{"Bc", 21}));
     EXPECT_FALSE(coded.Options.Train);
     EXPECT_EQ(ParseTraceOptions({"--line", "t.json", "--train", "99"}).Options.LineTrain, (TLineTrainChoice{"", 99}));
+    EXPECT_EQ(ParseTraceOptions({"--line", "t.json", "--train", "S1-12"}).Options.LineTrain,
+              (TLineTrainChoice{"S1", 12}));
+}
+
+TEST_F(TraceLineFile, RefusesAStartTimeOnAFileThatKeepsNoClock)
+{
+    const TraceRun run = RunTrace("--from 8:00:00 --line " + ShellQuoted(Write("tiny.mivel.json", TinyFile)));
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("--from 08:00:00: "), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("is a line file of version 1, which keeps no clock\n"), std::string::npos) << run.err;
 }
 
 }  // namespace

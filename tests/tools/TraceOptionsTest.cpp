@@ -77,6 +77,11 @@ INSTANTIATE_TEST_SUITE_P(TraceOptions, TraceOptionsErrors, testing::Values(
     BadArguments{"chart size without a chart", {"--chart-size", "800x400"}, "--chart-size is only used with --chart"},
     BadArguments{"chart line without a chart", {"--line", "l.mivel.json", "--chart-line", "A"},
                  "--chart-line is only used with --chart"},
+    BadArguments{"from on the city line", {"--from", "8:00:00"}, "--from is only used with --line: the city line keeps no clock"},
+    BadArguments{"from past hour 47", {"--line", "l.mivel.json", "--from", "48:00:00"},
+                 "--from needs a time of day as H:MM:SS, hours 0 to 47, not '48:00:00'"},
+    BadArguments{"from of no seconds", {"--line", "l.mivel.json", "--from", "8:00"},
+                 "--from needs a time of day as H:MM:SS, hours 0 to 47, not '8:00'"},
     BadArguments{"chart line of the city line", {"--chart", "c.svg", "--chart-line", "A"},
                  "--chart-line is only used with --line: the city line is one line"}),
     [](const testing::TestParamInfo<BadArguments>& info) {

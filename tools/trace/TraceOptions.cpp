@@ -1,5 +1,6 @@
 #include "tools/trace/TraceOptions.h"
 
+#include "line/ClockTime.h"
 #include "sim/Simulation.h"
 
 #include <algorithm>
@@ -76,9 +77,21 @@ bool ParseChartSize(const std::string& text, int& width, int& height)
     return true;
 }
 
-// "3" or "B3": up to three letters, then a whole number.
+// "3" or "B3": up to three letters, then a whole number; or "S1-12", as a
+// code that ends in a digit names its trains: one to four letters and
+// digits, a hyphen, the number.
 std::optional<TLineTrainChoice> ParseLineTrain(const std::string& text)
 {
+    const std::size_t hyphen = text.rfind('-');
+    if (hyphen != std::string::npos) {
+        const std::string code = text.substr(0, hyphen);
+        const std::optional<std::uint64_t> number = ParseNumber(text.substr(hyphen + 1));
+        const bool alphanumeric = std::all_of(code.begin(), code.end(),
+                                              [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+        if (code.empty() || code.size() > 4 || !alphanumeric || !number)
+            return std::nullopt;
+        return TLineTrainChoice{code, *number};
+    }
     const std::size_t letters = static_cast<std::size_t>(
         std::find_if(text.begin(), text.end(), [](char c) { return !std::isalpha(static_cast<unsigned char>(c)); })
         - text.begin());
@@ -96,14 +109,19 @@ std::string TraceUsage()
            "Runs the metro line's simulation without a window and prints every running\n"
            "train after every tick as CSV: tick,beeps,train,seg,dir,x,y. With --line, runs\n"
            "a line file's lines instead and prints tick,line,train,seg,dir,x,y: the line's\n"
-           "code and the train's number within it.\n"
+           "code and the train's number within it. A file of version 2 prints\n"
+           "tick,clock,line,train,trip,seg,dir,x,y: the time of day, HH:MM:SS.cc, and the\n"
+           "trip's name, empty for a train of a line without trips.\n"
            "\n"
            "Options:\n"
            "  --ticks N       run N ticks (1 to 4294967295; default 2000)\n"
            "  --train K       print only train K's rows (1 to 20); with --line, train K of\n"
            "                  the first line, or a line's code and a number: B3 is train 3\n"
-           "                  of line B\n"
+           "                  of line B, and S1-12 train 12 of line S1, whose code ends\n"
+           "                  in a digit\n"
            "  --sens T        press \"Sens\" just before tick T; may be repeated\n"
+           "  --from H:MM:SS  with --line, a file of version 2: start at this time of day\n"
+           "                  (hours 0 to 47), its tick counted from the file's clock\n"
            "  --readouts      print the panel's texts after the last tick instead of the rows\n"
            "  --frame FILE    save the last frame, as the window shows it, as PNG\n"
            "  --video OUT     encode the frames, drawn as for --frame, into the video OUT\n"
@@ -172,7 +190,8 @@ TTraceParse ParseTraceOptions(const std::vector<std::string>& args)
         const bool takesFile = name == "--frame" || name == "--map" || name == "--video" || name == "--line"
                                || name == "--chart";
         const bool takesNumber = name == "--ticks" || name == "--sens" || name == "--train" || name == "--every";
-        const bool takesText = name == "--frames" || name == "--fps" || name == "--chart-size" || name == "--chart-line";
+        const bool takesText = name == "--frames" || name == "--fps" || name == "--chart-size" || name == "--chart-line"
+                               || name == "--from";
         if (!takesFile && !takesNumber && !takesText) {
             result.Error = "unknown option '" + name + "'";
             return result;
@@ -206,6 +225,14 @@ TTraceParse ParseTraceOptions(const std::vector<std::string>& args)
                 return result;
             }
             options.ChartLine = text;
+            continue;
+        }
+        if (name == "--from") {
+            options.From = ParseClockTime(text);
+            if (!options.From) {
+                result.Error = "--from needs a time of day as H:MM:SS, hours 0 to 47, not '" + text + "'";
+                return result;
+            }
             continue;
         }
         if (name == "--fps") {
@@ -296,6 +323,10 @@ TTraceParse ParseTraceOptions(const std::vector<std::string>& args)
 
     const bool video = !options.VideoPath.empty();
     const bool frames = !options.FramesDir.empty();
+    if (options.From && options.LinePath.empty()) {
+        result.Error = "--from is only used with --line: the city line keeps no clock";
+        return result;
+    }
     if (options.MapPath && !options.LinePath.empty()) {
         result.Error = "--map cannot be used with --line: the line file names its map";
         return result;

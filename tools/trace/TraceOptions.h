@@ -29,6 +29,7 @@ struct TTraceOptions {
     std::optional<int> Train;                // print only this train's rows
     std::string LinePath;                    // run this line file instead of the city line, if set
     std::optional<TLineTrainChoice> LineTrain;  // with LinePath: print only this train's rows
+    std::optional<std::int32_t> From;        // with LinePath: start at this time of day, in seconds
     bool Readouts = false;                   // print the panel's texts instead of the rows
     std::string FramePath;                   // save the last frame as PNG here, if set
     std::optional<std::string> MapPath;      // map to draw on; default: the usual search

@@ -1,6 +1,7 @@
 #include "tools/trace/TracePrint.h"
 
 #include "display/Readouts.h"
+#include "line/ClockTime.h"
 
 #include <charconv>
 #include <cstdio>
@@ -92,6 +93,51 @@ void PrintLineFileRows(TCsvWriter& out, const TLineFileSimulation& sim, std::uin
             out.Real(point.X);
             out.Text(",");
             out.Real(point.Y);
+            out.EndRow();
+        }
+    }
+}
+
+std::string CsvField(std::string_view text)
+{
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos)
+        return std::string(text);
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+void PrintTimetableRows(TCsvWriter& out, const TLineFileSimulation& sim, const std::optional<TLineTrainIndex>& train)
+{
+    const std::string clock = ClockTickText(ClockCentiseconds(sim));
+    for (std::size_t index = 0; index < sim.Lines.size(); ++index) {
+        if (train && train->Line != index)
+            continue;
+        const TLineService& line = sim.Lines[index];
+        for (const TServiceTrain& running : TrainsInService(sim, index)) {
+            if (train && train->Number != running.Number)
+                continue;
+            out.Integer(sim.Tick);
+            out.Text(",");
+            out.Text(clock);
+            out.Text(",");
+            out.Text(line.Code);
+            out.Text(",");
+            out.Integer(running.Number);
+            out.Text(",");
+            out.Text(CsvField(running.Trip));
+            out.Text(",");
+            out.Integer(running.Segment);
+            out.Text(",");
+            out.Integer(running.Dir);
+            out.Text(",");
+            out.Real(running.Point.X);
+            out.Text(",");
+            out.Real(running.Point.Y);
             out.EndRow();
         }
     }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Mivel {
 
@@ -37,6 +38,16 @@ void PrintRows(TCsvWriter& out, const TSimulation& sim, std::uint64_t tick, long
 // `train` names: tick,line,train,seg,dir,x,y, the line by its code.
 void PrintLineFileRows(TCsvWriter& out, const TLineFileSimulation& sim, std::uint64_t tick,
                        const std::optional<TLineTrainIndex>& train);
+
+// A version-2 line file's trains in service after a tick, line by line in
+// file order and by number, or the one `train` names:
+// tick,clock,line,train,trip,seg,dir,x,y, the tick as the simulation counts
+// it from its clock.
+void PrintTimetableRows(TCsvWriter& out, const TLineFileSimulation& sim, const std::optional<TLineTrainIndex>& train);
+
+// A CSV field as RFC 4180 has it: quoted, its quotes doubled, when it holds
+// a comma, a quote or a line break.
+std::string CsvField(std::string_view text);
 
 // The panel's texts, one "EditN=text" line each.
 void PrintReadouts(const TTrafficModel& model);

@@ -7,6 +7,8 @@ namespace Mivel {
 TTraceRun::TTraceRun(const TTraceOptions& options, const TMakeModel& makeModel, bool drawing)
     : Options(options), Traffic(makeModel([this] { ++BeepCount; })), Drawing(drawing)
 {
+    if (Options.From)
+        Traffic->JumpToTime(static_cast<std::int64_t>(*Options.From) * 100);
 }
 
 bool TTraceRun::Run(const std::function<bool(std::uint64_t tick)>& afterTick)

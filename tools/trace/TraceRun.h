@@ -11,8 +11,8 @@
 
 namespace Mivel {
 
-// What runs, the city line or a line file, run headless from its start as the
-// window runs it: "Sens" pressed where the options ask, every tick drawn when
+// What runs, the city line or a line file, run headless from its start, or
+// from the time of day the options name, as the window runs it: "Sens" pressed where the options ask, every tick drawn when
 // frames are taken, else moved without drawing. A GIF runs it twice, so the
 // run is its own object.
 class TTraceRun {

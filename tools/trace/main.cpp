@@ -9,6 +9,7 @@
 #include "display/MapLocation.h"
 #include "display/PngFile.h"
 #include "language/Translations.h"
+#include "line/ClockTime.h"
 #include "linefile/LineFileMessages.h"
 #include "linefile/LineFileReader.h"
 #include "session/OffscreenRuntimeFolder.h"
@@ -164,6 +165,9 @@ int main(int argc, char** argv)
                 Refuse(LineFileMessage(problem, QString::fromStdString(options.LinePath)).toStdString());
             return 2;
         }
+        if (options.From && lineFile->File->Version < 2)
+            return Refuse("--from " + ClockTimeText(*options.From) + ": " + options.LinePath
+                          + " is a line file of version 1, which keeps no clock");
         if (options.LineTrain) {
             const TLineTrainFind found = FindLineTrain(*lineFile->File, *options.LineTrain);
             if (!found.Train)
@@ -240,17 +244,20 @@ int main(int argc, char** argv)
         // stations' names need the application's fonts.
         const QImage map = drawing ? DrawLinesOnMap(lineFile->Map, file) : QImage();
         const TLineFileTraffic* model = nullptr;  // the run now printed
-        return RunAndWrite(
-            options, outputs,
-            [&](std::function<void()>) {
-                auto made = std::make_unique<TLineFileTraffic>(file, map);
-                model = made.get();
-                return made;
-            },
-            drawing, "tick,line,train,seg,dir,x,y\n",
-            [&](TCsvWriter& out, const TTraceRun&, std::uint64_t tick) {
-                PrintLineFileRows(out, model->Simulation(), tick, lineTrain);
-            });
+        const auto makeModel = [&](std::function<void()>) {
+            auto made = std::make_unique<TLineFileTraffic>(file, map);
+            model = made.get();
+            return made;
+        };
+        if (file.Version >= 2)
+            return RunAndWrite(options, outputs, makeModel, drawing, "tick,clock,line,train,trip,seg,dir,x,y\n",
+                               [&](TCsvWriter& out, const TTraceRun&, std::uint64_t) {
+                                   PrintTimetableRows(out, model->Simulation(), lineTrain);
+                               });
+        return RunAndWrite(options, outputs, makeModel, drawing, "tick,line,train,seg,dir,x,y\n",
+                           [&](TCsvWriter& out, const TTraceRun&, std::uint64_t tick) {
+                               PrintLineFileRows(out, model->Simulation(), tick, lineTrain);
+                           });
     }
     const TCityTraffic* model = nullptr;  // the run now printed
     return RunAndWrite(
