@@ -3,6 +3,7 @@
 #include "app/clock/TimeDialog.h"
 #include "app/editor/LineEditor.h"
 #include "app/follow/FollowedTrain.h"
+#include "app/keys/KeyTable.h"
 #include "app/keys/PlaybackSpeed.h"
 #include "app/overlay/Notice.h"
 #include "app/PaintBox.h"
@@ -16,11 +17,15 @@
 #include "traffic/Traffic.h"
 
 #include <QAccessible>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -231,6 +236,35 @@ TEST_F(TimetableWindow, DaySpeedsAndNoSensWhileEveryLineRunsTrips)
         EXPECT_EQ(SpeedOf(Form).TicksPerEvent(), speed);
     }
     EXPECT_TRUE(Form.windowTitle().contains("1024"));
+}
+
+TEST_F(TimetableWindow, CtrlGIsOnTheMapsMenuWhileAClockRunsAndAlwaysInTheTableOfKeys)
+{
+    const auto menuHasCtrlG = [this] {
+        const QPoint at(200, 200);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, Form.PaintBox1->mapToGlobal(at));
+        QCoreApplication::sendEvent(Form.PaintBox1, &event);
+        auto* menu = Form.PaintBox1->findChild<QMenu*>();
+        EXPECT_TRUE(menu && menu->isVisible());
+        if (!menu)
+            return false;
+        const QList<QAction*> actions = menu->actions();
+        const bool found = std::any_of(actions.begin(), actions.end(), [](const QAction* action) {
+            return action->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_G) && !action->text().isEmpty();
+        });
+        menu->close();
+        return found;
+    };
+    EXPECT_FALSE(menuHasCtrlG()) << "the city line has no time to go to";
+    RunClocked();
+    EXPECT_TRUE(menuHasCtrlG());
+
+    QTest::keyClick(&Form, Qt::Key_F1);
+    const auto* rows = Form.findChild<TKeyTable*>()->findChild<QTableWidget*>();
+    bool listed = false;
+    for (int row = 0; row < rows->rowCount(); ++row)
+        listed |= rows->item(row, 0)->text() == "Ctrl+G" && rows->item(row, 1)->text() == "Go to a time of the timetable";
+    EXPECT_TRUE(listed);
 }
 
 TEST_F(TimetableWindow, GoingToATimeJumpsThereAndRepaintsTheMap)
