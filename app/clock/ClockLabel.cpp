@@ -55,7 +55,7 @@ void TClockLabel::Refresh()
         SecondShown = NoSecond;
         return;
     }
-    const std::int64_t second = clock->Centiseconds / 100 - (clock->Centiseconds % 100 < 0);
+    const std::int64_t second = ShownSecond(clock->Centiseconds);
     if (second != SecondShown) {
         SecondShown = second;
         setText(ServiceClockText(*clock));

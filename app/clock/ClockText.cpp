@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QLocale>
 
+#include <utility>
+
 namespace Mivel {
 
 namespace {
@@ -14,9 +16,7 @@ constexpr std::int64_t SecondsADay = 24 * 60 * 60;
 // Whole days and the second within the day, the second never negative.
 std::pair<std::int64_t, std::int64_t> DayAndSecond(std::int64_t centiseconds)
 {
-    std::int64_t seconds = centiseconds / 100;
-    if (centiseconds % 100 < 0)
-        --seconds;
+    const std::int64_t seconds = ShownSecond(centiseconds);
     std::int64_t days = seconds / SecondsADay;
     std::int64_t second = seconds % SecondsADay;
     if (second < 0) {
@@ -27,6 +27,11 @@ std::pair<std::int64_t, std::int64_t> DayAndSecond(std::int64_t centiseconds)
 }
 
 }  // namespace
+
+std::int64_t ShownSecond(std::int64_t centiseconds)
+{
+    return centiseconds / 100 - (centiseconds % 100 < 0 ? 1 : 0);
+}
 
 QString ServiceClockText(const TServiceClock& clock)
 {
