@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "app/clock/ClockText.h"
 #include "commandline/CommandLineBasics.h"
 
 #include <QCoreApplication>
@@ -95,7 +96,11 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
                                      TTexts::tr("Start a new line file over the map PICTURE (PNG, JPEG or BMP) in the "
                                                 "editor."),
                                      TTexts::tr("PICTURE"));
-    parser.addOptions({help, version, speed, screenshot, mute, line, edit, newFile});
+    const QCommandLineOption at(QStringLiteral("at"),
+                                TTexts::tr("Start the line file's timetable at the time of day TIME, H:MM or "
+                                           "H:MM:SS, hours 0 to 47."),
+                                TTexts::tr("TIME"));
+    parser.addOptions({help, version, speed, screenshot, mute, line, edit, newFile, at});
     parser.addOptions(QtOptions());
     parser.addPositionalArgument(TTexts::tr("FILE"),
                                  TTexts::tr("Where --screenshot-after saves the frame; or else a line file to show, "
@@ -153,6 +158,14 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
             + int(!options.Feed.isEmpty())
         > 1)
         return Failure(TTexts::tr("only one of a line file, a feed, --edit and --new may be given"));
+    if (parser.isSet(at)) {
+        const QString text = parser.value(at);
+        options.At = ParseTimeOfDay(text);
+        if (!options.At)
+            return Failure(TTexts::tr("--at %1 is not a time from 0:00 to 47:59:59").arg(text));
+        if (options.LineFile.isEmpty())
+            return Failure(TTexts::tr("--at needs a line file to run"));
+    }
     if (parser.isSet(screenshot)) {
         const QString text = parser.value(screenshot);
         bool isNumber = false;
@@ -169,6 +182,11 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
         return Failure(TTexts::tr("unexpected argument '%1'").arg(files.constFirst()));
     }
     return result;
+}
+
+QString AtWithoutTimetable()
+{
+    return RefusalText(Program, TTexts::tr("--at needs a line file whose lines run trips"));
 }
 
 }  // namespace Mivel

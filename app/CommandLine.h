@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <optional>
 
 namespace Mivel {
@@ -19,6 +20,7 @@ struct TLaunchOptions {
     QString EditFile;                        // a line file to open in the editor
     QString NewPicture;                      // a picture to draw a new line file on, in the editor
     QString Feed;                            // a GTFS feed whose lines to pick and run
+    std::optional<std::int32_t> At;          // the line file's timetable starts at this time of day, in seconds
 };
 
 // The outcome of reading the command line. When ExitCode is set, the
@@ -35,5 +37,9 @@ struct TCommandLine {
 // that --help and --version work without a display. Qt's own options
 // (-platform, -style and the like) are let through for the application.
 TCommandLine ParseCommandLine(const QStringList& arguments);
+
+// The line for stderr when --at was given a line file with no timetable,
+// which only running it tells.
+QString AtWithoutTimetable();
 
 }  // namespace Mivel

@@ -77,6 +77,11 @@ TForm1::TForm1(std::string mapPath)
     OnClick(Button3, [this] { Button3Click(); });
     OnClick(BitBtn1, [this] { BitBtn1Click(); });
     connect(Running, &TTraffic::Replaced, this, [this] { TrafficReplaced(); });
+    // A jump draws the whole frame afresh, and the panel tells the trains then.
+    connect(Running, &TTraffic::Jumped, this, [this] {
+        ShowReadouts(Running->Trains()->Readouts());
+        PaintBox1->update();
+    });
     // Fitted before it was shown, on a guess of its frame, the window is
     // fitted again if its real frame takes it past the screen's room.
     connect(new TFrameWatch(this), &TFrameWatch::FrameKnown, this, [this] {

@@ -3,6 +3,8 @@
 #include "app/accessibility/AccessibleNames.h"
 #include "app/Application.h"
 #include "app/chart/TimeDistanceChart.h"
+#include "app/clock/ClockLabel.h"
+#include "app/clock/TimeDialog.h"
 #include "app/editor/EditPanel.h"
 #include "app/editor/LineEditor.h"
 #include "app/feed/FeedOpener.h"
@@ -19,15 +21,26 @@
 #include "app/screenshots/Screenshots.h"
 #include "app/tooltips/TrainToolTips.h"
 #include "app/Unit1.h"
+#include "line/LineFileLimits.h"
 #include "traffic/Traffic.h"
 
 #include <QFrame>
 #include <QPushButton>
 
+#include <algorithm>
+#include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 namespace Mivel {
+
+namespace {
+
+// The last time of a timetable's day.
+constexpr std::int64_t LatestTime = (MaxClockHours * 60 + 59) * 60 + 59;
+
+}  // namespace
 
 TWindowFeatures::TWindowFeatures(TForm1& window, TTraffic& traffic, const TMapView& view, TPlaybackSpeed& speed,
                                  TFillLayout& layout, std::function<std::unique_ptr<TTrafficModel>()> cityLine)
@@ -51,6 +64,11 @@ TWindowFeatures::TWindowFeatures(TForm1& window, TTraffic& traffic, const TMapVi
                                window.Edit9, traffic, window.PaintBox1);
     new TTrainToolTips(traffic, view, window.PaintBox1);
     Follow = new TFollowedTrain(traffic, view, window.PaintBox1, speed);
+    Clock = new TClockLabel(traffic, window.PaintBox1);
+    Follow->CornerTaken = [clock = Clock]() -> std::optional<Qt::Corner> {
+        return clock->isHidden() ? std::nullopt : std::optional(TClockLabel::Corner);
+    };
+    connect(&traffic, &TTraffic::Replaced, this, &TWindowFeatures::TimetableChanged);
     Chart = new TTimeDistanceChart(traffic, speed, *Follow, window.PaintBox1->parentWidget());
     Layout.SetBelow(Chart, TTimeDistanceChart::DesignHeight);
     // The window grows by the chart, or shrinks back by it.
@@ -136,11 +154,43 @@ void TWindowFeatures::ConnectKeys()
             Run(TRunSource::CityLine());
     });
     connect(Keys, &TWindowKeys::Chart, this, [this] { Chart->Toggle(); });
+    connect(Keys, &TWindowKeys::GoToTime, this, &TWindowFeatures::GoToTime);
 
     window.Button1->setToolTip(tr("Reverse every train (S)"));
     window.Button2->setToolTip(tr("Resume the animation (P)"));
     window.Button3->setToolTip(tr("Pause the animation (P)"));
     window.BitBtn1->setToolTip(tr("Quit (Ctrl+Q)"));
+}
+
+void TWindowFeatures::TimetableChanged()
+{
+    // While a map is edited nothing runs: what ran before it stays as it was.
+    const TTrafficModel* trains = Traffic.Trains();
+    if (!trains)
+        return;
+    const bool timetabled = trains->EveryLineTimetabled();
+    Speed.OfferDaySpeeds(timetabled);
+    Keys->SetClockShown(trains->Clock().has_value());
+    // Trips keep their own times and ways: there is nothing to reverse.
+    Window.Button1->setEnabled(!timetabled);
+    Window.Button1->setToolTip(timetabled ? tr("Every line runs its trips as timetabled: no train can be reversed")
+                                          : tr("Reverse every train (S)"));
+}
+
+void TWindowFeatures::GoToTime()
+{
+    const TTrafficModel* trains = Traffic.Trains();
+    const std::optional<TServiceClock> clock = trains ? trains->Clock() : std::nullopt;
+    if (!clock)
+        return;
+    const auto now = static_cast<std::int32_t>(std::clamp<std::int64_t>(clock->Centiseconds / 100, 0, LatestTime));
+    auto* dialog = new TTimeDialog(now, &Window);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        if (const std::optional<std::int32_t> chosen = dialog->Chosen())
+            Traffic.JumpToTime(std::int64_t{*chosen} * 100);
+    });
+    dialog->open();
 }
 
 void TWindowFeatures::EditingChanged(bool editing)

@@ -10,6 +10,7 @@ class QWidget;
 
 namespace Mivel {
 
+class TClockLabel;
 class TEditPanel;
 class TFillLayout;
 class TFollowedTrain;
@@ -50,6 +51,11 @@ public:
 
 private:
     void ConnectKeys();
+    // What a timetable changes: the speeds offered, "Sens", the key to go
+    // to a time.
+    void TimetableChanged();
+    // Asks for a time, and takes the trains there.
+    void GoToTime();
     // The panel column, the keys and the focus for editing, or for running.
     void EditingChanged(bool editing);
 
@@ -61,6 +67,7 @@ private:
     TWindowKeys* Keys = nullptr;
     TFollowedTrain* Follow = nullptr;  // the train the user follows
     TTimeDistanceChart* Chart = nullptr;
+    TClockLabel* Clock = nullptr;  // the timetable's time of day, over the map
     TLineFileOpener* Opener = nullptr;
     TLineEditor* LineEditor = nullptr;
     TEditPanel* EditPanel = nullptr;  // the column while editing, in place of the read-outs

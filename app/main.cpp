@@ -14,6 +14,7 @@
 #include "linefile/LineFileMessages.h"
 #include "linefile/LineFileReader.h"
 #include "session/OffscreenRuntimeFolder.h"
+#include "traffic/Traffic.h"
 #include "Version.h"
 
 #include <QCoreApplication>
@@ -21,6 +22,7 @@
 #include <QLayout>
 #include <QTimer>
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -100,6 +102,14 @@ int main(int argc, char** argv)
         features.Editor().Open(*lineFile);
     else if (lineFile)
         features.Run(TRunSource::LineFile(*lineFile));
+    if (options.At) {
+        // Only the lines running tell whether they keep a timetable.
+        if (!form1.Traffic().Trains()->Clock()) {
+            std::fputs(qPrintable(AtWithoutTimetable()), stderr);
+            return 2;
+        }
+        form1.Traffic().JumpToTime(std::int64_t{*options.At} * 100);
+    }
     else if (newPicture)
         features.Editor().NewOver(options.NewPicture, std::move(newPicture->Picture));
     // Once the window stands, so that the feed's dialog, or why the feed is

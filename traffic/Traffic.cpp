@@ -44,6 +44,15 @@ void TTraffic::CatchUp()
     emit Ticked();
 }
 
+void TTraffic::JumpToTime(std::int64_t centiseconds)
+{
+    if (!CurrentTrains || !CurrentTrains->Clock())
+        return;
+    CurrentTrains->JumpToTime(centiseconds);
+    emit Jumped();
+    emit Ticked();
+}
+
 void TTraffic::Replace(std::unique_ptr<TTrafficModel> model)
 {
     TTrafficModel* const trains = model.get();

@@ -5,6 +5,7 @@
 
 #include <QObject>
 
+#include <cstdint>
 #include <memory>
 
 namespace Mivel {
@@ -35,6 +36,10 @@ public:
     void Replace(std::unique_ptr<TTrafficModel> model);
     // A map without trains in place of what runs, to edit it: nothing ticks.
     void ShowMap(std::unique_ptr<TMapModel> map);
+    // The trains as their timetable has them at `centiseconds`, a time of
+    // day; then tells they have jumped, and that they have run. Nothing
+    // without a clock.
+    void JumpToTime(std::int64_t centiseconds);
 
 signals:
     // After every tick, seen or not, for what must follow each one (the
@@ -43,6 +48,9 @@ signals:
     void Ticked();
     void AboutToReplace();
     void Replaced();
+    // The same trains, at another time: whatever keeps a train's number
+    // asks whether it still runs, and what is drawn of the past starts again.
+    void Jumped();
 
 private:
     void Put(std::unique_ptr<TMapModel> model, TTrafficModel* trains);

@@ -180,6 +180,31 @@
         <source>unexpected argument '%1'</source>
         <translation>argument inattendu « %1 »</translation>
     </message>
+    <message>
+        <location filename="../app/CommandLine.cpp" line="+1" />
+        <source>Start the line file's timetable at the time of day TIME, H:MM or H:MM:SS, hours 0 to 47.</source>
+        <translation>Commencer l’horaire du fichier de lignes à l’heure HEURE, H:MM ou H:MM:SS, de 0 à 47 heures.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>TIME</source>
+        <translation>HEURE</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>--at %1 is not a time from 0:00 to 47:59:59</source>
+        <translation>--at %1 n’est pas une heure de 0:00 à 47:59:59</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>--at needs a line file to run</source>
+        <translation>--at demande un fichier de lignes à montrer</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>--at needs a line file whose lines run trips</source>
+        <translation>--at demande un fichier de lignes dont les lignes suivent un horaire</translation>
+    </message>
 </context>
 <context>
     <name>FeedMessages</name>
@@ -1909,6 +1934,11 @@ Code de sortie : 0 en cas de succès, 1 quand un fichier ne peut pas être écr
         <source>Quit</source>
         <translation>Quitter</translation>
     </message>
+    <message>
+        <location filename="../app/keys/Keyboard.cpp" line="+1" />
+        <source>Go to a time of the timetable</source>
+        <translation>Aller à une heure de l’horaire</translation>
+    </message>
 </context>
 <context>
     <name>TerminalProgress</name>
@@ -2033,6 +2063,47 @@ Code de sortie : 0 en cas de succès, 1 quand un fichier ne peut pas être écr
         <location line="+1" />
         <source>Quit (Ctrl+Q)</source>
         <translation>Quitter (Ctrl+Q)</translation>
+    </message>
+    <message>
+        <location filename="../app/WindowFeatures.cpp" line="+1" />
+        <source>Every line runs its trips as timetabled: no train can be reversed</source>
+        <translation>Chaque ligne suit son horaire : aucune rame ne peut changer de sens</translation>
+    </message>
+</context>
+<context>
+    <name>Mivel::TClockLabel</name>
+    <message>
+        <location filename="../app/clock/ClockLabel.cpp" line="+1" />
+        <source>Clock</source>
+        <translation>Horloge</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Service has ended for the day.</source>
+        <translation>Le service est terminé pour la journée.</translation>
+    </message>
+</context>
+<context>
+    <name>Mivel::TTimeDialog</name>
+    <message>
+        <location filename="../app/clock/TimeDialog.cpp" line="+1" />
+        <source>Go to a time</source>
+        <translation>Aller à une heure</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Hours 0 to 47: after midnight, the day's last trains run on at 24:00 and beyond</source>
+        <translation>De 0 à 47 heures : après minuit, les dernières rames du jour roulent encore à 24:00 et au-delà</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Time (H:MM or H:MM:SS):</source>
+        <translation>&amp;Heure (H:MM ou H:MM:SS) :</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "app/accessibility/AccessibleNames.h"
 
 #include "app/accessibility/AccessibleText.h"
+#include "app/clock/ClockLabel.h"
 #include "app/follow/TrainCard.h"
 #include "app/overlay/Notice.h"
 #include "app/PaintBox.h"
@@ -20,7 +21,7 @@ namespace {
 
 // The paint box is a picture to assistive technology, not an empty pane;
 // a notice is read out when it shows; the card of the followed train is a
-// text to read.
+// text to read, and so is the clock.
 QAccessibleInterface* AccessibleRoles(const QString&, QObject* object)
 {
     if (auto* map = qobject_cast<TPaintBox*>(object))
@@ -29,6 +30,8 @@ QAccessibleInterface* AccessibleRoles(const QString&, QObject* object)
         return new QAccessibleWidget(notice, QAccessible::Notification);
     if (auto* card = qobject_cast<TTrainCard*>(object))
         return new TAccessibleText(card, QAccessible::StaticText, [card] { return card->text(); });
+    if (auto* clock = qobject_cast<TClockLabel*>(object))
+        return new TAccessibleText(clock, QAccessible::StaticText, [clock] { return clock->text(); });
     return nullptr;
 }
 

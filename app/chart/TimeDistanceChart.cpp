@@ -54,6 +54,8 @@ TTimeDistanceChart::TTimeDistanceChart(TTraffic& traffic, const TPlaybackSpeed& 
     connect(&traffic, &TTraffic::TickRun, this, &TTimeDistanceChart::TickRun);
     connect(&traffic, &TTraffic::Ticked, this, &TTimeDistanceChart::Ticked);
     connect(&traffic, &TTraffic::Replaced, this, &TTimeDistanceChart::Restart);
+    // What ran before a jump is another time's: the chart starts again.
+    connect(&traffic, &TTraffic::Jumped, this, &TTimeDistanceChart::Restart);
     connect(&speed, &TPlaybackSpeed::Changed, this, &TTimeDistanceChart::Respan);
     connect(&follow, &TFollowedTrain::SelectionChanged, this, &TTimeDistanceChart::FollowChanged);
     Restart();

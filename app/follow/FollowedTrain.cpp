@@ -14,6 +14,9 @@
 #include <QPainter>
 #include <QStringList>
 
+#include <algorithm>
+#include <vector>
+
 namespace Mivel {
 
 namespace {
@@ -38,6 +41,13 @@ TFollowedTrain::TFollowedTrain(TTraffic& traffic, const TMapView& view, TPaintBo
         RingShown = {};
     });
     connect(&traffic, &TTraffic::Replaced, this, &TFollowedTrain::Refresh);
+    // The same trains at another time: one out of service by then is let go.
+    connect(&traffic, &TTraffic::Jumped, this, [this] {
+        const int number = Selection.Selected();
+        const std::vector<int> running = Traffic.Trains()->RunningTrains();
+        if (number && std::find(running.begin(), running.end(), number) == running.end())
+            Selection.Clear();
+    });
 }
 
 bool TFollowedTrain::eventFilter(QObject* watched, QEvent* event)
@@ -177,8 +187,22 @@ void TFollowedTrain::PlaceCard()
     const TRect dot = trains->Train(number).Dot;
     const double x = (dot.Left + dot.Right) / 2.0;
     const double y = (dot.Top + dot.Bottom) / 2.0;
-    const int left = x < mapSize.width() / 2.0 ? map.right() - CardMargin - Card->width() + 1 : map.left() + CardMargin;
-    const int top = y < mapSize.height() / 2.0 ? map.bottom() - CardMargin - Card->height() + 1 : map.top() + CardMargin;
+    bool right = x < mapSize.width() / 2.0;
+    bool bottom = y < mapSize.height() / 2.0;
+    const auto corner = [&] {
+        return bottom ? (right ? Qt::BottomRightCorner : Qt::BottomLeftCorner)
+                      : (right ? Qt::TopRightCorner : Qt::TopLeftCorner);
+    };
+    // Where that corner is taken, the next farthest: the card keeps the side
+    // the train stands farther from, in proportion to the map, and moves
+    // along it.
+    if (CornerTaken() == corner()) {
+        const double across = (right ? mapSize.width() - x : x) / mapSize.width();
+        const double down = (bottom ? mapSize.height() - y : y) / mapSize.height();
+        (across < down ? right : bottom) = !(across < down ? right : bottom);
+    }
+    const int left = right ? map.right() - CardMargin - Card->width() + 1 : map.left() + CardMargin;
+    const int top = bottom ? map.bottom() - CardMargin - Card->height() + 1 : map.top() + CardMargin;
     if (Card->pos() != QPoint(left, top))
         Card->move(left, top);
 }

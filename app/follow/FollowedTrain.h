@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QPaintEvent;
 class QWidget;
@@ -46,6 +47,9 @@ public:
     // Where the card's changes go for assistive technology. Qt passes them
     // on only while a screen reader listens, hence replaceable.
     std::function<void(QAccessibleEvent*)> Announce = QAccessible::updateAccessibility;
+    // A corner of the map that another label keeps for itself now, which
+    // the card then leaves to it; none when all four are free.
+    std::function<std::optional<Qt::Corner>()> CornerTaken = [] { return std::nullopt; };
 
 signals:
     // Another train followed, or none.

@@ -25,6 +25,10 @@ TWindowKeys::TWindowKeys(QWidget* window) : QObject(window)
     key({Qt::Key_Plus, Qt::Key_Equal}, &TWindowKeys::Faster, Animation, tr("Faster"), WhileRunning);
     key({Qt::Key_Minus}, &TWindowKeys::Slower, Animation, tr("Slower"), WhileRunning);
     key({Qt::CTRL | Qt::Key_0}, &TWindowKeys::RealTime, Animation, tr("Real time"), WhileRunning);
+    ClockKey = AddWindowShortcuts(this, window, {Qt::CTRL | Qt::Key_G}, &TWindowKeys::GoToTime, Animation,
+                                  tr("Go to a time of the timetable"))
+                   .front();
+    EnableClockKey();
     key({Qt::Key_M}, &TWindowKeys::Mute, Animation, tr("Sound off, or on"), WhileRunning);
     key({Qt::Key_BracketRight}, &TWindowKeys::NextTrain, Trains, tr("Follow the next train"), WhileRunning);
     key({Qt::Key_BracketLeft}, &TWindowKeys::PreviousTrain, Trains, tr("Follow the previous train"), WhileRunning);
@@ -40,6 +44,18 @@ void TWindowKeys::SetRunning(bool running)
     Running = running;
     for (QShortcut* shortcut : RunningKeys)
         shortcut->setEnabled(running);
+    EnableClockKey();
+}
+
+void TWindowKeys::SetClockShown(bool shown)
+{
+    ClockShown = shown;
+    EnableClockKey();
+}
+
+void TWindowKeys::EnableClockKey()
+{
+    ClockKey->setEnabled(Running && ClockShown);
 }
 
 }  // namespace Mivel

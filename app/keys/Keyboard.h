@@ -22,6 +22,8 @@ public:
     // work, or do nothing, as while a line file is edited.
     void SetRunning(bool running);
     bool IsRunning() const { return Running; }
+    // The key to go to a time works only while what runs has a clock.
+    void SetClockShown(bool shown);
 
 signals:
     void PlayOrPause();      // P
@@ -40,10 +42,15 @@ signals:
     void OpenCityLine();     // Ctrl+Shift+O
     void Chart();            // G: the time–distance chart
     void Help();             // F1: the table of the keys
+    void GoToTime();         // Ctrl+G: a time of the timetable's day
 
 private:
+    void EnableClockKey();
+
     std::vector<QShortcut*> RunningKeys;
+    QShortcut* ClockKey = nullptr;
     bool Running = true;
+    bool ClockShown = false;
 };
 
 }  // namespace Mivel

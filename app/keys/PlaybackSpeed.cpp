@@ -4,10 +4,26 @@
 
 namespace Mivel {
 
+namespace {
+
+constexpr std::size_t PlainSteps = std::size(SpeedSteps);
+
+}  // namespace
+
+int TPlaybackSpeed::TicksPerEvent() const
+{
+    return Step < PlainSteps ? SpeedSteps[Step] : DaySpeedSteps[Step - PlainSteps];
+}
+
+std::size_t TPlaybackSpeed::StepCount() const
+{
+    return PlainSteps + (DaySpeeds ? std::size(DaySpeedSteps) : 0);
+}
+
 bool TPlaybackSpeed::Set(int ticksPerEvent)
 {
-    for (std::size_t i = 0; i < std::size(SpeedSteps); ++i) {
-        if (SpeedSteps[i] == ticksPerEvent) {
+    for (std::size_t i = 0; i < StepCount(); ++i) {
+        if ((i < PlainSteps ? SpeedSteps[i] : DaySpeedSteps[i - PlainSteps]) == ticksPerEvent) {
             SetStep(i);
             return true;
         }
@@ -15,9 +31,16 @@ bool TPlaybackSpeed::Set(int ticksPerEvent)
     return false;
 }
 
+void TPlaybackSpeed::OfferDaySpeeds(bool offered)
+{
+    DaySpeeds = offered;
+    if (Step >= StepCount())
+        SetStep(StepCount() - 1);
+}
+
 void TPlaybackSpeed::Faster()
 {
-    if (Step + 1 < std::size(SpeedSteps))
+    if (Step + 1 < StepCount())
         SetStep(Step + 1);
 }
 

@@ -15,10 +15,14 @@ TTrainToolTips::TTrainToolTips(const TTraffic& traffic, const TMapView& view, QW
     : QObject(map), Traffic(traffic), View(view), Map(map)
 {
     Map->installEventFilter(this);
-    connect(&traffic, &TTraffic::AboutToReplace, this, [this] {
+    // What the tooltip tells of a train is gone with the model, or with
+    // the time it told of.
+    const auto hide = [this] {
         if (std::exchange(Showing, false))
             QToolTip::hideText();
-    });
+    };
+    connect(&traffic, &TTraffic::AboutToReplace, this, hide);
+    connect(&traffic, &TTraffic::Jumped, this, hide);
 }
 
 bool TTrainToolTips::eventFilter(QObject* watched, QEvent* event)

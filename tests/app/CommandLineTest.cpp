@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "tests/app/WindowLineFiles.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -35,6 +36,18 @@ TEST(CommandLine, TakesEverySpeedStepAndAScreenshotRequest)
     EXPECT_EQ(parsed.Options.ScreenshotAfter, 2.5);
     EXPECT_EQ(parsed.Options.ScreenshotPath, "shot.png");
     EXPECT_EQ(parsed.Options.Speed, 8);
+}
+
+TEST(CommandLine, TakesATimeToStartALineFilesTimetableAt)
+{
+    for (const QStringList& arguments : {QStringList{"--at", "25:10", "day.mivel.json"},
+                                         QStringList{"--line", "day.mivel.json", "--at=25:10:00"}}) {
+        const TCommandLine parsed = Parse(arguments);
+        ASSERT_FALSE(parsed.ExitCode.has_value()) << parsed.Error.toStdString();
+        EXPECT_EQ(parsed.Options.At, 25 * 3600 + 10 * 60);
+        EXPECT_EQ(parsed.Options.LineFile, "day.mivel.json");
+    }
+    EXPECT_FALSE(Parse({"day.mivel.json"}).Options.At.has_value());
 }
 
 TEST(CommandLine, TakesAFeedGivenAlone)
@@ -103,6 +116,13 @@ TEST(CommandLine, RefusesBadArgumentsInOneLineWithAHint)
         {{"--screenshot-after", "2", "a.png", "b.png"},
          "mivel: --screenshot-after needs one FILE to save to. Try 'mivel --help'.\n"},
         {{"shot.png"}, "mivel: unexpected argument 'shot.png'. Try 'mivel --help'.\n"},
+        {{"--at", "48:00", "day.mivel.json"},
+         "mivel: --at 48:00 is not a time from 0:00 to 47:59:59. Try 'mivel --help'.\n"},
+        {{"--at", "8h30", "--line", "day.mivel.json"},
+         "mivel: --at 8h30 is not a time from 0:00 to 47:59:59. Try 'mivel --help'.\n"},
+        {{"--at", "8:30"}, "mivel: --at needs a line file to run. Try 'mivel --help'.\n"},
+        {{"--at", "8:30", "--edit", "day.mivel.json"}, "mivel: --at needs a line file to run. Try 'mivel --help'.\n"},
+        {{"--at", "8:30", "feed.zip"}, "mivel: --at needs a line file to run. Try 'mivel --help'.\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Arguments.join(' ').toStdString());
@@ -154,6 +174,20 @@ TEST(CommandLine, HelpAndVersionNeedNoDisplayAndBadOptionsOpenNoWindow)
     EXPECT_EQ(bad.Out, "");
     EXPECT_EQ(bad.Err.count('\n'), 1) << bad.Err.toStdString();
     EXPECT_TRUE(bad.Err.contains("--speed 5"));
+}
+
+TEST(CommandLine, AtOnALineFileWithoutATimetableIsRefusedBeforeAnyWindowShows)
+{
+    const TWindowLineFiles files;
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(MIVEL_PROGRAM), {"--at", "8:00", files.Path("two.mivel.json")});
+    ASSERT_TRUE(process.waitForFinished(10000));
+    EXPECT_EQ(process.exitCode(), 2);
+    const QString error = QString::fromLocal8Bit(process.readAllStandardError());
+    EXPECT_EQ(error, "mivel: --at needs a line file whose lines run trips. Try 'mivel --help'.\n");
 }
 
 }  // namespace

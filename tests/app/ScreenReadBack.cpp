@@ -1,7 +1,7 @@
 #include "tests/app/ScreenReadBack.h"
 
 #include "app/follow/FollowedTrain.h"
-#include "app/overlay/Notice.h"
+#include "app/overlay/OverlayLabel.h"
 #include "app/PaintBox.h"
 #include "app/Unit1.h"
 #include "display/SelectionRing.h"
@@ -58,10 +58,8 @@ QImage FrameWithRing(const TForm1& form)
 
 void CoverWidgetsOverTheMap(const TForm1& form, QImage& screen, QImage& expected)
 {
-    QList<const QLabel*> overMap{FollowOf(form).Card};
-    for (const TNotice* notice : form.findChildren<TNotice*>())
-        overMap.append(notice);
-    for (const QLabel* over : overMap) {
+    // The card, the notice and the clock.
+    for (const TOverlayLabel* over : form.findChildren<TOverlayLabel*>()) {
         if (!over->isVisible())
             continue;
         const TRect onMap = form.View().BoxToFrame(over->geometry().translated(-form.PaintBox1->pos()));
