@@ -79,7 +79,7 @@ void ReadHeadwayService(TJsonFields& fields, TFileLine& line, TProblemList& prob
 }  // namespace
 
 TFileLine ReadFileLine(const QJsonObject& object, const std::string& path, std::optional<QSize> mapSize,
-                       int version, TProblemList& problems)
+                       int version, const rapidjson::Value* trips, TProblemList& problems)
 {
     TJsonFields fields(object, path, problems);
     TFileLine line;
@@ -122,8 +122,10 @@ TFileLine ReadFileLine(const QJsonObject& object, const std::string& path, std::
         for (const char* headwayField : {"trains", "headway", "speed", "dwell"})
             if (fields.Has(headwayField))
                 problems.Add(TLineFileProblemKind::HeadwayWithTrips, fields.Path(headwayField), {headwayField});
-        if (const std::optional<QJsonArray> array = fields.Array("trips", TPresence::Required))
-            line.Trips = ReadTrips(*array, line, placesSound, fields.Path("trips"), problems);
+        if (fields.Array("trips", TPresence::Required)) {
+            const rapidjson::Value none(rapidjson::kArrayType);
+            line.Trips = ReadTrips(trips ? *trips : none, line, placesSound, fields.Path("trips"), problems);
+        }
     } else {
         ReadHeadwayService(fields, line, problems);
     }

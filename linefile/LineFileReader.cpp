@@ -4,6 +4,7 @@
 #include "line/LineFileLimits.h"
 #include "linefile/JsonFields.h"
 #include "linefile/LineFileCheck.h"
+#include "linefile/LineFileJson.h"
 #include "linefile/LineFileLines.h"
 #include "linefile/LineFileMap.h"
 #include "linefile/LineFileTrips.h"
@@ -81,7 +82,7 @@ TMapSource ReadMap(TJsonFields& fields, const std::string& lineFilePath, std::st
 }
 
 std::vector<TFileLine> ReadLines(TJsonFields& fields, std::optional<QSize> mapSize, int version,
-                                 TProblemList& problems)
+                                 const std::vector<const rapidjson::Value*>& trips, TProblemList& problems)
 {
     std::vector<TFileLine> lines;
     const std::optional<QJsonArray> array = fields.Array("lines", TPresence::Required);
@@ -92,7 +93,9 @@ std::vector<TFileLine> ReadLines(TJsonFields& fields, std::optional<QSize> mapSi
     for (qsizetype i = 0; i < array->size(); ++i) {
         const std::string path = ItemPath("lines", i);
         if (const std::optional<QJsonObject> object = ObjectItem(array->at(i), path, problems)) {
-            lines.push_back(ReadFileLine(*object, path, mapSize, version, problems));
+            lines.push_back(ReadFileLine(*object, path, mapSize, version,
+                                         static_cast<std::size_t>(i) < trips.size() ? trips[static_cast<std::size_t>(i)] : nullptr,
+                                         problems));
             paths.push_back(path);
         }
     }
@@ -100,8 +103,9 @@ std::vector<TFileLine> ReadLines(TJsonFields& fields, std::optional<QSize> mapSi
     return lines;
 }
 
-TLineFileLoad ReadDocument(const QJsonObject& document, const std::string& path)
+TLineFileLoad ReadDocument(const TLineFileJson& json, const std::string& path)
 {
+    const QJsonObject& document = json.Document;
     TProblemList problems;
     TJsonFields fields(document, {}, problems);
     const std::optional<double> version = fields.Number("mivel", TPresence::Required);
@@ -127,7 +131,7 @@ TLineFileLoad ReadDocument(const QJsonObject& document, const std::string& path)
     }
     TMapSource map = ReadMap(fields, path, file.MapPath, problems);
     const std::optional<QSize> mapSize = map.Size.isValid() ? std::optional(map.Size) : std::nullopt;
-    file.Lines = ReadLines(fields, mapSize, file.Version, problems);
+    file.Lines = ReadLines(fields, mapSize, file.Version, json.LineTrips, problems);
 
     // The picture is decoded last, for a file found sound.
     std::optional<QImage> image;
@@ -145,12 +149,6 @@ TLineFileLoad ReadDocument(const QJsonObject& document, const std::string& path)
     return load;
 }
 
-// Whether a document names the version of timetables.
-bool IsTimetableDocument(const QJsonDocument& document)
-{
-    return document.isObject() && document.object().value(QLatin1String("mivel")) == QJsonValue(TimetableVersion);
-}
-
 TLineFileLoad ReadLineFileAt(const std::string& path)
 {
     const TRegularFile file(path);
@@ -161,18 +159,18 @@ TLineFileLoad ReadLineFileAt(const std::string& path)
     // Only a timetable may be larger than a file of headways: anything else
     // that large is refused for its size, whatever it holds.
     const bool large = file.Size() > MaxFileBytes;
-    const QByteArray text = file.ReadAll();
+    QByteArray text = file.ReadAll();
     if (!large && text.trimmed().isEmpty())
         return Refused(TLineFileProblemKind::Empty);
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
-    if (large && (error.error != QJsonParseError::NoError || !IsTimetableDocument(document)))
+    const TLineFileJsonParse parse = ParseLineFileJson(text);
+    if (large && !(parse.Json && parse.Json->Document.value(QLatin1String("mivel")) == QJsonValue(TimetableVersion)))
         return Refused(TLineFileProblemKind::TooLarge, {std::to_string(MaxFileBytes)});
-    if (error.error != QJsonParseError::NoError)
-        return SyntaxError(text, error);
-    if (!document.isObject())
+    if (parse.Error.error != QJsonParseError::NoError)
+        return SyntaxError(text, parse.Error);
+    if (parse.NotAnObject || !parse.Json)
         return Refused(TLineFileProblemKind::NotAnObject);
-    return ReadDocument(document.object(), path);
+    text = QByteArray();  // held no longer than it is needed
+    return ReadDocument(*parse.Json, path);
 }
 
 }  // namespace
