@@ -129,6 +129,27 @@ TLineFileJson FromQtDocument(const QJsonObject& document)
     return json;
 }
 
+// Qt's reader refuses what is nested deeper than this.
+constexpr int QtNestingLimit = 1024;
+
+bool NestedDeeperThan(const rapidjson::Value& value, int levels)
+{
+    if (!value.IsArray() && !value.IsObject())
+        return false;
+    if (levels == 0)
+        return true;
+    if (value.IsArray()) {
+        for (const rapidjson::Value& item : value.GetArray())
+            if ((item.IsArray() || item.IsObject()) && NestedDeeperThan(item, levels - 1))
+                return true;
+        return false;
+    }
+    for (auto it = value.MemberBegin(); it != value.MemberEnd(); ++it)
+        if ((it->value.IsArray() || it->value.IsObject()) && NestedDeeperThan(it->value, levels - 1))
+            return true;
+    return false;
+}
+
 }  // namespace
 
 QJsonValue ToQtJson(const rapidjson::Value& value)
@@ -141,7 +162,8 @@ QJsonValue ToQtJson(const rapidjson::Value& value)
     case rapidjson::kTrueType:
         return true;
     case rapidjson::kNumberType:
-        return value.GetDouble();
+        // Qt's values hold no negative zero; a file saved again stays the same.
+        return value.GetDouble() == 0 ? 0.0 : value.GetDouble();
     case rapidjson::kStringType:
         return QString::fromUtf8(value.GetString(), value.GetStringLength());
     case rapidjson::kArrayType: {
@@ -169,7 +191,8 @@ TLineFileJsonParse ParseLineFileJson(const QByteArray& text)
     constexpr unsigned Flags = rapidjson::kParseValidateEncodingFlag | rapidjson::kParseFullPrecisionFlag |
                                rapidjson::kParseIterativeFlag;
     document->Parse<Flags>(text.constData() + from, static_cast<std::size_t>(text.size() - from));
-    if (!document->HasParseError() && document->IsObject()) {
+    // What Qt's reader would read otherwise, or refuse, it reads.
+    if (!document->HasParseError() && document->IsObject() && !NestedDeeperThan(*document, QtNestingLimit)) {
         TLineFileJson json;
         if (IsTimetable(*document)) {
             json.Document = WithoutTrips(*document, json.LineTrips);

@@ -174,6 +174,14 @@ INSTANTIATE_TEST_SUITE_P(
                  .Line = 2,
                  .Column = 16,
                  .Message = "FILE:2:16: not valid JSON (invalid UTF8 string); a line file is a JSON object in UTF-8."},
+        // As deep as Qt's reader refuses, in a field Mivel does not know.
+        TRefusal{.Name = "NestedTooDeeply",
+                 .Text = R"({"mivel": 1, "x": )" + std::string(1024, '[') + std::string(1024, ']') + "}",
+                 .Kind = NotJson,
+                 .Line = 1,
+                 .Column = 1043,
+                 .Message = "FILE:1:1043: not valid JSON (too deeply nested document); a line file is a JSON object "
+                            "in UTF-8."},
         TRefusal{.Name = "NotAnObject",
                  .Text = "[1, 2]",
                  .Kind = NotAnObject,

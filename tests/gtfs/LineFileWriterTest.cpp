@@ -139,6 +139,20 @@ TEST(LineFileWriter, ATimetableReadsBackTheSameAndSavesTheSameBytes)
     EXPECT_EQ(text.count("\"trains\""), 1);
 }
 
+// Read and saved, a file writes its numbers as it always did, a zero with
+// a sign among them.
+TEST(LineFileWriter, ANegativeZeroSavesAsAZero)
+{
+    QTemporaryDir dir;
+    QFile source(dir.filePath(QStringLiteral("z.mivel.json")));
+    ASSERT_TRUE(source.open(QIODevice::WriteOnly));
+    source.write(R"({"mivel": 1, "name": "Z", "size": [100, 80], "lines": [{"name": "L", "vertices": [[-0.0, 10], [90, 70]]}]})");
+    source.close();
+    const TLineFileLoad load = ReadLineFile(source.fileName().toStdString());
+    ASSERT_TRUE(load.File);
+    EXPECT_TRUE(LineFileText(*load.File, source.fileName()).contains("[0, 10]"));
+}
+
 TEST(LineFileWriter, WritesEveryFieldInTheDocumentedOrder)
 {
     const QByteArray text = LineFileText({"T", "", 100, 80, {PlainLine()}}, QStringLiteral("/tmp/t.mivel.json"));
