@@ -1587,6 +1587,14 @@ Code de sortie : 0 en cas de succès, 1 quand un fichier ne peut pas être écr
         <source>Redo</source>
         <translation>Rétablir</translation>
     </message>
+    <message>
+        <source>The station's stops are taken out of %1 of the line's trips.</source>
+        <translation>Les arrêts à cette station sont retirés de %1 des courses de la ligne.</translation>
+    </message>
+    <message>
+        <source>The station's stops are taken out of %1 of the line's trips; trips left with one stop, and so removed: %2.</source>
+        <translation>Les arrêts à cette station sont retirés de %1 des courses de la ligne ; courses réduites à un arrêt, et donc supprimées : %2.</translation>
+    </message>
 </context>
 <context>
     <name>Mivel::TStationNameEdit</name>
