@@ -10,6 +10,7 @@
 #include "linefile/LineFileTrips.h"
 
 #include <QJsonDocument>
+#include <QRegularExpression>
 
 #include <cstdint>
 #include <memory>
@@ -149,6 +150,15 @@ TLineFileLoad ReadDocument(const TLineFileJson& json, const std::string& path)
     return load;
 }
 
+// Whether text that is not sound JSON still names the version of
+// timetables at its start, so that its syntax error is told rather than its
+// size.
+bool NamesTimetableVersion(const QByteArray& text)
+{
+    static const QRegularExpression Version(QStringLiteral(R"(^\s*\x{FEFF}?\s*\{\s*"mivel"\s*:\s*2(?![0-9.eE]))"));
+    return Version.match(QString::fromUtf8(text.left(256))).hasMatch();
+}
+
 TLineFileLoad ReadLineFileAt(const std::string& path)
 {
     const TRegularFile file(path);
@@ -163,7 +173,8 @@ TLineFileLoad ReadLineFileAt(const std::string& path)
     if (!large && text.trimmed().isEmpty())
         return Refused(TLineFileProblemKind::Empty);
     const TLineFileJsonParse parse = ParseLineFileJson(text);
-    if (large && !(parse.Json && parse.Json->Document.value(QLatin1String("mivel")) == QJsonValue(TimetableVersion)))
+    if (large && !(parse.Json ? parse.Json->Document.value(QLatin1String("mivel")) == QJsonValue(TimetableVersion)
+                              : NamesTimetableVersion(text)))
         return Refused(TLineFileProblemKind::TooLarge, {std::to_string(MaxFileBytes)});
     if (parse.Error.error != QJsonParseError::NoError)
         return SyntaxError(text, parse.Error);

@@ -388,6 +388,17 @@ INSTANTIATE_TEST_SUITE_P(
                                              QByteArray((16 << 20) + 1, ' ');
                      return !WriteTestFile(dir, "t.mivel.json", text).empty();
                  }},
+        // A timetable may be larger: its syntax error is told, not its size.
+        TRefusal{.Name = "TimetableOverSixteenMebibytesCutShort",
+                 .Kind = NotJson,
+                 .Line = 16777218,
+                 .Column = 1,
+                 .Message = "FILE:16777218:1: not valid JSON (unterminated object); a line file is a JSON object in "
+                            "UTF-8.",
+                 .Make = [](const QString& dir, const std::string&) {
+                     const QByteArray text = R"({"mivel": 2, "name": "T",)" + QByteArray((16 << 20) + 1, '\n');
+                     return !WriteTestFile(dir, "t.mivel.json", text).empty();
+                 }},
         TRefusal{.Name = "FiveHundredAndOneLines",
                  .Text = R"({"mivel": 2, "name": "T", "size": [100, 80], "lines": [)" + Lines(501) + "]}",
                  .Kind = TooManyLines,
