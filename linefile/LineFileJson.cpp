@@ -5,6 +5,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <rapidjson/encodedstream.h>
+#include <rapidjson/memorystream.h>
+#include <rapidjson/reader.h>
+
+#include <charconv>
+#include <cstdint>
+#include <system_error>
+
 #include <string_view>
 
 
@@ -128,6 +136,38 @@ TLineFileJson FromQtDocument(const QJsonObject& document)
     }
     return json;
 }
+
+// Forwards a reader's events to a document, each number read from its text
+// with std::from_chars, exactly, as Qt's reader reads it: RapidJSON 1.1's
+// own conversion of long numbers has faults.
+class TExactNumbers {
+public:
+    explicit TExactNumbers(rapidjson::Document& document) : Document(document) {}
+
+    bool Null() { return Document.Null(); }
+    bool Bool(bool value) { return Document.Bool(value); }
+    bool Int(int value) { return Document.Int(value); }
+    bool Uint(unsigned value) { return Document.Uint(value); }
+    bool Int64(std::int64_t value) { return Document.Int64(value); }
+    bool Uint64(std::uint64_t value) { return Document.Uint64(value); }
+    bool Double(double value) { return Document.Double(value); }
+    bool RawNumber(const char* text, rapidjson::SizeType length, bool)
+    {
+        double value = 0;
+        const auto [end, error] = std::from_chars(text, text + length, value);
+        // Beyond a double: Qt's reader tells it.
+        return error == std::errc() && end == text + length && Document.Double(value);
+    }
+    bool String(const char* text, rapidjson::SizeType length, bool copy) { return Document.String(text, length, copy); }
+    bool StartObject() { return Document.StartObject(); }
+    bool Key(const char* text, rapidjson::SizeType length, bool copy) { return Document.Key(text, length, copy); }
+    bool EndObject(rapidjson::SizeType members) { return Document.EndObject(members); }
+    bool StartArray() { return Document.StartArray(); }
+    bool EndArray(rapidjson::SizeType elements) { return Document.EndArray(elements); }
+
+private:
+    rapidjson::Document& Document;
+};
 
 // Qt's reader refuses what is nested deeper than this.
 constexpr int QtNestingLimit = 1024;
