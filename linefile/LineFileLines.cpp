@@ -7,7 +7,6 @@
 
 #include <QColor>
 
-
 namespace Mivel {
 
 namespace {

@@ -71,7 +71,6 @@ struct TLineFileProblem {
     int Column = 0;
     std::vector<std::string> Values;
     int LineIndex = -1;  // the file's line it is in, from 0, when the check of a model tells
-    friend bool operator==(const TLineFileProblem&, const TLineFileProblem&) = default;
 };
 
 // A number as JSON would write it, as short as it reads back exactly:
