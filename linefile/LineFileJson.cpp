@@ -228,11 +228,20 @@ TLineFileJsonParse ParseLineFileJson(const QByteArray& text)
     auto document = std::make_shared<rapidjson::Document>();
     // Qt's reader takes a byte order mark; the text's positions stay Qt's.
     const qsizetype from = text.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-    constexpr unsigned Flags = rapidjson::kParseValidateEncodingFlag | rapidjson::kParseFullPrecisionFlag |
+    constexpr unsigned Flags = rapidjson::kParseValidateEncodingFlag | rapidjson::kParseNumbersAsStringsFlag |
                                rapidjson::kParseIterativeFlag;
-    document->Parse<Flags>(text.constData() + from, static_cast<std::size_t>(text.size() - from));
+    bool parsed = false;
+    const auto parseText = [&](rapidjson::Document& target) {
+        rapidjson::MemoryStream memory(text.constData() + from, static_cast<std::size_t>(text.size() - from));
+        rapidjson::EncodedInputStream<rapidjson::UTF8<>, rapidjson::MemoryStream> stream(memory);
+        TExactNumbers handler(target);
+        rapidjson::Reader reader;
+        parsed = !reader.Parse<Flags>(stream, handler).IsError();
+        return parsed;
+    };
+    document->Populate(parseText);
     // What Qt's reader would read otherwise, or refuse, it reads.
-    if (!document->HasParseError() && document->IsObject() && !NestedDeeperThan(*document, QtNestingLimit)) {
+    if (parsed && document->IsObject() && !NestedDeeperThan(*document, QtNestingLimit)) {
         TLineFileJson json;
         if (IsTimetable(*document)) {
             json.Document = WithoutTrips(*document, json.LineTrips);
