@@ -1,5 +1,6 @@
 #include "edit/FileEdits.h"
 
+#include "line/LineCodes.h"
 #include "line/LineFileLimits.h"
 #include "linefile/LineFileCheck.h"
 
@@ -37,6 +38,31 @@ std::optional<TLineFile> IfAcceptable(TLineFile file)
 TFileLine& LineOf(TLineFile& file, int line)
 {
     return file.Lines[static_cast<std::size_t>(line)];
+}
+
+// Takes the station at `index` out of the line's list and out of its trips:
+// its stops go, and with them each trip left with fewer than two stops; the
+// later stations' stops follow them down the list.
+void RemoveStationAt(TFileLine& line, std::size_t index)
+{
+    const int removed = static_cast<int>(index);
+    line.Stations.erase(line.Stations.begin() + removed);
+    for (TTrip& trip : line.Trips) {
+        std::erase_if(trip.Stops, [removed](const TTripStop& stop) { return stop.Station == removed; });
+        for (TTripStop& stop : trip.Stops)
+            if (stop.Station > removed)
+                --stop.Station;
+    }
+    std::erase_if(line.Trips, [](const TTrip& trip) { return trip.Stops.size() < LeastTripStops; });
+}
+
+std::optional<std::size_t> StationIndexOn(const TFileLine& line, int vertex)
+{
+    const auto found = std::find_if(line.Stations.begin(), line.Stations.end(),
+                                    [vertex](const TStation& station) { return station.Vertex == vertex; });
+    if (found == line.Stations.end())
+        return std::nullopt;
+    return static_cast<std::size_t>(found - line.Stations.begin());
 }
 
 }  // namespace
@@ -104,7 +130,8 @@ std::optional<TLineFile> RemoveVertex(const TLineFile& file, int line, int verte
     TLineFile changed = file;
     TFileLine& edited = LineOf(changed, line);
     edited.Vertices.erase(edited.Vertices.begin() + vertex);
-    std::erase_if(edited.Stations, [vertex](const TStation& station) { return station.Vertex == vertex; });
+    if (const std::optional<std::size_t> station = StationIndexOn(edited, vertex))
+        RemoveStationAt(edited, *station);
     for (TStation& station : edited.Stations)
         if (station.Vertex > vertex)
             --station.Vertex;
@@ -132,7 +159,13 @@ std::optional<TLineFile> NameStation(const TLineFile& file, int line, int vertex
         // In the order of their vertices, where the file had them in it.
         const auto next = std::find_if(stations.begin(), stations.end(),
                                        [vertex](const TStation& station) { return station.Vertex > vertex; });
+        const int added = static_cast<int>(next - stations.begin());
         stations.insert(next, TStation{vertex, name, {}});
+        // The trips stop at the same stations as before.
+        for (TTrip& trip : LineOf(changed, line).Trips)
+            for (TTripStop& stop : trip.Stops)
+                if (stop.Station >= added)
+                    ++stop.Station;
     }
     return IfAcceptable(std::move(changed));
 }
@@ -142,7 +175,8 @@ std::optional<TLineFile> RemoveStation(const TLineFile& file, int line, int vert
     if (!ValidLine(file, line) || !StationOn(file.Lines[static_cast<std::size_t>(line)], vertex))
         return std::nullopt;
     TLineFile changed = file;
-    std::erase_if(LineOf(changed, line).Stations, [vertex](const TStation& station) { return station.Vertex == vertex; });
+    TFileLine& edited = LineOf(changed, line);
+    RemoveStationAt(edited, *StationIndexOn(edited, vertex));
     return IfAcceptable(std::move(changed));
 }
 
@@ -160,14 +194,15 @@ std::optional<TLineFile> SetLoop(const TLineFile& file, int line, bool loop)
 
 std::optional<TLineFile> AddLine(const TLineFile& file, const std::string& name)
 {
-    if (file.Lines.size() >= MaxLines)
+    if (file.Lines.size() >= MaxLinesIn(file.Version))
         return std::nullopt;
     TFileLine line;
     line.Name = name;
-    for (char letter = 'A'; letter <= 'Z' && line.Code.empty(); ++letter) {
-        const std::string code(1, letter);
+    // A to Z, then AA, AB ... where a version-2 file has used them all.
+    for (std::size_t n = 0; line.Code.empty(); ++n) {
+        std::string code = DefaultLineCode(n);
         if (std::none_of(file.Lines.begin(), file.Lines.end(), [&code](const TFileLine& other) { return other.Code == code; }))
-            line.Code = code;
+            line.Code = std::move(code);
     }
     const auto used = [&file](std::uint32_t colour) {
         return std::any_of(file.Lines.begin(), file.Lines.end(),

@@ -2,10 +2,12 @@
 
 #include "line/LineFileLimits.h"
 #include "line/LinePath.h"
+#include "linefile/TimetableCheck.h"
 
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <string_view>
 
 namespace Mivel {
 
@@ -23,8 +25,6 @@ bool Whole(double value)
 
 void CheckLine(const TFileLine& line, const std::string& path, TMapSize map, TProblemList& problems)
 {
-    if (!line.Code.empty())
-        CheckCode(line.Code, FieldPath(path, "code"), problems);
     if (line.Colour > 0xffffffu) {
         char text[16];
         std::snprintf(text, sizeof text, "#%x", line.Colour);
@@ -45,6 +45,19 @@ void CheckLine(const TFileLine& line, const std::string& path, TMapSize map, TPr
     CheckHeadway(line.Headway, FieldPath(path, "headway"), problems);
     CheckSpeed(line.Speed, FieldPath(path, "speed"), problems);
     CheckDwell(line.Dwell, FieldPath(path, "dwell"), problems);
+}
+
+// The line a field's path lies in, "lines[3].code" -> 3; -1 for none.
+int LineIndexOf(const std::string& field)
+{
+    constexpr std::string_view Prefix = "lines[";
+    if (field.compare(0, Prefix.size(), Prefix) != 0)
+        return -1;
+    int index = 0;
+    std::size_t k = Prefix.size();
+    for (; k < field.size() && field[k] >= '0' && field[k] <= '9'; ++k)
+        index = index * 10 + (field[k] - '0');
+    return k < field.size() && field[k] == ']' && k > Prefix.size() ? index : -1;
 }
 
 }  // namespace
@@ -86,11 +99,12 @@ void CheckPath(const std::vector<TMapPoint>& vertices, bool loop, const std::str
     }
 }
 
-bool CheckCode(const std::string& code, const std::string& path, TProblemList& problems)
+bool CheckCode(const std::string& code, int version, const std::string& path, TProblemList& problems)
 {
-    if (IsLineCode(code))
+    if (IsLineCode(code, version))
         return true;
-    problems.Add(TLineFileProblemKind::BadCode, path, {code});
+    problems.Add(version >= TimetableVersion ? TLineFileProblemKind::BadTimetableCode : TLineFileProblemKind::BadCode,
+                 path, {code});
     return false;
 }
 
@@ -135,12 +149,13 @@ bool CheckMapSide(double side, int index, TProblemList& problems)
     return false;
 }
 
-void CheckLineCount(std::size_t count, TProblemList& problems)
+void CheckLineCount(std::size_t count, int version, TProblemList& problems)
 {
     if (count == 0)
         problems.Add(TLineFileProblemKind::NoLines, "lines");
-    if (count > MaxLines)
-        problems.Add(TLineFileProblemKind::TooManyLines, "lines", {std::to_string(count), std::to_string(MaxLines)});
+    const std::size_t most = MaxLinesIn(version);
+    if (count > most)
+        problems.Add(TLineFileProblemKind::TooManyLines, "lines", {std::to_string(count), std::to_string(most)});
 }
 
 void CheckCodesUnique(const std::vector<std::string>& codes, const std::vector<std::string>& paths,
@@ -182,28 +197,23 @@ std::vector<TLineFileProblem> CheckLineFile(const TLineFile& file)
     TProblemList problems;
     CheckMapSide(file.MapWidth, 0, problems);
     CheckMapSide(file.MapHeight, 1, problems);
-    CheckLineCount(file.Lines.size(), problems);
+    if (file.Lines.empty())
+        problems.Add(TLineFileProblemKind::NoLines, "lines");
     std::vector<TLineFileProblem> found = problems.Take();
-    std::vector<std::string> codes;
-    std::vector<std::string> paths;
     for (std::size_t i = 0; i < file.Lines.size(); ++i) {
         const std::string path = ItemPath("lines", static_cast<std::ptrdiff_t>(i));
         const TFileLine& line = file.Lines[i];
+        // A model holds every line's code: the reader has given the defaults.
         if (line.Code.empty())
             problems.Add(TLineFileProblemKind::BadCode, FieldPath(path, "code"), {line.Code});
         CheckLine(line, path, {file.MapWidth, file.MapHeight}, problems);
-        codes.push_back(line.Code);
-        paths.push_back(path);
         for (TLineFileProblem& problem : problems.Take()) {
             problem.LineIndex = static_cast<int>(i);
             found.push_back(std::move(problem));
         }
     }
-    CheckCodesUnique(codes, paths, problems);
-    for (TLineFileProblem& problem : problems.Take()) {
-        for (std::size_t i = 0; i < paths.size(); ++i)
-            if (problem.Field == FieldPath(paths[i], "code"))
-                problem.LineIndex = static_cast<int>(i);
+    for (TLineFileProblem& problem : CheckTimetables(file)) {
+        problem.LineIndex = LineIndexOf(problem.Field);
         found.push_back(std::move(problem));
     }
     return found;

@@ -27,14 +27,15 @@ bool CheckOnMap(TMapPoint point, const std::string& path, TMapSize map, TProblem
 // A line's path: vertices enough to run, none equal to the one before it
 // (nor, on a loop, the last to vertex 0), and a length of a pixel or more.
 void CheckPath(const std::vector<TMapPoint>& vertices, bool loop, const std::string& path, TProblemList& problems);
-bool CheckCode(const std::string& code, const std::string& path, TProblemList& problems);
+// A code the file's version allows.
+bool CheckCode(const std::string& code, int version, const std::string& path, TProblemList& problems);
 bool CheckTrains(double trains, const std::string& path, TProblemList& problems);
 bool CheckHeadway(double headway, const std::string& path, TProblemList& problems);
 bool CheckSpeed(double speed, const std::string& path, TProblemList& problems);
 bool CheckDwell(double dwell, const std::string& path, TProblemList& problems);
 // A side of a plain map, `index` 0 for its width and 1 for its height.
 bool CheckMapSide(double side, int index, TProblemList& problems);
-void CheckLineCount(std::size_t count, TProblemList& problems);
+void CheckLineCount(std::size_t count, int version, TProblemList& problems);
 // No code given twice; `paths` holds each line's path, an empty code is none.
 void CheckCodesUnique(const std::vector<std::string>& codes, const std::vector<std::string>& paths,
                       TProblemList& problems);

@@ -1,10 +1,11 @@
 #include "linefile/LineFileLines.h"
 
+#include "line/LineCodes.h"
+#include "line/LineFileLimits.h"
 #include "linefile/LineFileCheck.h"
+#include "linefile/LineFileTrips.h"
 
 #include <QColor>
-
-#include <set>
 
 namespace Mivel {
 
@@ -57,17 +58,34 @@ std::vector<TStation> ReadStations(const QJsonArray& array, const std::string& p
     return stations;
 }
 
+// A headway line's trains, headway, speed and dwell.
+void ReadHeadwayService(TJsonFields& fields, TFileLine& line, TProblemList& problems)
+{
+    if (const std::optional<double> trains = fields.Number("trains", TPresence::Optional))
+        if (CheckTrains(*trains, fields.Path("trains"), problems))
+            line.Trains = static_cast<int>(*trains);
+    if (const std::optional<double> headway = fields.Number("headway", TPresence::Optional))
+        if (CheckHeadway(*headway, fields.Path("headway"), problems))
+            line.Headway = *headway;
+    if (const std::optional<double> speed = fields.Number("speed", TPresence::Optional))
+        if (CheckSpeed(*speed, fields.Path("speed"), problems))
+            line.Speed = *speed;
+    if (const std::optional<double> dwell = fields.Number("dwell", TPresence::Optional))
+        if (CheckDwell(*dwell, fields.Path("dwell"), problems))
+            line.Dwell = *dwell;
+}
+
 }  // namespace
 
 TFileLine ReadFileLine(const QJsonObject& object, const std::string& path, std::optional<QSize> mapSize,
-                       TProblemList& problems)
+                       int version, const rapidjson::Value* trips, TProblemList& problems)
 {
     TJsonFields fields(object, path, problems);
     TFileLine line;
     line.Name = fields.String("name", TPresence::Required).value_or(std::string());
 
     if (const std::optional<std::string> code = fields.String("code", TPresence::Optional)) {
-        if (CheckCode(*code, fields.Path("code"), problems))
+        if (CheckCode(*code, version, fields.Path("code"), problems))
             line.Code = *code;
     }
 
@@ -81,6 +99,7 @@ TFileLine ReadFileLine(const QJsonObject& object, const std::string& path, std::
 
     line.Loop = fields.Boolean("loop").value_or(false);
 
+    const std::size_t beforePlaces = problems.Size();
     std::optional<qsizetype> vertexCount;
     if (const std::optional<QJsonArray> array = fields.Array("vertices", TPresence::Required)) {
         vertexCount = array->size();
@@ -94,21 +113,26 @@ TFileLine ReadFileLine(const QJsonObject& object, const std::string& path, std::
     if (const std::optional<QJsonArray> array = fields.Array("stations", TPresence::Optional))
         line.Stations = ReadStations(*array, fields.Path("stations"), vertexCount, problems);
 
-    if (const std::optional<double> trains = fields.Number("trains", TPresence::Optional))
-        if (CheckTrains(*trains, fields.Path("trains"), problems))
-            line.Trains = static_cast<int>(*trains);
-    if (const std::optional<double> headway = fields.Number("headway", TPresence::Optional))
-        if (CheckHeadway(*headway, fields.Path("headway"), problems))
-            line.Headway = *headway;
-    if (const std::optional<double> speed = fields.Number("speed", TPresence::Optional))
-        if (CheckSpeed(*speed, fields.Path("speed"), problems))
-            line.Speed = *speed;
-    if (const std::optional<double> dwell = fields.Number("dwell", TPresence::Optional))
-        if (CheckDwell(*dwell, fields.Path("dwell"), problems))
-            line.Dwell = *dwell;
+    const bool placesSound = problems.Size() == beforePlaces;
+
+    const bool timetabled = version >= TimetableVersion && fields.Has("trips");
+    if (timetabled) {
+        // The trips are the line's whole service.
+        for (const char* headwayField : {"trains", "headway", "speed", "dwell"})
+            if (fields.Has(headwayField))
+                problems.Add(TLineFileProblemKind::HeadwayWithTrips, fields.Path(headwayField), {headwayField});
+        if (fields.Array("trips", TPresence::Required)) {
+            const rapidjson::Value none(rapidjson::kArrayType);
+            line.Trips = ReadTrips(trips ? *trips : none, line, placesSound, fields.Path("trips"), problems);
+        }
+    } else {
+        ReadHeadwayService(fields, line, problems);
+    }
     line.Draw = fields.Boolean("draw").value_or(true);
-    line.Extra = UnknownFields(object, {"name", "code", "colour", "vertices", "loop", "stations", "trains",
-                                        "headway", "speed", "dwell", "draw"});
+    line.Extra = timetabled ? UnknownFields(object, {"name", "code", "colour", "vertices", "loop", "stations",
+                                                      "trains", "headway", "speed", "dwell", "draw", "trips"})
+                            : UnknownFields(object, {"name", "code", "colour", "vertices", "loop", "stations",
+                                                      "trains", "headway", "speed", "dwell", "draw"});
     return line;
 }
 
@@ -118,13 +142,7 @@ void AssignLineCodes(std::vector<TFileLine>& lines, const std::vector<std::strin
     for (const TFileLine& line : lines)
         codes.push_back(line.Code);
     CheckCodesUnique(codes, paths, problems);
-    const std::set<std::string> taken(codes.begin(), codes.end());
-    char next = 'A';
-    for (TFileLine& line : lines) {
-        for (; line.Code.empty() && next <= 'Z'; ++next)
-            if (!taken.contains(std::string(1, next)))
-                line.Code = std::string(1, next);
-    }
+    GiveDefaultLineCodes(lines);
 }
 
 }  // namespace Mivel

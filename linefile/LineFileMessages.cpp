@@ -26,6 +26,7 @@ constexpr TTypePhrase TypePhrases[] = {
     {"object", QT_TRANSLATE_NOOP("LineFileMessages", "an object")},
     {"point", QT_TRANSLATE_NOOP("LineFileMessages", "a point [x, y]")},
     {"size", QT_TRANSLATE_NOOP("LineFileMessages", "a size [width, height]")},
+    {"stop", QT_TRANSLATE_NOOP("LineFileMessages", "a stop [station, arrive, depart]")},
 };
 
 QString Translated(const char* text)
@@ -44,7 +45,7 @@ QString TypePhrase(const QString& type)
 // The sentence, in English; %1, %2 ... stand for the problem's values, in
 // the order the reader gives them, but for the types in Missing and
 // WrongType, which stand for their phrases, and for NoSuchVertex's vertex
-// count, which stands for the last vertex's index.
+// count and NoSuchStation's station count, which stand for the last index.
 const char* SentenceText(const TLineFileProblem& problem)
 {
     switch (problem.Kind) {
@@ -59,7 +60,7 @@ const char* SentenceText(const TLineFileProblem& problem)
     case TKind::NotAnObject:
         return QT_TRANSLATE_NOOP("LineFileMessages", "not a JSON object; a line file is one object, { ... }.");
     case TKind::WrongVersion:
-        return QT_TRANSLATE_NOOP("LineFileMessages", "version %1 is not known; this program reads version %2.");
+        return QT_TRANSLATE_NOOP("LineFileMessages", "version %1 is not known; this program reads versions %2 and %3.");
     case TKind::Missing:
         return QT_TRANSLATE_NOOP("LineFileMessages", "missing; it must be %1.");
     case TKind::WrongType:
@@ -117,6 +118,63 @@ const char* SentenceText(const TLineFileProblem& problem)
         return QT_TRANSLATE_NOOP("LineFileMessages", "%1 lines are too many; a file may hold at most %2.");
     case TKind::NoLines:
         return QT_TRANSLATE_NOOP("LineFileMessages", "no lines are given; a file needs at least one.");
+    case TKind::BadTimetableCode:
+        return QT_TRANSLATE_NOOP("LineFileMessages", "\"%1\" is not a code; a code is one to four letters and "
+                                                     "digits, A to Z, a to z or 0 to 9.");
+    case TKind::NotATime:
+        return QT_TRANSLATE_NOOP("LineFileMessages", "\"%1\" is not a time; a time is H:MM:SS or HH:MM:SS.");
+    case TKind::HoursOutOfRange:
+        return QT_TRANSLATE_NOOP("LineFileMessages",
+                                 "the hours of \"%1\" are out of range; they must be from 0 to %2.");
+    case TKind::MinutesOutOfRange:
+        return QT_TRANSLATE_NOOP("LineFileMessages",
+                                 "the minutes of \"%1\" are out of range; they must be from 00 to 59.");
+    case TKind::SecondsOutOfRange:
+        return QT_TRANSLATE_NOOP("LineFileMessages",
+                                 "the seconds of \"%1\" are out of range; they must be from 00 to 59.");
+    case TKind::TimeOutOfRange:
+        return QT_TRANSLATE_NOOP("LineFileMessages", "%1 seconds is not a time of the service day; a time must be "
+                                                     "from 00:00:00 to 47:59:59.");
+    case TKind::BadDay:
+        return QT_TRANSLATE_NOOP("LineFileMessages",
+                                 "\"%1\" is not a day; a day is YYYY-MM-DD, a date that exists.");
+    case TKind::HeadwayWithTrips:
+        return QT_TRANSLATE_NOOP("LineFileMessages", "\"%1\" is given beside \"trips\"; a line runs either its "
+                                                     "trips or trains at a headway, not both.");
+    case TKind::NoTrips:
+        return QT_TRANSLATE_NOOP("LineFileMessages", "no trips are given; give at least one, or leave \"trips\" "
+                                                     "out for trains at a headway.");
+    case TKind::TooManyTrips:
+        return QT_TRANSLATE_NOOP("LineFileMessages", "%1 trips are too many; a line may hold at most %2.");
+    case TKind::TooFewStops:
+        return QT_TRANSLATE_NOOP("LineFileMessages", "too few stops (%1); a trip needs at least %2.");
+    case TKind::BadDir:
+        return QT_TRANSLATE_NOOP("LineFileMessages", "%1 is not a direction; it must be 1 or -1.");
+    case TKind::DirOnOpenLine:
+        return QT_TRANSLATE_NOOP("LineFileMessages", "a direction of %1 on a line that is not a loop; on an open "
+                                                     "line the stops give the trip's way: leave \"dir\" out.");
+    case TKind::NoSuchStation:
+        if (problem.Values.size() > 1 && problem.Values[1] == "0")
+            return QT_TRANSLATE_NOOP("LineFileMessages", "there is no station %1; this line has no stations.");
+        return QT_TRANSLATE_NOOP("LineFileMessages",
+                                 "there is no station %1; this line's stations are numbered from 0 to %2.");
+    case TKind::ArriveAfterDepart:
+        return QT_TRANSLATE_NOOP("LineFileMessages",
+                                 "the train arrives at %1, after it leaves at %2; it must arrive before it leaves.");
+    case TKind::ArriveBeforeLeaving:
+        return QT_TRANSLATE_NOOP("LineFileMessages", "the train arrives at %1, before it leaves the stop before at "
+                                                     "%2; it must arrive after it leaves the stop before.");
+    case TKind::RepeatedStop:
+        return QT_TRANSLATE_NOOP("LineFileMessages", "the stop before is at station %1 too; two stops in a row "
+                                                     "must be at different stations.");
+    case TKind::TurnsBack:
+        if (problem.Values.size() > 2 && problem.Values[2] == "-1")
+            return QT_TRANSLATE_NOOP("LineFileMessages",
+                                     "station %1 is not nearer vertex 0 than station %2, the stop before; this "
+                                     "trip runs towards vertex 0 and may not turn back.");
+        return QT_TRANSLATE_NOOP("LineFileMessages",
+                                 "station %1 is not further along the path than station %2, the stop before; "
+                                 "this trip runs away from vertex 0 and may not turn back.");
     }
     return "";
 }
@@ -127,7 +185,7 @@ QStringList Arguments(const TLineFileProblem& problem)
     if (problem.Kind == TKind::Missing || problem.Kind == TKind::WrongType)
         for (QString& argument : arguments)
             argument = TypePhrase(argument);
-    if (problem.Kind == TKind::NoSuchVertex && arguments.size() > 1)
+    if ((problem.Kind == TKind::NoSuchVertex || problem.Kind == TKind::NoSuchStation) && arguments.size() > 1)
         arguments[1] = QString::number(arguments[1].toLongLong() - 1);
     // The kinds whose values are all numbers the reader wrote.
     switch (problem.Kind) {
@@ -138,6 +196,12 @@ QStringList Arguments(const TLineFileProblem& problem)
     case TKind::TooShort:
     case TKind::OutsideMap:
     case TKind::NoSuchVertex:
+    case TKind::TimeOutOfRange:
+    case TKind::TooManyTrips:
+    case TKind::TooFewStops:
+    case TKind::BadDir:
+    case TKind::DirOnOpenLine:
+    case TKind::NoSuchStation:
         for (QString& argument : arguments)
             argument = LocalNumber(argument);
         break;

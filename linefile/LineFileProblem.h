@@ -41,6 +41,24 @@ enum class TLineFileProblemKind {
     NeitherMapNorSize, // neither "map" nor "size" is given
     TooManyLines,      // Values: the count found, the most allowed
     NoLines,           // "lines" is empty
+    BadTimetableCode,  // not one to four letters and digits, as version 2 allows; Values: the code found
+    NotATime,          // not H:MM:SS or HH:MM:SS; Values: the text found
+    HoursOutOfRange,   // Values: the time found, the most hours allowed
+    MinutesOutOfRange, // Values: the time found
+    SecondsOutOfRange, // Values: the time found
+    TimeOutOfRange,    // a model's time beyond 0 to 47:59:59; Values: the seconds found
+    BadDay,            // not YYYY-MM-DD or not a date that exists; Values: the text found
+    HeadwayWithTrips,  // a line with trips also sets this field; Values: the field's name
+    NoTrips,           // "trips" is empty
+    TooManyTrips,      // Values: the count found, the most allowed
+    TooFewStops,       // Values: the count found, the least allowed
+    BadDir,            // neither 1 nor -1; Values: the dir found
+    DirOnOpenLine,     // a dir other than 1 on an open line, where the stops set the way; Values: the dir found
+    NoSuchStation,     // Values: the index found, the line's station count
+    ArriveAfterDepart, // Values: the arrival, the departure
+    ArriveBeforeLeaving,  // arrives before it leaves the stop before; Values: the arrival, that departure
+    RepeatedStop,      // the stop before is at the same station; Values: the station's index
+    TurnsBack,         // on an open line; Values: the station's index, the one's before it, the trip's way (1 or -1)
 };
 
 // One problem and where it is: a syntax error by Line and Column (from 1),
@@ -69,6 +87,7 @@ class TProblemList {
 public:
     void Add(TLineFileProblemKind kind, std::string field, std::vector<std::string> values = {});
     bool Empty() const { return Problems.empty(); }
+    std::size_t Size() const { return Problems.size(); }
     std::vector<TLineFileProblem> Take() { return std::move(Problems); }
 
 private:

@@ -1,5 +1,8 @@
 #include "linefile/LineFileWriter.h"
 
+#include "line/ClockTime.h"
+#include "line/LineFileLimits.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -117,6 +120,20 @@ std::string MapName(const std::string& mapPath, const QString& path)
     return map.toStdString();
 }
 
+// Fields the reader did not know, on the row of the object they are in.
+void InlineExtras(QByteArray& out, const std::vector<TExtraField>& fields)
+{
+    for (const TExtraField& field : fields) {
+        out.append(", ");
+        String(out, field.Key);
+        out.append(": ");
+        out.append(QByteArray::fromStdString(field.Json));
+    }
+}
+
+void HeadwayService(QByteArray& out, const TFileLine& line);
+void Trips(QByteArray& out, const std::vector<TTrip>& trips);
+
 void Line(QByteArray& out, const TFileLine& line)
 {
     out.append("    {\n      \"name\": ");
@@ -144,15 +161,23 @@ void Line(QByteArray& out, const TFileLine& line)
         out.append(", \"name\": ");
         String(out, line.Stations[i].Name);
         // A station stands on one row: its other fields too.
-        for (const TExtraField& field : line.Stations[i].Extra) {
-            out.append(", ");
-            String(out, field.Key);
-            out.append(": ");
-            out.append(QByteArray::fromStdString(field.Json));
-        }
+        InlineExtras(out, line.Stations[i].Extra);
         out.append('}');
     }
     out.append(line.Stations.empty() ? "]" : "\n      ]");
+    if (!line.Trips.empty()) {
+        Trips(out, line.Trips);
+    } else {
+        HeadwayService(out, line);
+    }
+    out.append(",\n      \"draw\": ");
+    out.append(line.Draw ? "true" : "false");
+    Extras(out, line.Extra, "      ");
+    out.append("\n    }");
+}
+
+void HeadwayService(QByteArray& out, const TFileLine& line)
+{
     out.append(",\n      \"trains\": ");
     out.append(QByteArray::number(line.Trains));
     out.append(",\n      \"headway\": ");
@@ -161,10 +186,48 @@ void Line(QByteArray& out, const TFileLine& line)
     Number(out, line.Speed);
     out.append(",\n      \"dwell\": ");
     Number(out, line.Dwell);
-    out.append(",\n      \"draw\": ");
-    out.append(line.Draw ? "true" : "false");
-    Extras(out, line.Extra, "      ");
-    out.append("\n    }");
+}
+
+void Time(QByteArray& out, std::int32_t seconds)
+{
+    out.append('"');
+    out.append(QByteArray::fromStdString(ClockTimeText(seconds)));
+    out.append('"');
+}
+
+// A trip a row, its stops in travel order, its other fields after them.
+void Trips(QByteArray& out, const std::vector<TTrip>& trips)
+{
+    out.append(",\n      \"trips\": [");
+    for (std::size_t j = 0; j < trips.size(); ++j) {
+        const TTrip& trip = trips[j];
+        out.append(j == 0 ? "\n        {" : ",\n        {");
+        if (!trip.Name.empty()) {
+            out.append("\"name\": ");
+            String(out, trip.Name);
+            out.append(", ");
+        }
+        if (trip.Dir != 1) {
+            out.append("\"dir\": ");
+            out.append(QByteArray::number(trip.Dir));
+            out.append(", ");
+        }
+        out.append("\"stops\": [");
+        for (std::size_t k = 0; k < trip.Stops.size(); ++k) {
+            const TTripStop& stop = trip.Stops[k];
+            out.append(k == 0 ? "[" : ", [");
+            out.append(QByteArray::number(stop.Station));
+            out.append(", ");
+            Time(out, stop.Arrive);
+            out.append(", ");
+            Time(out, stop.Depart);
+            out.append(']');
+        }
+        out.append(']');
+        InlineExtras(out, trip.Extra);
+        out.append('}');
+    }
+    out.append("\n      ]");
 }
 
 }  // namespace
@@ -172,7 +235,9 @@ void Line(QByteArray& out, const TFileLine& line)
 QByteArray LineFileText(const TLineFile& file, const QString& path)
 {
     QByteArray out;
-    out.append("{\n  \"mivel\": 1,\n  \"name\": ");
+    out.append("{\n  \"mivel\": ");
+    out.append(QByteArray::number(file.Version));
+    out.append(",\n  \"name\": ");
     String(out, file.Name);
     if (!file.MapPath.empty()) {
         out.append(",\n  \"map\": ");
@@ -183,6 +248,14 @@ QByteArray LineFileText(const TLineFile& file, const QString& path)
         out.append(", ");
         out.append(QByteArray::number(file.MapHeight));
         out.append(']');
+    }
+    if (file.Version >= TimetableVersion) {
+        out.append(",\n  \"clock\": ");
+        Time(out, file.Clock);
+        if (file.Day) {
+            out.append(",\n  \"day\": ");
+            String(out, ServiceDayText(*file.Day));
+        }
     }
     out.append(",\n  \"lines\": [");
     for (std::size_t i = 0; i < file.Lines.size(); ++i) {

@@ -4,11 +4,12 @@ MIVEL_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # What building the program, its data and its manual pages needs; the fonts
 # are those the generated pictures are drawn with; lupdate and lrelease, and
 # their CMake package, make the translations; libzip reads zipped feeds;
-# libosmium, with the libraries of the formats it reads, OpenStreetMap extracts.
+# libosmium, with the libraries of the formats it reads, OpenStreetMap extracts;
+# RapidJSON the trips of large timetables.
 MIVEL_BUILD_PACKAGES=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-svg-dev libgl-dev libdeflate-dev libcanberra-dev libxcb1-dev libzip-dev help2man
-    libosmium2-dev libprotozero-dev zlib1g-dev libbz2-dev libexpat1-dev liblz4-dev
+    libosmium2-dev libprotozero-dev zlib1g-dev libbz2-dev libexpat1-dev liblz4-dev rapidjson-dev
     qt6-l10n-tools qt6-tools-dev
     fonts-dejavu-core fonts-comic-neue
 )

@@ -780,8 +780,8 @@ Code de sortie : 0 en cas de succès, 1 quand un fichier ne peut pas être écr
     </message>
     <message>
         <location line="+2" />
-        <source>version %1 is not known; this program reads version %2.</source>
-        <translation>la version %1 est inconnue ; ce programme lit la version %2.</translation>
+        <source>version %1 is not known; this program reads versions %2 and %3.</source>
+        <translation>la version %1 est inconnue ; ce programme lit les versions %2 et %3.</translation>
     </message>
     <message>
         <location line="+2" />
@@ -907,6 +907,90 @@ Code de sortie : 0 en cas de succès, 1 quand un fichier ne peut pas être écr
         <location line="+30" />
         <source>internal error: the line file made is not valid (%1); nothing was written. Please report this fault.</source>
         <translation>erreur interne : le fichier de ligne produit n’est pas valide (%1) ; rien n’a été écrit. Merci de signaler ce défaut.</translation>
+    </message>
+    <message>
+        <source>a stop [station, arrive, depart]</source>
+        <translation>un arrêt [station, arrivée, départ]</translation>
+    </message>
+    <message>
+        <source>"%1" is not a code; a code is one to four letters and digits, A to Z, a to z or 0 to 9.</source>
+        <translation>« %1 » n’est pas un code ; un code compte une à quatre lettres et chiffres, de A à Z, de a à z ou de 0 à 9.</translation>
+    </message>
+    <message>
+        <source>"%1" is not a time; a time is H:MM:SS or HH:MM:SS.</source>
+        <translation>« %1 » n’est pas une heure ; une heure s’écrit H:MM:SS ou HH:MM:SS.</translation>
+    </message>
+    <message>
+        <source>the hours of "%1" are out of range; they must be from 0 to %2.</source>
+        <translation>les heures de « %1 » sont hors limites ; elles doivent aller de 0 à %2.</translation>
+    </message>
+    <message>
+        <source>the minutes of "%1" are out of range; they must be from 00 to 59.</source>
+        <translation>les minutes de « %1 » sont hors limites ; elles doivent aller de 00 à 59.</translation>
+    </message>
+    <message>
+        <source>the seconds of "%1" are out of range; they must be from 00 to 59.</source>
+        <translation>les secondes de « %1 » sont hors limites ; elles doivent aller de 00 à 59.</translation>
+    </message>
+    <message>
+        <source>%1 seconds is not a time of the service day; a time must be from 00:00:00 to 47:59:59.</source>
+        <translation>%1 secondes n’est pas une heure du jour de service ; une heure doit aller de 00:00:00 à 47:59:59.</translation>
+    </message>
+    <message>
+        <source>"%1" is not a day; a day is YYYY-MM-DD, a date that exists.</source>
+        <translation>« %1 » n’est pas un jour ; un jour s’écrit AAAA-MM-JJ, une date qui existe.</translation>
+    </message>
+    <message>
+        <source>"%1" is given beside "trips"; a line runs either its trips or trains at a headway, not both.</source>
+        <translation>« %1 » est donné à côté de « trips » ; une ligne fait rouler soit ses courses, soit des rames à intervalle régulier, pas les deux.</translation>
+    </message>
+    <message>
+        <source>no trips are given; give at least one, or leave "trips" out for trains at a headway.</source>
+        <translation>aucune course n’est donnée ; donnez-en au moins une, ou omettez « trips » pour des rames à intervalle régulier.</translation>
+    </message>
+    <message>
+        <source>%1 trips are too many; a line may hold at most %2.</source>
+        <translation>%1 courses, c’est trop ; une ligne peut en compter au plus %2.</translation>
+    </message>
+    <message>
+        <source>too few stops (%1); a trip needs at least %2.</source>
+        <translation>trop peu d’arrêts (%1) ; une course en demande au moins %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a direction; it must be 1 or -1.</source>
+        <translation>%1 n’est pas un sens ; il doit valoir 1 ou -1.</translation>
+    </message>
+    <message>
+        <source>a direction of %1 on a line that is not a loop; on an open line the stops give the trip's way: leave "dir" out.</source>
+        <translation>un sens de %1 sur une ligne qui n’est pas une boucle ; sur une ligne ouverte, les arrêts donnent le sens de la course : omettez « dir ».</translation>
+    </message>
+    <message>
+        <source>there is no station %1; this line has no stations.</source>
+        <translation>il n’y a pas de station %1 ; cette ligne n’a pas de stations.</translation>
+    </message>
+    <message>
+        <source>there is no station %1; this line's stations are numbered from 0 to %2.</source>
+        <translation>il n’y a pas de station %1 ; les stations de cette ligne sont numérotées de 0 à %2.</translation>
+    </message>
+    <message>
+        <source>the train arrives at %1, after it leaves at %2; it must arrive before it leaves.</source>
+        <translation>la rame arrive à %1, après son départ à %2 ; elle doit arriver avant de repartir.</translation>
+    </message>
+    <message>
+        <source>the train arrives at %1, before it leaves the stop before at %2; it must arrive after it leaves the stop before.</source>
+        <translation>la rame arrive à %1, avant de quitter l’arrêt précédent à %2 ; elle doit arriver après avoir quitté l’arrêt précédent.</translation>
+    </message>
+    <message>
+        <source>the stop before is at station %1 too; two stops in a row must be at different stations.</source>
+        <translation>l’arrêt précédent est lui aussi à la station %1 ; deux arrêts qui se suivent doivent être à des stations différentes.</translation>
+    </message>
+    <message>
+        <source>station %1 is not nearer vertex 0 than station %2, the stop before; this trip runs towards vertex 0 and may not turn back.</source>
+        <translation>la station %1 n’est pas plus près du sommet 0 que la station %2, l’arrêt précédent ; cette course roule vers le sommet 0 et ne peut pas faire demi-tour.</translation>
+    </message>
+    <message>
+        <source>station %1 is not further along the path than station %2, the stop before; this trip runs away from vertex 0 and may not turn back.</source>
+        <translation>la station %1 n’est pas plus loin sur le tracé que la station %2, l’arrêt précédent ; cette course s’éloigne du sommet 0 et ne peut pas faire demi-tour.</translation>
     </message>
 </context>
 <context>
@@ -1527,6 +1611,14 @@ Code de sortie : 0 en cas de succès, 1 quand un fichier ne peut pas être écr
         <location line="+0" />
         <source>Redo</source>
         <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>The station's stops are taken out of %1 of the line's trips.</source>
+        <translation>Les arrêts à cette station sont retirés de %1 des courses de la ligne.</translation>
+    </message>
+    <message>
+        <source>The station's stops are taken out of %1 of the line's trips; trips left with one stop, and so removed: %2.</source>
+        <translation>Les arrêts à cette station sont retirés de %1 des courses de la ligne ; courses réduites à un arrêt, et donc supprimées : %2.</translation>
     </message>
 </context>
 <context>

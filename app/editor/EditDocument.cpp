@@ -57,6 +57,13 @@ void TEditDocument::Restore(const TLineFile& file, TEditSelection selection)
     Model = file;
     Model.MapPath = map;
     Selected = Within(selection);
+    LastNotice.clear();
+    emit Changed();
+}
+
+void TEditDocument::Tell(const QString& notice)
+{
+    LastNotice = notice;
     emit Changed();
 }
 

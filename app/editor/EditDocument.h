@@ -44,6 +44,10 @@ public:
     // `action`. Steps with the same `merge` key (0 or more) one after
     // another make one step, a drag's many moves say.
     void Change(const QString& action, TLineFile after, TEditSelection selection, int merge = -1);
+    // What the last step did beyond what it says, told until the next step,
+    // undo or redo.
+    void Tell(const QString& notice);
+    const QString& Notice() const { return LastNotice; }
 
     // Writes the file at `path`, its picture at `mapPath` (empty for a plain
     // background); from then on that is where it is saved, and nothing is
@@ -65,6 +69,7 @@ private:
     QString SavedPath;
     bool Unsaved = false;
     TEditSelection Selected;
+    QString LastNotice;
     QUndoStack Steps;
 };
 

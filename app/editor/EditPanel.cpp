@@ -304,7 +304,7 @@ void TEditPanel::Refresh()
     }
     Lines->setCurrentRow(selection.Line);
     RemoveLine->setEnabled(file.Lines.size() > 1);
-    AddLine->setEnabled(file.Lines.size() < MaxLines);
+    AddLine->setEnabled(file.Lines.size() < MaxLinesIn(file.Version));
 
     if (!LineName->hasFocus()) {
         LineName->setText(QString::fromStdString(line.Name));
@@ -320,6 +320,8 @@ void TEditPanel::Refresh()
     Loop->setChecked(line.Loop);
     Draw->setChecked(line.Draw);
 
+    if (!Document->Notice().isEmpty())
+        messages.prepend(Document->Notice());
     if (!Refusal.isEmpty())
         messages.prepend(Refusal);
     Note->setText(messages.join(QLatin1Char('\n')));

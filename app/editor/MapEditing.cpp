@@ -233,6 +233,36 @@ bool TMapEditing::Key(QKeyEvent* event)
     }
 }
 
+namespace {
+
+// How many of the line's trips stop at the station on `vertex`.
+int TripsStoppingOn(const TFileLine& line, int vertex)
+{
+    const TStation* station = StationOn(line, vertex);
+    if (!station)
+        return 0;
+    const int index = static_cast<int>(station - line.Stations.data());
+    return static_cast<int>(std::count_if(line.Trips.begin(), line.Trips.end(), [index](const TTrip& trip) {
+        return std::any_of(trip.Stops.begin(), trip.Stops.end(),
+                           [index](const TTripStop& stop) { return stop.Station == index; });
+    }));
+}
+
+}  // namespace
+
+void TMapEditing::TellRemovedStops(const TFileLine& before, const TFileLine& after, int vertex)
+{
+    const int stopping = TripsStoppingOn(before, vertex);
+    if (stopping == 0)
+        return;
+    const int removed = static_cast<int>(before.Trips.size() - after.Trips.size());
+    Document.Tell(removed == 0 ? tr("The station's stops are taken out of %1 of the line's trips.").arg(stopping)
+                               : tr("The station's stops are taken out of %1 of the line's trips; trips left with "
+                                    "one stop, and so removed: %2.")
+                                     .arg(stopping)
+                                     .arg(removed));
+}
+
 void TMapEditing::RemoveVertex()
 {
     const TEditSelection selection = Document.Selection();
@@ -241,7 +271,9 @@ void TMapEditing::RemoveVertex()
     if (const auto changed = Mivel::RemoveVertex(Document.File(), selection.Line, selection.Vertex)) {
         const int count = static_cast<int>(changed->Lines[static_cast<std::size_t>(selection.Line)].Vertices.size());
         const int next = count == 0 ? -1 : std::max(selection.Vertex - 1, 0);
+        const TFileLine before = SelectedLine();
         Document.Change(tr("Remove a vertex"), *changed, {selection.Line, next});
+        TellRemovedStops(before, changed->Lines[static_cast<std::size_t>(selection.Line)], selection.Vertex);
     }
 }
 
@@ -315,8 +347,11 @@ void TMapEditing::NameStation()
 void TMapEditing::RemoveStation()
 {
     const TEditSelection selection = Document.Selection();
-    if (const auto changed = Mivel::RemoveStation(Document.File(), selection.Line, selection.Vertex))
+    if (const auto changed = Mivel::RemoveStation(Document.File(), selection.Line, selection.Vertex)) {
+        const TFileLine before = SelectedLine();
         Document.Change(tr("Remove a station"), *changed, selection);
+        TellRemovedStops(before, changed->Lines[static_cast<std::size_t>(selection.Line)], selection.Vertex);
+    }
 }
 
 void TMapEditing::ToggleLoop()

@@ -73,6 +73,8 @@ private:
     void MoveTo(int vertex, TMapPoint point, int merge);
     void Select(int vertex);
     void StartDrag(int vertex, QPoint pressed);
+    // Says how many trips removing the station on `vertex` changed.
+    void TellRemovedStops(const TFileLine& before, const TFileLine& after, int vertex);
     QPoint BoxPointOf(int vertex) const;
 
     TEditDocument& Document;

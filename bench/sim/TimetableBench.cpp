@@ -6,7 +6,7 @@
 #include "bench/sim/DayOfTrips.h"
 #include "sim/LineFileSimulation.h"
 #include "sim/Timetable.h"
-#include "sim/TimetableCheck.h"
+#include "linefile/TimetableCheck.h"
 
 #include <benchmark/benchmark.h>
 

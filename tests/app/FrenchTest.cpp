@@ -255,8 +255,8 @@ TEST(French, TheHelpAndEveryRefusalBeforeTheWindowAreFrench)
                                  "Essayez «~mivel --help~».\n"));
 
     QTemporaryDir dir;
-    const QString bad = QString::fromStdString(WriteTestFile(dir.path(), "bad.mivel.json", R"({"mivel": 2})"));
-    const QString problem = French(": mivel: la version 2 est inconnue~; ce programme lit la version 1.\n");
+    const QString bad = QString::fromStdString(WriteTestFile(dir.path(), "bad.mivel.json", R"({"mivel": 3})"));
+    const QString problem = French(": mivel: la version 3 est inconnue~; ce programme lit les versions 1 et 2.\n");
     const TRun program = RunInFrench(MIVEL_PROGRAM, {"--line", bad});
     EXPECT_EQ(program.Status, 2);
     EXPECT_EQ(program.Err, "mivel: " + bad + problem);

@@ -64,6 +64,24 @@ std::string Lines(int count)
     return lines;
 }
 
+// A version-2 file over the plain 100 x 80 map with `file` among its fields,
+// and one line of three stations in the order of its path, with `line`.
+std::string TimetableFile(const std::string& line, const std::string& file = {})
+{
+    return R"({"mivel": 2, "name": "T", "size": [100, 80], )" + file +
+           R"("lines": [{"name": "L1", "vertices": [[10, 10], [50, 40], [90, 70]],
+               "stations": [{"vertex": 0, "name": "A"}, {"vertex": 1, "name": "B"}, {"vertex": 2, "name": "C"}], )" +
+           line + "}]}";
+}
+
+// The line's trips: one, of these stops, with `fields` beside them.
+std::string OneTrip(const std::string& stops, const std::string& fields = {})
+{
+    return R"("trips": [{)" + fields + R"("stops": [)" + stops + "]}]";
+}
+
+const std::string TwoStops = R"([0, "8:00:00", "8:00:00"], [2, "8:01:00", "8:01:00"])";
+
 class LineFileRefusal : public testing::TestWithParam<TRefusal> {};
 
 TEST_P(LineFileRefusal, NamesThePlaceAndWhatWouldBeRight)
@@ -156,15 +174,23 @@ INSTANTIATE_TEST_SUITE_P(
                  .Line = 2,
                  .Column = 16,
                  .Message = "FILE:2:16: not valid JSON (invalid UTF8 string); a line file is a JSON object in UTF-8."},
+        // As deep as Qt's reader refuses, in a field Mivel does not know.
+        TRefusal{.Name = "NestedTooDeeply",
+                 .Text = R"({"mivel": 1, "x": )" + std::string(1024, '[') + std::string(1024, ']') + "}",
+                 .Kind = NotJson,
+                 .Line = 1,
+                 .Column = 1043,
+                 .Message = "FILE:1:1043: not valid JSON (too deeply nested document); a line file is a JSON object "
+                            "in UTF-8."},
         TRefusal{.Name = "NotAnObject",
                  .Text = "[1, 2]",
                  .Kind = NotAnObject,
                  .Message = "FILE: not a JSON object; a line file is one object, { ... }."},
         TRefusal{.Name = "OtherVersion",
-                 .Text = R"({"mivel": 2, "name": "T"})",
+                 .Text = R"({"mivel": 3, "name": "T"})",
                  .Kind = WrongVersion,
                  .Field = "mivel",
-                 .Message = "FILE: mivel: version 2 is not known; this program reads version 1."},
+                 .Message = "FILE: mivel: version 3 is not known; this program reads versions 1 and 2."},
         TRefusal{.Name = "MissingField",
                  .Text = OneLineFile(R"("trains": 3)"),
                  .Kind = Missing,
@@ -345,7 +371,154 @@ INSTANTIATE_TEST_SUITE_P(
                  .Text = FileOfLines(Lines(27)),
                  .Kind = TooManyLines,
                  .Field = "lines",
-                 .Message = "FILE: lines: 27 lines are too many; a file may hold at most 26."}),
+                 .Message = "FILE: lines: 27 lines are too many; a file may hold at most 26."},
+        TRefusal{.Name = "OverTwoHundredFiftySixMebibytes",
+                 .Kind = TooLarge,
+                 .Message = "FILE: too large for a line file; it must be at most 268435456 bytes.",
+                 .Make = [](const QString&, const std::string& path) {
+                     QFile file(QString::fromStdString(path));
+                     return file.open(QIODevice::WriteOnly) && file.resize((qint64{256} << 20) + 1);
+                 }},
+        // Only a timetable may be larger than 16 MiB.
+        TRefusal{.Name = "Version1OverSixteenMebibytes",
+                 .Kind = TooLarge,
+                 .Message = "FILE: too large for a line file; it must be at most 16777216 bytes.",
+                 .Make = [](const QString& dir, const std::string&) {
+                     const QByteArray text = QByteArray::fromStdString(OneLineFile(TwoVertices)) +
+                                             QByteArray((16 << 20) + 1, ' ');
+                     return !WriteTestFile(dir, "t.mivel.json", text).empty();
+                 }},
+        // A timetable may be larger: its syntax error is told, not its size.
+        TRefusal{.Name = "TimetableOverSixteenMebibytesCutShort",
+                 .Kind = NotJson,
+                 .Line = 16777218,
+                 .Column = 1,
+                 .Message = "FILE:16777218:1: not valid JSON (unterminated object); a line file is a JSON object in "
+                            "UTF-8.",
+                 .Make = [](const QString& dir, const std::string&) {
+                     const QByteArray text = R"({"mivel": 2, "name": "T",)" + QByteArray((16 << 20) + 1, '\n');
+                     return !WriteTestFile(dir, "t.mivel.json", text).empty();
+                 }},
+        TRefusal{.Name = "FiveHundredAndOneLines",
+                 .Text = R"({"mivel": 2, "name": "T", "size": [100, 80], "lines": [)" + Lines(501) + "]}",
+                 .Kind = TooManyLines,
+                 .Field = "lines",
+                 .Message = "FILE: lines: 501 lines are too many; a file may hold at most 500."},
+        TRefusal{.Name = "TimetableCodeWithAHyphen",
+                 .Text = TimetableFile(R"("code": "S-1", )" + OneTrip(TwoStops)),
+                 .Kind = BadTimetableCode,
+                 .Field = "lines[0].code",
+                 .Message = "FILE: lines[0].code: \"S-1\" is not a code; a code is one to four letters and digits, "
+                            "A to Z, a to z or 0 to 9."},
+        TRefusal{.Name = "ClockNotATime",
+                 .Text = TimetableFile(OneTrip(TwoStops), R"("clock": "8h00", )"),
+                 .Kind = NotATime,
+                 .Field = "clock",
+                 .Message = "FILE: clock: \"8h00\" is not a time; a time is H:MM:SS or HH:MM:SS."},
+        TRefusal{.Name = "ClockOf48Hours",
+                 .Text = TimetableFile(OneTrip(TwoStops), R"("clock": "48:00:00", )"),
+                 .Kind = HoursOutOfRange,
+                 .Field = "clock",
+                 .Message = "FILE: clock: the hours of \"48:00:00\" are out of range; they must be from 0 to 47."},
+        TRefusal{.Name = "MinutesOutOfRange",
+                 .Text = TimetableFile(OneTrip(R"([0, "25:00:00", "25:61:00"], [2, "26:00:00", "26:00:00"])")),
+                 .Kind = MinutesOutOfRange,
+                 .Field = "lines[0].trips[0].stops[0][2]",
+                 .Message = "FILE: lines[0].trips[0].stops[0][2]: the minutes of \"25:61:00\" are out of range; "
+                            "they must be from 00 to 59."},
+        TRefusal{.Name = "SecondsOutOfRange",
+                 .Text = TimetableFile(OneTrip(R"([0, "8:00:00", "8:00:00"], [2, "8:01:00", "8:01:60"])")),
+                 .Kind = SecondsOutOfRange,
+                 .Field = "lines[0].trips[0].stops[1][2]",
+                 .Message = "FILE: lines[0].trips[0].stops[1][2]: the seconds of \"8:01:60\" are out of range; "
+                            "they must be from 00 to 59."},
+        TRefusal{.Name = "DayThatDoesNotExist",
+                 .Text = TimetableFile(OneTrip(TwoStops), R"("day": "2027-04-31", )"),
+                 .Kind = BadDay,
+                 .Field = "day",
+                 .Message = "FILE: day: \"2027-04-31\" is not a day; a day is YYYY-MM-DD, a date that exists."},
+        TRefusal{.Name = "HeadwayBesideTrips",
+                 .Text = TimetableFile(R"("headway": 2, )" + OneTrip(TwoStops)),
+                 .Kind = HeadwayWithTrips,
+                 .Field = "lines[0].headway",
+                 .Message = "FILE: lines[0].headway: \"headway\" is given beside \"trips\"; a line runs either "
+                            "its trips or trains at a headway, not both."},
+        TRefusal{.Name = "NoTrips",
+                 .Text = TimetableFile(R"("trips": [])"),
+                 .Kind = NoTrips,
+                 .Field = "lines[0].trips",
+                 .Message = "FILE: lines[0].trips: no trips are given; give at least one, or leave \"trips\" out "
+                            "for trains at a headway."},
+        TRefusal{.Name = "TripOfOneStop",
+                 .Text = TimetableFile(OneTrip(R"([0, "8:00:00", "8:00:00"])")),
+                 .Kind = TooFewStops,
+                 .Field = "lines[0].trips[0].stops",
+                 .Message = "FILE: lines[0].trips[0].stops: too few stops (1); a trip needs at least 2."},
+        TRefusal{.Name = "StopNotAnArray",
+                 .Text = TimetableFile(OneTrip(R"([0, "8:00:00", "8:00:00"], {"station": 2})")),
+                 .Kind = WrongType,
+                 .Field = "lines[0].trips[0].stops[1]",
+                 .Message = "FILE: lines[0].trips[0].stops[1]: an object is given; it must be a stop [station, "
+                            "arrive, depart]."},
+        TRefusal{.Name = "StopOfTwoValues",
+                 .Text = TimetableFile(OneTrip(R"([0, "8:00:00", "8:00:00"], [2, "8:01:00"])")),
+                 .Kind = WrongLength,
+                 .Field = "lines[0].trips[0].stops[1]",
+                 .Message = "FILE: lines[0].trips[0].stops[1]: the array's length is 2; it must be 3."},
+        TRefusal{.Name = "TimeAsANumber",
+                 .Text = TimetableFile(OneTrip(R"([0, 28800, "8:00:00"], [2, "8:01:00", "8:01:00"])")),
+                 .Kind = WrongType,
+                 .Field = "lines[0].trips[0].stops[0][1]",
+                 .Message = "FILE: lines[0].trips[0].stops[0][1]: a number is given; it must be a string."},
+        TRefusal{.Name = "StationOutOfRange",
+                 .Text = TimetableFile(OneTrip(R"([0, "8:00:00", "8:00:00"], [3, "8:01:00", "8:01:00"])")),
+                 .Kind = NoSuchStation,
+                 .Field = "lines[0].trips[0].stops[1]",
+                 .Message = "FILE: lines[0].trips[0].stops[1]: there is no station 3; this line's stations are "
+                            "numbered from 0 to 2."},
+        TRefusal{.Name = "DirOfTwo",
+                 .Text = TimetableFile(OneTrip(TwoStops, R"("dir": 2, )")),
+                 .Kind = BadDir,
+                 .Field = "lines[0].trips[0].dir",
+                 .Message = "FILE: lines[0].trips[0].dir: 2 is not a direction; it must be 1 or -1."},
+        TRefusal{.Name = "DirOnAnOpenLine",
+                 .Text = TimetableFile(OneTrip(TwoStops, R"("dir": -1, )")),
+                 .Kind = DirOnOpenLine,
+                 .Field = "lines[0].trips[0].dir",
+                 .Message = "FILE: lines[0].trips[0].dir: a direction of -1 on a line that is not a loop; on an "
+                            "open line the stops give the trip's way: leave \"dir\" out."},
+        TRefusal{.Name = "ArrivalAfterDeparture",
+                 .Text = TimetableFile(OneTrip(R"([0, "8:00:30", "8:00:00"], [2, "8:01:00", "8:01:00"])")),
+                 .Kind = ArriveAfterDepart,
+                 .Field = "lines[0].trips[0].stops[0]",
+                 .Message = "FILE: lines[0].trips[0].stops[0]: the train arrives at 08:00:30, after it leaves at "
+                            "08:00:00; it must arrive before it leaves."},
+        TRefusal{.Name = "ArrivalBeforeTheDepartureBefore",
+                 .Text = TimetableFile(OneTrip(R"([0, "8:00:00", "8:02:00"], [2, "8:01:00", "8:03:00"])")),
+                 .Kind = ArriveBeforeLeaving,
+                 .Field = "lines[0].trips[0].stops[1]",
+                 .Message = "FILE: lines[0].trips[0].stops[1]: the train arrives at 08:01:00, before it leaves the "
+                            "stop before at 08:02:00; it must arrive after it leaves the stop before."},
+        TRefusal{.Name = "TwoStopsInARowAtOneStation",
+                 .Text = TimetableFile(OneTrip(R"([1, "8:00:00", "8:00:00"], [1, "8:01:00", "8:01:00"])")),
+                 .Kind = RepeatedStop,
+                 .Field = "lines[0].trips[0].stops[1]",
+                 .Message = "FILE: lines[0].trips[0].stops[1]: the stop before is at station 1 too; two stops in a "
+                            "row must be at different stations."},
+        TRefusal{.Name = "OutboundTripThatTurnsBack",
+                 .Text = TimetableFile(OneTrip(R"([0, "8:00:00", "8:00:00"], [2, "8:01:00", "8:01:00"],
+                                                 [1, "8:02:00", "8:02:00"])")),
+                 .Kind = TurnsBack,
+                 .Field = "lines[0].trips[0].stops[2]",
+                 .Message = "FILE: lines[0].trips[0].stops[2]: station 1 is not further along the path than "
+                            "station 2, the stop before; this trip runs away from vertex 0 and may not turn back."},
+        TRefusal{.Name = "InboundTripThatTurnsBack",
+                 .Text = TimetableFile(OneTrip(R"([2, "8:00:00", "8:00:00"], [0, "8:01:00", "8:01:00"],
+                                                 [1, "8:02:00", "8:02:00"])")),
+                 .Kind = TurnsBack,
+                 .Field = "lines[0].trips[0].stops[2]",
+                 .Message = "FILE: lines[0].trips[0].stops[2]: station 1 is not nearer vertex 0 than station 0, "
+                            "the stop before; this trip runs towards vertex 0 and may not turn back."}),
     [](const testing::TestParamInfo<TRefusal>& info) { return std::string(info.param.Name); });
 
 // A value from the file that looks like a placeholder is told as it is.

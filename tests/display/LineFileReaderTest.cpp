@@ -137,6 +137,46 @@ INSTANTIATE_TEST_SUITE_P(
                                  l.Speed = 10000;
                                  l.Dwell = 3600;
                              })})},
+        // Two lines, one with trips and one with a headway.
+        TGoodFile{"Timetable",
+                  R"({"mivel": 2, "name": "Test", "size": [100, 80], "clock": "23:59:30", "day": "2027-01-04",
+                      "lines": [
+                        {"name": "L1", "code": "S1", "vertices": [[10, 10], [50, 40], [90, 70]],
+                         "stations": [{"vertex": 0, "name": "A"}, {"vertex": 2, "name": "C"}, {"vertex": 1, "name": "B"}],
+                         "trips": [{"name": "101", "stops": [[0, "23:59:00", "24:00:00"], [2, "24:01:00", "24:01:00"],
+                                                             [1, "24:02:00", "24:02:30"]]},
+                                   {"stops": [[1, "8:00:00", "8:00:00"], [0, "8:01:00", "8:01:00"]]}]},
+                        {"name": "L1", "vertices": [[10, 10], [90, 70]], "trains": 3, "headway": 20}]})",
+                  [] {
+                      TLineFile file = PlainFile({With([](TFileLine& l) {
+                                                      l.Code = "S1";
+                                                      l.Vertices = {{10, 10}, {50, 40}, {90, 70}};
+                                                      l.Stations = {{0, "A"}, {2, "C"}, {1, "B"}};
+                                                      l.Trips = {{{{0, 86340, 86400}, {2, 86460, 86460},
+                                                                   {1, 86520, 86550}}, "101"},
+                                                                 {{{1, 28800, 28800}, {0, 28860, 28860}}}};
+                                                  }),
+                                                  With([](TFileLine& l) {
+                                                      l.Trains = 3;
+                                                      l.Headway = 20;
+                                                  })});
+                      file.Version = 2;
+                      file.Clock = 86370;
+                      file.Day = TServiceDay{2027, 1, 4};
+                      return file;
+                  }()},
+        // In version 1 the fields of version 2 are fields Mivel does not know.
+        TGoodFile{"TimetableFieldsInVersion1",
+                  R"({"mivel": 1, "name": "Test", "size": [100, 80], "clock": "8:00:00", "lines": [
+                      {"name": "L1", "vertices": [[10, 10], [90, 70]], "trips": [], "trains": 3}]})",
+                  [] {
+                      TLineFile file = PlainFile({With([](TFileLine& l) {
+                          l.Trains = 3;
+                          l.Extra = {{"trips", "[]"}};
+                      })});
+                      file.Extra = {{"clock", R"("8:00:00")"}};
+                      return file;
+                  }()},
         TGoodFile{"WholeNumbersWrittenWithAFraction",
                   R"({"mivel": 1.0, "name": "Test", "size": [100.0, 8e1], "lines": [{"name": "L1",
                       "vertices": [[10, 10], [90, 70]], "trains": 12.0, "stations": [{"vertex": 1.0, "name": "S"}]}]})",

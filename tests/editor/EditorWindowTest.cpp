@@ -238,6 +238,26 @@ TEST_F(EditorWindow, NeverMakesWhatTheReaderRefuses)
     EXPECT_TRUE(Panel().Note->text().contains("Another line has the code A.")) << Panel().Note->text().toStdString();
 }
 
+TEST_F(EditorWindow, RemovingAStationTellsHowManyTripsItChangedAndUndoBringsThemBack)
+{
+    NewWith({{100, 100}, {300, 100}, {500, 100}});
+    TLineFile timetable = File();
+    timetable.Version = 2;
+    TFileLine& line = timetable.Lines[0];
+    line.Stations = {{0, "West", {}}, {1, "Middle", {}}, {2, "East", {}}};
+    line.Trips = {{{{0, 0, 0}, {1, 60, 60}, {2, 120, 120}}, "all"}, {{{1, 200, 200}, {0, 260, 260}}, "short"}};
+    Editor().Edited()->Change("Timetable", timetable, {0, 1});
+    MenuAction({300, 100}, "Remove the station");
+    ASSERT_EQ(File().Lines[0].Trips.size(), 1u);
+    EXPECT_EQ(File().Lines[0].Trips[0].Stops.size(), 2u);
+    EXPECT_EQ(Panel().Note->text(), "The station's stops are taken out of 2 of the line's trips; trips left with one "
+                                    "stop, and so removed: 1.");
+    Form.PaintBox1->setFocus();
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(File(), timetable) << "one step";
+    EXPECT_EQ(Panel().Note->text(), "");
+}
+
 TEST_F(EditorWindow, TheWholeEditorWorksFromTheKeyboard)
 {
     ASSERT_TRUE(Editor().NewOver(Picture));

@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Mivel {
 
@@ -84,6 +85,63 @@ TEST(FileEdits, StationsAreMadeRenamedAndRemoved)
     ASSERT_TRUE(removed);
     EXPECT_EQ(StationOn(removed->Lines[0], 0), nullptr);
     EXPECT_FALSE(RemoveStation(*removed, 0, 0)) << "no station there";
+}
+
+// Line A of TwoLines in a timetable: stations on vertices 0, 2 and 4 of
+// five, and three trips, one of them stopping only at the first two.
+TLineFile Timetable()
+{
+    TLineFile file = TwoLines();
+    file.Version = 2;
+    TFileLine& line = file.Lines[0];
+    line.Vertices = {{10, 10}, {30, 10}, {50, 10}, {70, 10}, {90, 10}};
+    line.Stations = {{0, "West", {}}, {2, "Middle", {}}, {4, "East", {}}};
+    line.Trips = {{{{0, 100, 110}, {1, 200, 210}, {2, 300, 300}}, "all"},
+                  {{{2, 400, 400}, {0, 500, 500}}, "express"},
+                  {{{0, 600, 600}, {1, 700, 700}}, "short"}};
+    return file;
+}
+
+// The stations each trip stops at, by name.
+std::vector<std::vector<std::string>> TripStations(const TFileLine& line)
+{
+    std::vector<std::vector<std::string>> stations;
+    for (const TTrip& trip : line.Trips) {
+        stations.emplace_back();
+        for (const TTripStop& stop : trip.Stops)
+            stations.back().push_back(line.Stations[static_cast<std::size_t>(stop.Station)].Name);
+    }
+    return stations;
+}
+
+TEST(FileEdits, TripsKeepStoppingAtTheSameStations)
+{
+    const TLineFile file = Timetable();
+    const auto before = TripStations(file.Lines[0]);
+    const auto inserted = InsertVertex(file, 0, 1, {20, 30});
+    ASSERT_TRUE(inserted);
+    EXPECT_EQ(TripStations(inserted->Lines[0]), before);
+    // A station made before the others moves them down the list.
+    const auto made = NameStation(file, 0, 1, "Quay");
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->Lines[0].Stations[1].Name, "Quay");
+    EXPECT_EQ(TripStations(made->Lines[0]), before);
+    EXPECT_EQ(made->Lines[0].Trips[0].Stops[0].Arrive, 100);
+}
+
+TEST(FileEdits, RemovingAStationTakesItsStopsAndTheTripsLeftWithOneStop)
+{
+    for (const bool byVertex : {false, true}) {
+        SCOPED_TRACE(byVertex ? "its vertex removed" : "the station removed");
+        const TLineFile file = Timetable();
+        const auto changed = byVertex ? RemoveVertex(file, 0, 2) : RemoveStation(file, 0, 2);
+        ASSERT_TRUE(changed);
+        const TFileLine& line = changed->Lines[0];
+        EXPECT_EQ(TripStations(line), (std::vector<std::vector<std::string>>{{"West", "East"}, {"East", "West"}}));
+        EXPECT_EQ(line.Trips[0].Name, "all");
+        EXPECT_EQ(line.Trips[0].Stops[1].Arrive, 300) << "the times of the stops kept";
+        EXPECT_EQ(line.Trips[1].Name, "express");
+    }
 }
 
 TEST(FileEdits, LinesAreAddedWithAFreeCodeAndColourAndRemovedButNeverTheLast)

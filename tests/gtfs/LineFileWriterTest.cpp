@@ -100,6 +100,59 @@ TEST(LineFileWriter, NumbersAndTextsReadBackExactly)
     ExpectSameFile(file, SavedAndRead(file, dir.filePath(QStringLiteral("n.mivel.json"))));
 }
 
+// A timetable beside a headway line, with every field of version 2 and a
+// field the reader does not know on a trip.
+constexpr const char* TimetableText = R"({"mivel": 2, "name": "S1", "size": [640, 480],
+  "clock": "7:59:00", "day": "2028-02-29",
+  "lines": [
+    {"name": "S1", "code": "S1", "vertices": [[40, 440], [40, 240], [320, 240], [600, 40]],
+     "stations": [{"vertex": 0, "name": "Gare"}, {"vertex": 2, "name": "Halles"}, {"vertex": 3, "name": "Parc"}],
+     "trips": [
+       {"name": "101 \"Parc\"", "stops": [[0, "8:00:00", "8:00:30"], [1, "8:02:10", "8:02:40"], [2, "25:04:30", "47:59:59"]],
+        "platform": 2},
+       {"stops": [[2, "8:03:00", "8:03:20"], [0, "8:07:10", "8:07:10"]]}]},
+    {"name": "Shuttle", "code": "N", "vertices": [[100, 100], [300, 100], [300, 200], [100, 200]], "loop": true,
+     "stations": [{"vertex": 0, "name": "Nord"}, {"vertex": 2, "name": "Sud"}],
+     "trips": [{"dir": -1, "stops": [[1, "0:00:00", "0:00:00"], [0, "0:01:00", "0:01:00"]]}]},
+    {"name": "Bus", "vertices": [[10, 10], [90, 70]], "trains": 3, "headway": 20}]})";
+
+TEST(LineFileWriter, ATimetableReadsBackTheSameAndSavesTheSameBytes)
+{
+    QTemporaryDir dir;
+    QFile source(dir.filePath(QStringLiteral("s1.mivel.json")));
+    ASSERT_TRUE(source.open(QIODevice::WriteOnly));
+    source.write(TimetableText);
+    source.close();
+    const TLineFileLoad load = ReadLineFile(source.fileName().toStdString());
+    ASSERT_TRUE(load.File) << (load.Problems.empty() ? "" : load.Problems.front().Field);
+    ASSERT_EQ(load.File->Lines[0].Trips[0].Extra.size(), 1u);
+    const QString path = dir.filePath(QStringLiteral("saved.mivel.json"));
+    const TLineFile read = SavedAndRead(*load.File, path);
+    ExpectSameFile(*load.File, read);
+    const QByteArray text = LineFileText(read, path);
+    EXPECT_EQ(text, LineFileText(*load.File, path));
+    // The times as the format writes them, and no headway fields beside trips.
+    EXPECT_TRUE(text.contains("\"mivel\": 2,"));
+    EXPECT_TRUE(text.contains("\"clock\": \"07:59:00\",\n  \"day\": \"2028-02-29\","));
+    EXPECT_TRUE(text.contains(R"([2, "25:04:30", "47:59:59"]], "platform": 2})"));
+    EXPECT_TRUE(text.contains(R"({"dir": -1, "stops": [[1, "00:00:00", "00:00:00"])"));
+    EXPECT_EQ(text.count("\"trains\""), 1);
+}
+
+// Read and saved, a file writes its numbers as it always did, a zero with
+// a sign among them.
+TEST(LineFileWriter, ANegativeZeroSavesAsAZero)
+{
+    QTemporaryDir dir;
+    QFile source(dir.filePath(QStringLiteral("z.mivel.json")));
+    ASSERT_TRUE(source.open(QIODevice::WriteOnly));
+    source.write(R"({"mivel": 1, "name": "Z", "size": [100, 80], "lines": [{"name": "L", "vertices": [[-0.0, 10], [90, 70]]}]})");
+    source.close();
+    const TLineFileLoad load = ReadLineFile(source.fileName().toStdString());
+    ASSERT_TRUE(load.File);
+    EXPECT_TRUE(LineFileText(*load.File, source.fileName()).contains("[0, 10]"));
+}
+
 TEST(LineFileWriter, WritesEveryFieldInTheDocumentedOrder)
 {
     const QByteArray text = LineFileText({"T", "", 100, 80, {PlainLine()}}, QStringLiteral("/tmp/t.mivel.json"));

@@ -1,4 +1,4 @@
-#include "sim/TimetableCheck.h"
+#include "linefile/TimetableCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -36,10 +36,17 @@ TLineFile SoundFile()
     return file;
 }
 
+// A problem as the check reports it, but for its line's index.
+struct TExpectedProblem {
+    TLineFileProblemKind Kind;
+    std::string Field;
+    std::vector<std::string> Values;
+};
+
 struct TRefusalCase {
     const char* Name;
     std::function<void(TLineFile&)> Change;
-    TTimetableProblem Problem;
+    TExpectedProblem Problem;
 };
 
 void PrintTo(const TRefusalCase& c, std::ostream* out)
@@ -58,14 +65,14 @@ TEST_P(TimetableRefusal, ReportsTheProblemAtItsPlace)
 {
     TLineFile file = SoundFile();
     GetParam().Change(file);
-    const std::vector<TTimetableProblem> problems = CheckTimetables(file);
+    const std::vector<TLineFileProblem> problems = CheckTimetables(file);
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_EQ(problems[0].Kind, GetParam().Problem.Kind);
     EXPECT_EQ(problems[0].Field, GetParam().Problem.Field);
     EXPECT_EQ(problems[0].Values, GetParam().Problem.Values);
 }
 
-using K = TTimetableProblemKind;
+using K = TLineFileProblemKind;
 
 TTrip& OutTrip(TLineFile& f)
 {
@@ -86,9 +93,9 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      {K::TooManyLines, "lines", {"27", "26"}}},
         TRefusalCase{"ACodeOfFiveCharacters", [](TLineFile& f) { f.Lines[1].Code = "ABCDE"; },
-                     {K::BadCode, "lines[1].code", {"ABCDE"}}},
+                     {K::BadTimetableCode, "lines[1].code", {"ABCDE"}}},
         TRefusalCase{"ACodeWithAHyphen", [](TLineFile& f) { f.Lines[1].Code = "S-1"; },
-                     {K::BadCode, "lines[1].code", {"S-1"}}},
+                     {K::BadTimetableCode, "lines[1].code", {"S-1"}}},
         TRefusalCase{"ADigitInAVersion1Code", [](TLineFile& f) {
                          f.Version = 1;
                          f.Clock = 0;
@@ -151,7 +158,7 @@ TEST(TimetableCheck, ReportsEveryProblemInFileOrder)
     file.Lines[0].Trips[1].Stops[0].Station = 9;
     file.Lines[0].Trips[0].Stops.clear();
     std::vector<std::string> fields;
-    for (const TTimetableProblem& problem : CheckTimetables(file))
+    for (const TLineFileProblem& problem : CheckTimetables(file))
         fields.push_back(problem.Field);
     EXPECT_EQ(fields, (std::vector<std::string>{"lines[0].trips[0].stops", "lines[0].trips[1].stops[0]",
                                                 "lines[1].trips[0].stops[0]"}));
