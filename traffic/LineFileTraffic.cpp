@@ -95,6 +95,16 @@ std::vector<int> TLineFileTraffic::RunningTrains() const
     return running;
 }
 
+// A day's trips number in the hundred thousands: asking one trip spares
+// listing them all.
+bool TLineFileTraffic::TrainInService(int number) const
+{
+    const auto [line, index] = Locate(number);
+    if (RunsTimetable(Sim.Lines[line]))
+        return TripNow(line, index).has_value();
+    return TTrafficModel::TrainInService(number);
+}
+
 TTrainView TLineFileTraffic::DescribeTrain(int number) const
 {
     const auto [line, index] = Locate(number);

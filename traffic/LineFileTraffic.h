@@ -49,6 +49,7 @@ protected:
     void MarkTrains(std::vector<TTrainMark>& marks) const override;
     void MarkTrainsTickBefore(std::vector<TTrainMark>& marks) override;
     TTrainView DescribeTrain(int number) const override;
+    bool TrainInService(int number) const override;
     std::optional<double> TrainAlong(int number) const override;
     QString TrainSummary(int number) const override;
     QStringList TrainCard(int number, int speed) const override;

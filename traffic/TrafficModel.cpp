@@ -1,5 +1,6 @@
 #include "traffic/TrafficModel.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Mivel {
@@ -67,6 +68,12 @@ void TTrafficModel::JumpToTime(std::int64_t centiseconds)
 std::vector<int> TTrafficModel::TrainsAt(int x, int y) const
 {
     return TrainsDrawnAt(Drawn, x, y);
+}
+
+bool TTrafficModel::TrainInService(int number) const
+{
+    const std::vector<int> running = RunningTrains();
+    return std::find(running.begin(), running.end(), number) != running.end();
 }
 
 TTrainView TTrafficModel::Train(int number) const

@@ -57,6 +57,8 @@ public:
 
     virtual int TrainCount() const = 0;
     virtual std::vector<int> RunningTrains() const = 0;
+    // Whether train `number` runs now, asked of it alone.
+    bool InService(int number) const { return HasTrain(number) && TrainInService(number); }
     // The running trains whose dot or label covers map pixel (x, y).
     std::vector<int> TrainsAt(int x, int y) const;
     TTrainView Train(int number) const;
@@ -101,6 +103,7 @@ protected:
     virtual void MarkTrains(std::vector<TTrainMark>& marks) const = 0;
     // The same questions about a train the model has.
     virtual TTrainView DescribeTrain(int number) const = 0;
+    virtual bool TrainInService(int number) const;
     virtual std::optional<double> TrainAlong(int number) const = 0;
     virtual QString TrainSummary(int number) const = 0;
     virtual QStringList TrainCard(int number, int speed) const = 0;

@@ -14,8 +14,6 @@
 #include <QPainter>
 #include <QStringList>
 
-#include <algorithm>
-#include <vector>
 
 namespace Mivel {
 
@@ -31,7 +29,12 @@ TFollowedTrain::TFollowedTrain(TTraffic& traffic, const TMapView& view, TPaintBo
     Selection.OnChanged = [this] { Selected(); };
     Map->OnPaintOver = [this](QPaintEvent* event) { PaintRing(event); };
     Map->installEventFilter(this);
-    connect(&traffic, &TTraffic::Ticked, this, &TFollowedTrain::Refresh);
+    // A trip's train leaves the map at the end of its trip, and the ring and
+    // the card with it.
+    connect(&traffic, &TTraffic::Ticked, this, [this] {
+        if (!LetGoOutOfService())
+            Refresh();
+    });
     // The times to the next stop change with the speed.
     connect(&speed, &TPlaybackSpeed::Changed, this, &TFollowedTrain::Refresh);
     // Another map and trains: the train followed is gone, and its number
@@ -42,12 +45,7 @@ TFollowedTrain::TFollowedTrain(TTraffic& traffic, const TMapView& view, TPaintBo
     });
     connect(&traffic, &TTraffic::Replaced, this, &TFollowedTrain::Refresh);
     // The same trains at another time: one out of service by then is let go.
-    connect(&traffic, &TTraffic::Jumped, this, [this] {
-        const int number = Selection.Selected();
-        const std::vector<int> running = Traffic.Trains()->RunningTrains();
-        if (number && std::find(running.begin(), running.end(), number) == running.end())
-            Selection.Clear();
-    });
+    connect(&traffic, &TTraffic::Jumped, this, &TFollowedTrain::LetGoOutOfService);
 }
 
 bool TFollowedTrain::eventFilter(QObject* watched, QEvent* event)
@@ -84,6 +82,16 @@ void TFollowedTrain::SelectPrevious()
 {
     if (MapToFollowOn())
         Selection.Previous(Traffic.Trains()->RunningTrains());
+}
+
+bool TFollowedTrain::LetGoOutOfService()
+{
+    const int number = Selection.Selected();
+    const TTrafficModel* trains = Traffic.Trains();
+    if (!number || !trains || trains->InService(number))
+        return false;
+    Selection.Clear();
+    return true;
 }
 
 bool TFollowedTrain::MapToFollowOn()

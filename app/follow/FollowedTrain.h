@@ -71,6 +71,8 @@ private:
 
     // Whether there is a map to follow a train on; when not, a notice says so.
     bool MapToFollowOn();
+    // Lets the train followed go when it no longer runs; whether it did.
+    bool LetGoOutOfService();
     void Selected();
     void AnnounceCard(const TGist& gist);
     void PaintRing(QPaintEvent* event);

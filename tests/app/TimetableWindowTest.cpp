@@ -333,6 +333,58 @@ TEST_F(TimetableWindow, AFollowedTrainStaysThroughAJumpWhileInServiceAndTheEndOf
     EXPECT_EQ(FollowOf(Form).Selection.Selected(), 0) << "out of service, let go";
 }
 
+// Two trips on one line from 08:00: 901 in service to tick 300, 902 to 600.
+TLineFile TwoTripsFile()
+{
+    constexpr std::int32_t eight = 8 * 3600;
+    TFileLine line;
+    line.Name = line.Code = "S1";
+    line.Colour = 0xc8102e;
+    line.Vertices = {{20, 40}, {120, 40}, {220, 40}};
+    line.Stations = {{0, "Gare"}, {1, "Halles"}, {2, "Port"}};
+    line.Trips = {{{{0, eight, eight + 1}, {2, eight + 3, eight + 3}}, "901"},
+                  {{{2, eight, eight}, {0, eight + 6, eight + 6}}, "902"}};
+    TLineFile file;
+    file.Version = 2;
+    file.Clock = eight;
+    file.MapWidth = 240;
+    file.MapHeight = 160;
+    file.Lines = {line};
+    return file;
+}
+
+TEST_F(TimetableWindow, AFollowedTripsTrainIsLetGoWhenItsTripEnds)
+{
+    const TLineFile file = TwoTripsFile();
+    QImage map(file.MapWidth, file.MapHeight, QImage::Format_RGB32);
+    map.fill(Qt::white);
+    Form.Traffic().Replace(std::make_unique<TLineFileTraffic>(file, DrawLinesOnMap(map, file), map));
+    Form.Button3->click();
+    TFollowedTrain& follow = FollowOf(Form);
+    std::vector<int> changes;
+    QObject::connect(&follow, &TFollowedTrain::SelectionChanged, [&] { changes.push_back(follow.Selection.Selected()); });
+
+    Tick(10);
+    follow.SelectNext();
+    ASSERT_EQ(follow.Selection.Selected(), 1);
+    Tick(290);
+    EXPECT_EQ(follow.Selection.Selected(), 1) << "at its last departure, still in service";
+    EXPECT_TRUE(follow.Card->isVisible());
+    EXPECT_FALSE(follow.Card->text().isEmpty());
+    Tick(1);
+    EXPECT_EQ(follow.Selection.Selected(), 0);
+    EXPECT_TRUE(follow.Card->isHidden());
+    EXPECT_EQ(changes, (std::vector<int>{1, 0}));
+
+    // At a day's speed the trip may end between two ticks shown.
+    follow.SelectNext();
+    ASSERT_EQ(follow.Selection.Selected(), 2);
+    ASSERT_TRUE(SpeedOf(Form).Set(1024));
+    Tick(1);
+    EXPECT_EQ(follow.Selection.Selected(), 0);
+    EXPECT_TRUE(follow.Card->isHidden());
+}
+
 TEST_F(TimetableWindow, TheCardLeavesTheClocksCornerToIt)
 {
     TClockedTraffic& clocked = RunClocked();
