@@ -172,6 +172,7 @@ void SetMap(TMapFrame& frame, const QImage& map)
     frame.MapBitmap = map.format() == QImage::Format_RGB32 ? map : map.convertToFormat(QImage::Format_RGB32);
     frame.ScaledMap = Resampled(frame.MapBitmap, frame.FrameScale);
     frame.FrameBitmap = frame.ScaledMap;
+    frame.Stale.clear();
 }
 
 void ScaleFrame(TMapFrame& frame, double scale)
@@ -187,6 +188,7 @@ void ScaleFrame(TMapFrame& frame, double scale)
     // Every train is drawn afresh where it is: a frame left behind has
     // nothing left to catch up.
     frame.Behind = false;
+    frame.Stale.clear();
     for (int i = 1; i < static_cast<int>(frame.Placed.size()); ++i) {
         if (frame.Placed[static_cast<std::size_t>(i)]) {
             DrawTrain(frame, i);
@@ -200,6 +202,7 @@ void ReleaseBitmaps(TMapFrame& frame)
     frame.MapBitmap = QImage();
     frame.ScaledMap = QImage();
     frame.FrameBitmap = QImage();
+    frame.Stale.clear();
 }
 
 void DrawRames(TMapFrame& frame, const std::vector<TTrainMark>& marks, const TScreen& screen)
@@ -221,6 +224,13 @@ void PlaceTrainsUnseen(TMapFrame& frame, const std::vector<TTrainMark>& marks)
 {
     if (!HasBitmaps(frame))
         return;
+    // Where the trains are drawn now is known only until they move on.
+    if (!frame.Behind) {
+        for (const int i : frame.OnMap) {
+            frame.Stale.push_back(ScaledOutward(frame.OldDotRect[i], frame.FrameScale));
+            frame.Stale.push_back(LabelArea(frame, i, true));
+        }
+    }
     TakeOffUnmarked(frame, marks, [](int) {});
     for (const TTrainMark& mark : marks) {
         MarkDrawn(frame, mark.Number);
@@ -231,20 +241,28 @@ void PlaceTrainsUnseen(TMapFrame& frame, const std::vector<TTrainMark>& marks)
     frame.Behind = true;
 }
 
-void CatchUpFrame(TMapFrame& frame)
+void CatchUpFrame(TMapFrame& frame, const TScreen& screen)
 {
     if (!frame.Behind)
         return;
     frame.Behind = false;
+    std::vector<TRect> stale = std::exchange(frame.Stale, {});
     if (!HasBitmaps(frame))
         return;
-    frame.FrameBitmap = frame.ScaledMap.copy();
-    for (int i = 1; i < static_cast<int>(frame.Placed.size()); ++i) {
-        if (frame.Placed[static_cast<std::size_t>(i)]) {
-            RedrawTrain(frame, i);
-            MarkDrawn(frame, i);
-        }
+    for (const TRect& area : stale) {
+        RestoreFromMap(frame.FrameBitmap, frame.ScaledMap, area);
+        SendToScreen(frame, screen, area);
     }
+    // In the order the tick marked them, as drawing it would have.
+    for (const int i : frame.OnMap) {
+        RedrawTrain(frame, i);
+        SendToScreen(frame, screen, LabelArea(frame, i, false));
+        SendToScreen(frame, screen, ScaledOutward(frame.DotRect[i], frame.FrameScale));
+        MarkDrawn(frame, i);
+    }
+    // Kept for the next time the frame falls behind, to spare allocating it.
+    stale.clear();
+    frame.Stale = std::move(stale);
 }
 
 std::vector<int> TrainsDrawnAt(const TMapFrame& frame, int x, int y)

@@ -76,6 +76,9 @@ struct TMapFrame {
     // Set by PlaceTrainsUnseen: the tables have moved on without FrameBitmap,
     // which CatchUpFrame brings up to them.
     bool Behind = false;
+    // The frame pixels the trains covered when the frame fell behind, the
+    // only ones where it differs from the map: what catching up erases.
+    std::vector<TRect> Stale;
     TDotPictures Dots;    // exact dots, by place
     TDotSprites Sprites;  // dots by quarter-pixel offset
 };
@@ -121,12 +124,14 @@ void DrawRames(TMapFrame& frame, const std::vector<TTrainMark>& marks, const TSc
 void PlaceTrainsUnseen(TMapFrame& frame, const std::vector<TTrainMark>& marks);
 
 // Draws a frame left behind by PlaceTrainsUnseen, however many ticks ago,
-// exactly as drawing every tick would have left it, and sends nothing, as
-// the screen needs a full repaint. Does nothing to a frame that is not
-// behind. Drawing every tick leaves the map's pixels everywhere but under the
-// areas the last tick erased and drew; so the last tick, drawn again over the
+// exactly as drawing every tick would have left it, and sends `screen` the
+// rectangles that changed. Does nothing to a frame that is not behind.
+// Drawing every tick leaves the map's pixels everywhere but under the areas
+// the last tick erased and drew; so the last tick, drawn again over the
 // clean map, gives the very same pixels, overlaps between trains included.
-void CatchUpFrame(TMapFrame& frame);
+// The map is made clean again by erasing only where the trains stood when
+// the frame fell behind, so that catching up costs the trains, not the map.
+void CatchUpFrame(TMapFrame& frame, const TScreen& screen = {});
 
 // The placed trains whose dot or label, as last drawn, covers map pixel
 // (x, y), in increasing order.

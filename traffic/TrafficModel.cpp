@@ -9,11 +9,8 @@ void TTrafficModel::Tick(const TScreen& screen)
 {
     Move();
     if (std::exchange(Skipped, false)) {
-        // The frame is drawn afresh, so the screen is sent all of it.
         PlaceByTickAlone();
-        CatchUpFrame(Drawn);
-        SendFramePixels(screen, IntersectRect(ScaledOutward(Drawn.Rules.Shown, Drawn.FrameScale),
-                                              Bounds(0, 0, Drawn.FrameBitmap.width(), Drawn.FrameBitmap.height())));
+        CatchUpFrame(Drawn, screen);
         if (screen.ShowReadouts)
             screen.ShowReadouts(Readouts());
         return;
