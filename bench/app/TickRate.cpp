@@ -1,13 +1,17 @@
 // Runs the program's main window under the event loop for a while and
 // reports how regularly its timer events come and what that costs.
-//   mivel-tickrate [SECONDS [SPEED]] [--line FILE] [--warmup TICKS] [--chart]
+//   mivel-tickrate [SECONDS [SPEED]] [--line FILE] [--warmup TICKS] [--at TIME] [--chart]
 // (default 10 seconds, at ×1, on the city line). --warmup runs that many
 // ticks first, unshown, so that a line file's trains have all left;
-// --chart shows the time–distance chart, as G does.
+// --at starts a timetabled file at that time of its day (H:MM or H:MM:SS),
+// as the window's --at does, and then reports what the jump took; SPEED may
+// be 256 or 1024 when every line of the file runs trips; --chart shows the
+// time–distance chart, as G does.
 
 #include "app/Application.h"
 #include "app/keys/PlaybackSpeed.h"
 #include "app/chart/TimeDistanceChart.h"
+#include "app/clock/ClockText.h"
 #include "app/PaintBox.h"
 #include "app/running/RunSource.h"
 #include "app/Unit1.h"
@@ -24,6 +28,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -83,12 +88,19 @@ int main(int argc, char** argv)
     QString lineFile;
     long warmup = 0;
     bool chart = false;
+    std::optional<std::int32_t> at;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--line") == 0 && i + 1 < argc)
             lineFile = QString::fromLocal8Bit(argv[++i]);
         else if (std::strcmp(argv[i], "--warmup") == 0 && i + 1 < argc)
             warmup = std::atol(argv[++i]);
-        else if (std::strcmp(argv[i], "--chart") == 0)
+        else if (std::strcmp(argv[i], "--at") == 0 && i + 1 < argc) {
+            at = ParseTimeOfDay(QString::fromLocal8Bit(argv[++i]));
+            if (!at) {
+                std::fprintf(stderr, "mivel-tickrate: --at takes a time from 0:00 to 47:59:59: %s\n", argv[i]);
+                return 2;
+            }
+        } else if (std::strcmp(argv[i], "--chart") == 0)
             chart = true;
         else
             numbers.push_back(argv[i]);
@@ -113,15 +125,35 @@ int main(int argc, char** argv)
             return 2;
         form.Features().Run(TRunSource::LineFile(load));
     }
-    if (std::find(std::begin(SpeedSteps), std::end(SpeedSteps), speed) == std::end(SpeedSteps)) {
-        std::fprintf(stderr, "mivel-tickrate: the speed must be one of 1, 2, 4, 8, 16, 32, 64\n");
+    TTrafficModel& model = *form.Traffic().Trains();
+    const bool daySpeed = model.EveryLineTimetabled()
+                          && std::find(std::begin(DaySpeedSteps), std::end(DaySpeedSteps), speed) != std::end(DaySpeedSteps);
+    if (!daySpeed && std::find(std::begin(SpeedSteps), std::end(SpeedSteps), speed) == std::end(SpeedSteps)) {
+        std::fprintf(stderr, "mivel-tickrate: the speed must be one of 1, 2, 4, 8, 16, 32, 64, "
+                             "or 256 or 1024 on a file whose every line runs trips\n");
+        return 2;
+    }
+    if (at && !model.Clock()) {
+        std::fprintf(stderr, "mivel-tickrate: --at needs a file with a timetable\n");
         return 2;
     }
     form.SetSpeed(speed);
-    TTrafficModel& model = *form.Traffic().Trains();
     if (model.Frame().isNull()) {
         std::fprintf(stderr, "mivel-tickrate: the map could not be loaded; nothing to measure\n");
         return 1;
+    }
+    // The first jump also renders every label it draws; the one after the
+    // run, from wherever the run ended back to --at, shows what a jump costs.
+    const auto jumpTo = [&](std::int32_t seconds) {
+        const TClock::time_point before = TClock::now();
+        form.Traffic().JumpToTime(std::int64_t{seconds} * 100);
+        return Milliseconds(TClock::now() - before);
+    };
+    std::optional<double> jump;
+    std::size_t inService = 0;
+    if (at) {
+        jump = jumpTo(*at);
+        inService = model.RunningTrains().size();
     }
     for (long i = 0; i < warmup; ++i)
         model.Tick(TScreen{});
@@ -156,6 +188,12 @@ int main(int argc, char** argv)
     application.exec();
     const double wall = std::chrono::duration<double>(TClock::now() - start).count();
     const double cpu = CpuSeconds() - cpuAtStart;
+    double minutesRun = 0;
+    std::optional<double> jumpBack;
+    if (at) {
+        minutesRun = static_cast<double>(model.Clock()->Centiseconds - std::int64_t{*at} * 100) / 6000;
+        jumpBack = jumpTo(*at);
+    }
 
     std::vector<double> intervals;
     for (std::size_t i = 1; i < ticks.size(); ++i)
@@ -166,6 +204,10 @@ int main(int argc, char** argv)
     std::printf("chart               %s\n", chart ? "shown" : "hidden");
     std::printf("window              %d x %d, map scale %.3f\n", form.width(), form.height(),
                 model.Frame().width() / double(model.MapSize().width()));
+    if (jump) {
+        std::printf("jump to --at        %.2f ms, %zu trains in service\n", *jump, inService);
+        std::printf("jump back after run %.2f ms, across %.1f minutes of the day\n", *jumpBack, minutesRun);
+    }
     std::printf("events per second   %.2f\n", ticks.size() / wall);
     std::printf("ticks per second    %.2f\n", ticks.size() * speed / wall);
     std::printf("interval p50        %.3f ms\n", Percentile(intervals, 50));
