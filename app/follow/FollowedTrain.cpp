@@ -14,7 +14,6 @@
 #include <QPainter>
 #include <QStringList>
 
-
 namespace Mivel {
 
 namespace {
