@@ -30,6 +30,15 @@ TChartLine ChartLineOf(const TLineView& view)
 
 }  // namespace
 
+std::optional<double> ChartClockAtTickZero(const TTrafficModel& model)
+{
+    const std::optional<TServiceClock> clock = model.Clock();
+    if (!clock)
+        return std::nullopt;
+    const double ticksPerSecond = 1000.0 / model.TickInterval();
+    return static_cast<double>(clock->Centiseconds) / 100 - static_cast<double>(model.Ticks()) / ticksPerSecond;
+}
+
 TChartRecorder::TChartRecorder(const TTrafficModel& model)
 {
     for (int index = 0; index < model.LineCount(); ++index) {

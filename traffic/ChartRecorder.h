@@ -4,11 +4,16 @@
 #include "display/chart/ChartSamples.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace Mivel {
 
 class TTrafficModel;
+
+// The time of day, in seconds, at the chart's tick 0 (the model's first):
+// nothing for a model without a clock. It holds until the model jumps.
+std::optional<double> ChartClockAtTickZero(const TTrafficModel& model);
 
 // What the time–distance chart keeps of what runs: every line's trains,
 // sampled after each tick, whether or not a chart shows them.

@@ -141,8 +141,9 @@ void TTimeDistanceChart::Redraw()
     }
     const double ratio = devicePixelRatioF();
     const QSize size(ImageWidth(), static_cast<int>(std::lround(height() * ratio)));
+    const TTrafficModel& model = *Traffic.Trains();
     Picture.Redraw(size, ratio, TicksPerSecond(), {Samples->Line(Line), Samples->Samples(Line), FollowedHere()},
-                   Traffic.Trains()->Ticks());
+                   model.Ticks(), ChartClockAtTickZero(model));
     Stale = false;
     update();
 }

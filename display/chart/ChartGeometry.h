@@ -4,6 +4,7 @@
 #include <QSize>
 
 #include <cstdint>
+#include <optional>
 
 namespace Mivel {
 
@@ -19,6 +20,9 @@ struct TChartGeometry {
     double TicksPerColumn = 1;
     std::int64_t OriginColumn = 0;  // the column at the plot's left edge
     double TicksPerSecond = 100;
+    // The time of day at tick 0, in seconds, for a model that keeps a clock:
+    // the times then read as the clock's.
+    std::optional<double> ClockAtTickZero;
 
     double X(double tick) const { return Plot.left() + tick / TicksPerColumn - static_cast<double>(OriginColumn); }
     double Y(double along) const { return Plot.top() + 0.5 + along / Length * (Plot.height() - 1); }

@@ -10,12 +10,13 @@ std::int64_t TChartImage::LastColumn(const TChartScene& scene, std::uint64_t tic
 }
 
 void TChartImage::Redraw(QSize size, double scale, double ticksPerSecond, const TChartScene& scene,
-                         std::uint64_t latestTick)
+                         std::uint64_t latestTick, std::optional<double> clockAtTickZero)
 {
     Layout = ChartLayout(size, scale);
     Layout.Length = scene.Line.Length > 0 ? scene.Line.Length : 1;
     Layout.TicksPerColumn = scene.Samples.TicksPerColumn();
     Layout.TicksPerSecond = ticksPerSecond;
+    Layout.ClockAtTickZero = clockAtTickZero;
     Layout.OriginColumn = LastColumn(scene, latestTick) - (Layout.Plot.width() - 1);
     if (Picture.size() != size)
         Picture = QImage(size, QImage::Format_RGB32);

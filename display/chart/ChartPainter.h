@@ -27,6 +27,9 @@ double ChartTraceReach(double scale);
 // "1:05", or "1:00:05" from an hour on: the chart's times, the same in
 // every language.
 QString ChartTimeText(double seconds);
+// "07:05": a time of day on the chart, as a watch shows it, so that a
+// timetable's 25:10 reads 01:10.
+QString ChartClockText(double seconds);
 
 // The whole chart as vectors, for print: the stations' names, then the
 // band that moves with time, every piece of a trace a path.
