@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace Mivel {
@@ -68,6 +69,37 @@ void TChartRecorder::Observe(const TTrafficModel& model)
             line->Samples.Observe(tick, number - line->FirstTrain, model.Along(number));
     }
     Running = std::move(running);
+}
+
+bool TChartRecorder::HasComing(const TTrafficModel& model, int index) const
+{
+    return model.LineTimetabled(index);
+}
+
+TChartSamples TChartRecorder::Coming(const TTrafficModel& model, int index, int columns) const
+{
+    const TChartSamples& kept = Samples(index);
+    const TChartLine& line = Line(index);
+    TChartSamples coming(line.Trains, line.Length, line.Loop);
+    coming.SetTicksPerColumn(kept.TicksPerColumn());
+    const std::uint64_t now = model.Ticks();
+    const std::int64_t nowColumn = kept.Column(now);
+    std::vector<int> before;  // in service at the point before, to end their traces
+    for (int k = 0; k <= columns; ++k) {
+        const std::uint64_t tick =
+            k == 0 ? now
+                   : static_cast<std::uint64_t>(std::ceil(static_cast<double>(nowColumn + k + 1) * kept.TicksPerColumn())) - 1;
+        std::vector<int> running;
+        for (const TTrafficModel::TPlannedTrain& train : model.Planned(index, tick - now)) {
+            coming.Observe(tick, train.Train, train.Along);
+            running.push_back(train.Train);
+        }
+        for (const int train : before)
+            if (std::find(running.begin(), running.end(), train) == running.end())
+                coming.Observe(tick, train, std::nullopt);
+        before = std::move(running);
+    }
+    return coming;
 }
 
 void TChartRecorder::SetTicksPerColumn(double ticks)

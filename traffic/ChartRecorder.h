@@ -28,6 +28,13 @@ public:
     // The model's number of the line's train `train` (from 0).
     int TrainNumber(int line, int train) const { return Lines[static_cast<std::size_t>(line)].FirstTrain + train; }
 
+    // What line `index`'s timetable has in store from the tick `model` has
+    // run to, through the `columns` columns after: a point a train in each,
+    // at the column's last tick, from now on. Nothing for a line without
+    // trips.
+    bool HasComing(const TTrafficModel& model, int index) const;
+    TChartSamples Coming(const TTrafficModel& model, int index, int columns) const;
+
     // Where every train of `model` stands after the tick it just ran.
     void Observe(const TTrafficModel& model);
     void SetTicksPerColumn(double ticks);

@@ -142,10 +142,25 @@ void TTimeDistanceChart::Redraw()
     const double ratio = devicePixelRatioF();
     const QSize size(ImageWidth(), static_cast<int>(std::lround(height() * ratio)));
     const TTrafficModel& model = *Traffic.Trains();
-    Picture.Redraw(size, ratio, TicksPerSecond(), {Samples->Line(Line), Samples->Samples(Line), FollowedHere()},
-                   model.Ticks(), ChartClockAtTickZero(model));
+    Picture.Redraw(size, ratio, TicksPerSecond(), Scene(true), model.Ticks(), ChartClockAtTickZero(model));
     Stale = false;
     update();
+}
+
+TChartScene TTimeDistanceChart::Scene(bool fresh)
+{
+    const TTrafficModel& model = *Traffic.Trains();
+    if (!Samples->HasComing(model, Line))
+        return {Samples->Line(Line), Samples->Samples(Line), FollowedHere()};
+    const std::int64_t column = Samples->Samples(Line).Column(model.Ticks());
+    if (fresh || column != ComingColumn) {
+        const double ratio = devicePixelRatioF();
+        const QSize size(ImageWidth(), static_cast<int>(std::lround(height() * ratio)));
+        Coming.reset();
+        Coming.emplace(Samples->Coming(model, Line, ChartLayout(size, ratio).Plot.width() / 4 + 1));
+        ComingColumn = column;
+    }
+    return {Samples->Line(Line), Samples->Samples(Line), FollowedHere(), &*Coming};
 }
 
 void TTimeDistanceChart::TickRun()
@@ -173,7 +188,7 @@ void TTimeDistanceChart::Ticked()
         Redraw();
     } else {
         const TChartImage::TChange change =
-            Picture.Advance({Samples->Line(Line), Samples->Samples(Line), FollowedHere()}, Traffic.Trains()->Ticks());
+            Picture.Advance(Scene(false), Traffic.Trains()->Ticks());
         const double ratio = Picture.Geometry().Scale;
         const auto onScreen = [ratio](const QRect& r) {
             return QRectF(r.x() / ratio, r.y() / ratio, r.width() / ratio, r.height() / ratio).toAlignedRect();

@@ -202,6 +202,13 @@ QRect TraceArea(const TChartGeometry& geometry, const QRect& columns)
     return columns.intersected(QRect(geometry.Plot.left(), 0, geometry.Plot.width(), geometry.Size.height()));
 }
 
+// What is to come: the line's colour, paler.
+QColor ComingColour(const QColor& colour)
+{
+    const auto pale = [](int channel) { return (channel + 2 * 255) / 3; };
+    return {pale(colour.red()), pale(colour.green()), pale(colour.blue())};
+}
+
 bool HasFollowed(const TChartScene& scene)
 {
     return scene.Followed >= 0 && scene.Followed < scene.Samples.Trains();
@@ -322,14 +329,25 @@ void DrawChartBand(QImage& image, const TChartGeometry& geometry, const TChartSc
     const QRect area = TraceArea(geometry, columns);
     if (area.isEmpty())
         return;
-    TTracePixels traces(area, TraceWidth * geometry.Scale);
+    // What has run stops at now, what is to come starts right of it.
+    const QRect past = area.intersected(QRect(0, 0, geometry.NowX() + 1, geometry.Size.height()));
+    const QRect ahead = area.intersected(QRect(geometry.NowX() + 1, 0, geometry.Size.width(), geometry.Size.height()));
+    if (scene.Coming && !ahead.isEmpty()) {
+        TTracePixels coming(ahead, TraceWidth * geometry.Scale);
+        for (int train = 0; train < scene.Coming->Trains(); ++train)
+            AddTracePixels(coming, geometry, scene.Coming->Points(train), ahead);
+        coming.Paint(image, ComingColour(scene.Line.Colour));
+    }
+    if (past.isEmpty())
+        return;
+    TTracePixels traces(past, TraceWidth * geometry.Scale);
     for (int train = 0; train < scene.Samples.Trains(); ++train)
         if (train != scene.Followed)
-            AddTracePixels(traces, geometry, scene.Samples.Points(train), area);
+            AddTracePixels(traces, geometry, scene.Samples.Points(train), past);
     traces.Paint(image, scene.Line.Colour);
     if (HasFollowed(scene)) {
-        TTracePixels followed(area, FollowedWidth * geometry.Scale);
-        AddTracePixels(followed, geometry, scene.Samples.Points(scene.Followed), area);
+        TTracePixels followed(past, FollowedWidth * geometry.Scale);
+        AddTracePixels(followed, geometry, scene.Samples.Points(scene.Followed), past);
         followed.Paint(image, SelectionRingColour());
     }
 }

@@ -17,6 +17,9 @@ struct TChartScene {
     const TChartLine& Line;
     const TChartSamples& Samples;
     int Followed = -1;  // its index among the line's trains; -1 for none
+    // What the timetable has in store, drawn paler right of now; none for a
+    // line without trips.
+    const TChartSamples* Coming = nullptr;
 };
 
 const QFont& ChartFont(double scale);
