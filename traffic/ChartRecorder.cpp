@@ -84,20 +84,32 @@ TChartSamples TChartRecorder::Coming(const TTrafficModel& model, int index, int 
     coming.SetTicksPerColumn(kept.TicksPerColumn());
     const std::uint64_t now = model.Ticks();
     const std::int64_t nowColumn = kept.Column(now);
-    std::vector<int> before;  // in service at the point before, to end their traces
+    // In service at the point before: a train that leaves service before
+    // the next keeps its last place, in the column where it stops.
+    std::vector<TTrafficModel::TPlannedTrain> before;
+    std::uint64_t beforeTick = now;
     for (int k = 0; k <= columns; ++k) {
         const std::uint64_t tick =
             k == 0 ? now
                    : static_cast<std::uint64_t>(std::ceil(static_cast<double>(nowColumn + k + 1) * kept.TicksPerColumn())) - 1;
-        std::vector<int> running;
-        for (const TTrafficModel::TPlannedTrain& train : model.Planned(index, tick - now)) {
-            coming.Observe(tick, train.Train, train.Along);
-            running.push_back(train.Train);
+        std::vector<TTrafficModel::TPlannedTrain> running = model.Planned(index, tick - now);
+        const auto runs = [&](int train) {
+            return std::any_of(running.begin(), running.end(),
+                               [train](const TTrafficModel::TPlannedTrain& planned) { return planned.Train == train; });
+        };
+        for (const TTrafficModel::TPlannedTrain& left : before) {
+            if (runs(left.Train))
+                continue;
+            if (now + left.LastAhead > beforeTick)
+                for (const TTrafficModel::TPlannedTrain& end : model.Planned(index, left.LastAhead))
+                    if (end.Train == left.Train)
+                        coming.Observe(now + left.LastAhead, left.Train, end.Along);
+            coming.Observe(tick, left.Train, std::nullopt);
         }
-        for (const int train : before)
-            if (std::find(running.begin(), running.end(), train) == running.end())
-                coming.Observe(tick, train, std::nullopt);
+        for (const TTrafficModel::TPlannedTrain& train : running)
+            coming.Observe(tick, train.Train, train.Along);
         before = std::move(running);
+        beforeTick = tick;
     }
     return coming;
 }

@@ -240,7 +240,8 @@ std::vector<TTrafficModel::TPlannedTrain> TLineFileTraffic::Planned(int line, st
         return planned;
     const std::int64_t tick = Sim.Tick + static_cast<std::int64_t>(ahead);
     for (const std::uint32_t trip : TripsInService(service.Timetable, tick))
-        planned.push_back({static_cast<int>(trip), TripStateAt(service.Timetable, service.Path, trip, tick).S});
+        planned.push_back({static_cast<int>(trip), TripStateAt(service.Timetable, service.Path, trip, tick).S,
+                           static_cast<std::uint64_t>(service.Timetable.Index.Spans[trip].Last - Sim.Tick)});
     return planned;
 }
 

@@ -87,6 +87,7 @@ public:
     struct TPlannedTrain {
         int Train = 0;
         double Along = 0;
+        std::uint64_t LastAhead = 0;  // its last tick in service, as ticks after the tick shown
     };
     virtual bool LineTimetabled(int /*line*/) const { return false; }
     virtual std::vector<TPlannedTrain> Planned(int /*line*/, std::uint64_t /*ahead*/) const { return {}; }
