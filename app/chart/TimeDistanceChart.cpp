@@ -152,7 +152,8 @@ TChartScene TTimeDistanceChart::Scene(bool fresh)
     const TTrafficModel& model = *Traffic.Trains();
     if (!Samples->HasComing(model, Line))
         return {Samples->Line(Line), Samples->Samples(Line), FollowedHere()};
-    const std::int64_t column = Samples->Samples(Line).Column(model.Ticks());
+    // Drawn again only when a column is completed: then with what is to come from now.
+    const std::int64_t column = Samples->Samples(Line).Column(model.Ticks() + 1) - 1;
     if (fresh || column != ComingColumn) {
         const double ratio = devicePixelRatioF();
         const QSize size(ImageWidth(), static_cast<int>(std::lround(height() * ratio)));

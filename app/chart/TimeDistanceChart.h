@@ -87,7 +87,7 @@ private:
     QStringList Names;  // the lines', for the description
     TChartImage Picture;
     std::optional<TChartSamples> Coming;
-    std::int64_t ComingColumn = -1;  // the column of now it was worked out at
+    std::int64_t ComingColumn = -1;  // the last complete column it was worked out at
     TChartSpan Span;
     int Line = 0;
     bool Wanted = false;     // as G left it
