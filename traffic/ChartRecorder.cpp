@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace Mivel {
@@ -29,6 +30,15 @@ TChartLine ChartLineOf(const TLineView& view)
 }
 
 }  // namespace
+
+std::optional<double> ChartClockAtTickZero(const TTrafficModel& model)
+{
+    const std::optional<TServiceClock> clock = model.Clock();
+    if (!clock)
+        return std::nullopt;
+    const double ticksPerSecond = 1000.0 / model.TickInterval();
+    return static_cast<double>(clock->Centiseconds) / 100 - static_cast<double>(model.Ticks()) / ticksPerSecond;
+}
 
 TChartRecorder::TChartRecorder(const TTrafficModel& model)
 {
@@ -59,6 +69,49 @@ void TChartRecorder::Observe(const TTrafficModel& model)
             line->Samples.Observe(tick, number - line->FirstTrain, model.Along(number));
     }
     Running = std::move(running);
+}
+
+bool TChartRecorder::HasComing(const TTrafficModel& model, int index) const
+{
+    return model.LineTimetabled(index);
+}
+
+TChartSamples TChartRecorder::Coming(const TTrafficModel& model, int index, int columns) const
+{
+    const TChartSamples& kept = Samples(index);
+    const TChartLine& line = Line(index);
+    TChartSamples coming(line.Trains, line.Length, line.Loop);
+    coming.SetTicksPerColumn(kept.TicksPerColumn());
+    const std::uint64_t now = model.Ticks();
+    const std::int64_t nowColumn = kept.Column(now);
+    // In service at the point before: a train that leaves service before
+    // the next keeps its last place, in the column where it stops.
+    std::vector<TTrafficModel::TPlannedTrain> before;
+    std::uint64_t beforeTick = now;
+    for (int k = 0; k <= columns; ++k) {
+        const std::uint64_t tick =
+            k == 0 ? now
+                   : static_cast<std::uint64_t>(std::ceil(static_cast<double>(nowColumn + k + 1) * kept.TicksPerColumn())) - 1;
+        std::vector<TTrafficModel::TPlannedTrain> running = model.Planned(index, tick - now);
+        const auto runs = [&](int train) {
+            return std::any_of(running.begin(), running.end(),
+                               [train](const TTrafficModel::TPlannedTrain& planned) { return planned.Train == train; });
+        };
+        for (const TTrafficModel::TPlannedTrain& left : before) {
+            if (runs(left.Train))
+                continue;
+            if (now + left.LastAhead > beforeTick)
+                for (const TTrafficModel::TPlannedTrain& end : model.Planned(index, left.LastAhead))
+                    if (end.Train == left.Train)
+                        coming.Observe(now + left.LastAhead, left.Train, end.Along);
+            coming.Observe(tick, left.Train, std::nullopt);
+        }
+        for (const TTrafficModel::TPlannedTrain& train : running)
+            coming.Observe(tick, train.Train, train.Along);
+        before = std::move(running);
+        beforeTick = tick;
+    }
+    return coming;
 }
 
 void TChartRecorder::SetTicksPerColumn(double ticks)

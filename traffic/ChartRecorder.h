@@ -4,11 +4,16 @@
 #include "display/chart/ChartSamples.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace Mivel {
 
 class TTrafficModel;
+
+// The time of day, in seconds, at the chart's tick 0 (the model's first):
+// nothing for a model without a clock. It holds until the model jumps.
+std::optional<double> ChartClockAtTickZero(const TTrafficModel& model);
 
 // What the time–distance chart keeps of what runs: every line's trains,
 // sampled after each tick, whether or not a chart shows them.
@@ -22,6 +27,13 @@ public:
     const TChartSamples& Samples(int index) const { return Lines[static_cast<std::size_t>(index)].Samples; }
     // The model's number of the line's train `train` (from 0).
     int TrainNumber(int line, int train) const { return Lines[static_cast<std::size_t>(line)].FirstTrain + train; }
+
+    // What line `index`'s timetable has in store from the tick `model` has
+    // run to, through the `columns` columns after: a point a train in each,
+    // at the column's last tick, from now on. Nothing for a line without
+    // trips.
+    bool HasComing(const TTrafficModel& model, int index) const;
+    TChartSamples Coming(const TTrafficModel& model, int index, int columns) const;
 
     // Where every train of `model` stands after the tick it just ran.
     void Observe(const TTrafficModel& model);

@@ -237,6 +237,24 @@ bool TLineFileTraffic::EveryLineTimetabled() const
     return EveryLineRunsTimetable(Sim);
 }
 
+bool TLineFileTraffic::LineTimetabled(int line) const
+{
+    return RunsTimetable(Sim.Lines[static_cast<std::size_t>(line)]);
+}
+
+std::vector<TTrafficModel::TPlannedTrain> TLineFileTraffic::Planned(int line, std::uint64_t ahead) const
+{
+    const TLineService& service = Sim.Lines[static_cast<std::size_t>(line)];
+    std::vector<TPlannedTrain> planned;
+    if (!RunsTimetable(service))
+        return planned;
+    const std::int64_t tick = Sim.Tick + static_cast<std::int64_t>(ahead);
+    for (const std::uint32_t trip : TripsInService(service.Timetable, tick))
+        planned.push_back({static_cast<int>(trip), TripStateAt(service.Timetable, service.Path, trip, tick).S,
+                           static_cast<std::uint64_t>(service.Timetable.Index.Spans[trip].Last - Sim.Tick)});
+    return planned;
+}
+
 QString TLineFileTraffic::Name() const
 {
     return QString::fromStdString(File.Name);

@@ -37,6 +37,8 @@ public:
     int TickInterval() const override;
     std::optional<TServiceClock> Clock() const override;
     bool EveryLineTimetabled() const override;
+    bool LineTimetabled(int line) const override;
+    std::vector<TPlannedTrain> Planned(int line, std::uint64_t ahead) const override;
     QString Name() const override;
     QString MapDescription() const override;
     TLineFileSource AsLineFile() const override;

@@ -82,6 +82,17 @@ public:
     // Every line runs trips: "Sens" changes nothing, and the speeds a whole
     // day needs are offered.
     virtual bool EveryLineTimetabled() const { return false; }
+    // Where the timetable puts line `line`'s trains `ahead` ticks after the
+    // tick shown, for the chart to show what is to come: each train then in
+    // service (its index on the line, from 0) and how far along the line.
+    // Nothing for a line without trips, which LineTimetabled tells.
+    struct TPlannedTrain {
+        int Train = 0;
+        double Along = 0;
+        std::uint64_t LastAhead = 0;  // its last tick in service, as ticks after the tick shown
+    };
+    virtual bool LineTimetabled(int /*line*/) const { return false; }
+    virtual std::vector<TPlannedTrain> Planned(int /*line*/, std::uint64_t /*ahead*/) const { return {}; }
     // The network as the timetable has it at `centiseconds` (a time of day,
     // hours 0 to 47), at once: lines without trips run through the ticks in
     // between, and the frame is drawn afresh. Nothing on a model without a

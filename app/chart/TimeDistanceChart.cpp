@@ -141,10 +141,27 @@ void TTimeDistanceChart::Redraw()
     }
     const double ratio = devicePixelRatioF();
     const QSize size(ImageWidth(), static_cast<int>(std::lround(height() * ratio)));
-    Picture.Redraw(size, ratio, TicksPerSecond(), {Samples->Line(Line), Samples->Samples(Line), FollowedHere()},
-                   Traffic.Trains()->Ticks());
+    const TTrafficModel& model = *Traffic.Trains();
+    Picture.Redraw(size, ratio, TicksPerSecond(), Scene(true), model.Ticks(), ChartClockAtTickZero(model));
     Stale = false;
     update();
+}
+
+TChartScene TTimeDistanceChart::Scene(bool fresh)
+{
+    const TTrafficModel& model = *Traffic.Trains();
+    if (!Samples->HasComing(model, Line))
+        return {Samples->Line(Line), Samples->Samples(Line), FollowedHere()};
+    // Drawn again only when a column is completed: then with what is to come from now.
+    const std::int64_t column = Samples->Samples(Line).Column(model.Ticks() + 1) - 1;
+    if (fresh || column != ComingColumn) {
+        const double ratio = devicePixelRatioF();
+        const QSize size(ImageWidth(), static_cast<int>(std::lround(height() * ratio)));
+        Coming.reset();
+        Coming.emplace(Samples->Coming(model, Line, ChartLayout(size, ratio).Plot.width() / 4 + 1));
+        ComingColumn = column;
+    }
+    return {Samples->Line(Line), Samples->Samples(Line), FollowedHere(), &*Coming};
 }
 
 void TTimeDistanceChart::TickRun()
@@ -172,7 +189,7 @@ void TTimeDistanceChart::Ticked()
         Redraw();
     } else {
         const TChartImage::TChange change =
-            Picture.Advance({Samples->Line(Line), Samples->Samples(Line), FollowedHere()}, Traffic.Trains()->Ticks());
+            Picture.Advance(Scene(false), Traffic.Trains()->Ticks());
         const double ratio = Picture.Geometry().Scale;
         const auto onScreen = [ratio](const QRect& r) {
             return QRectF(r.x() / ratio, r.y() / ratio, r.width() / ratio, r.height() / ratio).toAlignedRect();

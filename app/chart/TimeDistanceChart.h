@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class QComboBox;
 
@@ -61,6 +62,9 @@ protected:
 
 private:
     void Restart();
+    // What is drawn of the line shown; what its timetable has in store is
+    // worked out afresh when `fresh`, or when a column was completed since.
+    TChartScene Scene(bool fresh);
     void TickRun();
     void Ticked();
     void FollowChanged();
@@ -82,6 +86,8 @@ private:
     std::unique_ptr<TChartRecorder> Samples;
     QStringList Names;  // the lines', for the description
     TChartImage Picture;
+    std::optional<TChartSamples> Coming;
+    std::int64_t ComingColumn = -1;  // the last complete column it was worked out at
     TChartSpan Span;
     int Line = 0;
     bool Wanted = false;     // as G left it

@@ -2,31 +2,21 @@
 
 #include "app/clock/ClockText.h"
 #include "app/overlay/Notice.h"
+#include "display/ClockFace.h"
 #include "traffic/Traffic.h"
 
 #include <QEvent>
+#include <QPainter>
 
 namespace Mivel {
-
-namespace {
-
-constexpr int Margin = 8;  // as the followed train's card keeps from the map's edge
-
-}  // namespace
 
 TClockLabel::TClockLabel(const TTraffic& traffic, QWidget* map)
     : TOverlayLabel(map->parentWidget()), Traffic(traffic), Map(map)
 {
     setObjectName("Clock");
     setAccessibleName(tr("Clock"));
-    // Light and opaque, as the card is, to be read over any picture.
-    setAutoFillBackground(true);
-    QPalette look = palette();
-    look.setColor(QPalette::Window, Qt::white);
-    look.setColor(QPalette::WindowText, Qt::black);
-    setPalette(look);
-    setFrameStyle(QFrame::Box | QFrame::Plain);
-    setMargin(4);
+    // Drawn whole by the clock's face, as the trace tool's frames draw it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setTextFormat(Qt::PlainText);
     hide();
     Map->installEventFilter(this);
@@ -59,7 +49,7 @@ void TClockLabel::Refresh()
     if (second != SecondShown) {
         SecondShown = second;
         setText(ServiceClockText(*clock));
-        adjustSize();
+        resize(ClockFaceSize(text(), font(), this));
         Place();
         show();
     }
@@ -68,9 +58,15 @@ void TClockLabel::Refresh()
     EndTold = clock->Ended;
 }
 
+void TClockLabel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    DrawClockFace(painter, QPoint(0, 0), text(), font());
+}
+
 void TClockLabel::Place()
 {
-    const QPoint corner = Map->geometry().topLeft() + QPoint(Margin, Margin);
+    const QPoint corner = Map->geometry().topLeft() + QPoint(ClockFaceMargin, ClockFaceMargin);
     if (pos() != corner)
         move(corner);
 }

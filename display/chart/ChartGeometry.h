@@ -4,6 +4,7 @@
 #include <QSize>
 
 #include <cstdint>
+#include <optional>
 
 namespace Mivel {
 
@@ -19,6 +20,15 @@ struct TChartGeometry {
     double TicksPerColumn = 1;
     std::int64_t OriginColumn = 0;  // the column at the plot's left edge
     double TicksPerSecond = 100;
+    // The time of day at tick 0, in seconds, for a model that keeps a clock:
+    // the times then read as the clock's.
+    std::optional<double> ClockAtTickZero;
+    // The plot's last columns, right of now, where what a timetable has in
+    // store is shown.
+    int AheadColumns = 0;
+
+    // The column of now: the last complete one.
+    int NowX() const { return Plot.left() + Plot.width() - 1 - AheadColumns; }
 
     double X(double tick) const { return Plot.left() + tick / TicksPerColumn - static_cast<double>(OriginColumn); }
     double Y(double along) const { return Plot.top() + 0.5 + along / Length * (Plot.height() - 1); }

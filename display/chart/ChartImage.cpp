@@ -10,13 +10,16 @@ std::int64_t TChartImage::LastColumn(const TChartScene& scene, std::uint64_t tic
 }
 
 void TChartImage::Redraw(QSize size, double scale, double ticksPerSecond, const TChartScene& scene,
-                         std::uint64_t latestTick)
+                         std::uint64_t latestTick, std::optional<double> clockAtTickZero)
 {
     Layout = ChartLayout(size, scale);
     Layout.Length = scene.Line.Length > 0 ? scene.Line.Length : 1;
     Layout.TicksPerColumn = scene.Samples.TicksPerColumn();
     Layout.TicksPerSecond = ticksPerSecond;
-    Layout.OriginColumn = LastColumn(scene, latestTick) - (Layout.Plot.width() - 1);
+    Layout.ClockAtTickZero = clockAtTickZero;
+    // What is to come takes the plot's last quarter.
+    Layout.AheadColumns = scene.Coming ? Layout.Plot.width() / 4 : 0;
+    Layout.OriginColumn = LastColumn(scene, latestTick) - (Layout.NowX() - Layout.Plot.left());
     if (Picture.size() != size)
         Picture = QImage(size, QImage::Format_RGB32);
     DrawChart(Picture, Layout, scene);
@@ -24,7 +27,7 @@ void TChartImage::Redraw(QSize size, double scale, double ticksPerSecond, const 
 
 TChartImage::TChange TChartImage::Advance(const TChartScene& scene, std::uint64_t latestTick)
 {
-    const std::int64_t shown = Layout.OriginColumn + Layout.Plot.width() - 1;
+    const std::int64_t shown = Layout.OriginColumn + (Layout.NowX() - Layout.Plot.left());
     const std::int64_t columns = LastColumn(scene, latestTick) - shown;
     if (columns <= 0 || Picture.isNull())
         return {};
@@ -34,8 +37,7 @@ TChartImage::TChange TChartImage::Advance(const TChartScene& scene, std::uint64_
     Scroll(fresh);
     // The columns shown last before come again, as far as a trace drawn
     // through them reaches: the traces run from them into the new ones.
-    const int fromX = Layout.Plot.left() + Layout.Plot.width() - fresh - 1
-                      - static_cast<int>(ChartTraceReach(Layout.Scale));
+    const int fromX = Layout.NowX() - fresh - static_cast<int>(ChartTraceReach(Layout.Scale));
     DrawChartBand(Picture, Layout, scene, fromX, Layout.Size.width());
     return {fresh, band, QRect(fromX, band.top(), Layout.Size.width() - fromX, band.height()).intersected(band),
             ChartTimeLabelRows(Layout)};

@@ -7,6 +7,7 @@
 #include <QRect>
 
 #include <cstdint>
+#include <optional>
 
 namespace Mivel {
 
@@ -16,8 +17,10 @@ namespace Mivel {
 class TChartImage {
 public:
     // Draws everything afresh in an image of `size` at `scale`, up to
-    // `latestTick`, with the scene's column width.
-    void Redraw(QSize size, double scale, double ticksPerSecond, const TChartScene& scene, std::uint64_t latestTick);
+    // `latestTick`, with the scene's column width; its times read as a
+    // clock's when `clockAtTickZero` gives the time of day at tick 0.
+    void Redraw(QSize size, double scale, double ticksPerSecond, const TChartScene& scene, std::uint64_t latestTick,
+                std::optional<double> clockAtTickZero = std::nullopt);
     // What an advance changed: the band that moves with time scrolled left
     // by `Scrolled` columns, then the columns `Drawn` and the times' labels
     // `Labels` drawn afresh.

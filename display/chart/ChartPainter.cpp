@@ -33,11 +33,32 @@ double TimeStep(const TChartGeometry& geometry)
     static constexpr double Steps[] = {1,   2,    5,    10,   15,    30,    60,    120,   300,
                                        600, 900,  1800, 3600, 7200,  10800, 21600, 43200, 86400};
     const double pixelsPerSecond = geometry.TicksPerSecond / geometry.TicksPerColumn;
+    // A clock's times show no seconds.
+    const double least = geometry.ClockAtTickZero ? 60 : 1;
     for (const double step : Steps)
-        if (step * pixelsPerSecond >= TimeSpacing * geometry.Scale)
+        if (step >= least && step * pixelsPerSecond >= TimeSpacing * geometry.Scale)
             return step;
     const double day = Steps[std::size(Steps) - 1];
     return day * std::ceil(TimeSpacing * geometry.Scale / (day * pixelsPerSecond));
+}
+
+// The first time shown at or right of column `x`, as a count of steps;
+// time k stands at tick `TimeTick`.
+double FirstTime(const TChartGeometry& geometry, double step, double x)
+{
+    const double zero = geometry.ClockAtTickZero.value_or(0) * geometry.TicksPerSecond;
+    return std::max(std::ceil(zero / step), std::ceil((geometry.TickAt(x) + zero) / step));
+}
+
+double TimeTick(const TChartGeometry& geometry, double step, double k)
+{
+    return k * step - geometry.ClockAtTickZero.value_or(0) * geometry.TicksPerSecond;
+}
+
+QString TimeLabel(const TChartGeometry& geometry, double step, double k)
+{
+    const double seconds = k * step / geometry.TicksPerSecond;
+    return geometry.ClockAtTickZero ? ChartClockText(seconds) : ChartTimeText(seconds);
 }
 
 // The times' lines across the plot and their ticks under it, in columns
@@ -48,8 +69,8 @@ void DrawTimes(QPainter& painter, const TChartGeometry& geometry, int fromX, int
     const QRect& plot = geometry.Plot;
     const double gap = LabelGap * geometry.Scale;
     const int line = std::max(1, static_cast<int>(std::lround(geometry.Scale)));
-    for (double k = std::max(0.0, std::ceil(geometry.TickAt(fromX) / step));; ++k) {
-        const double x = std::floor(geometry.X(k * step));
+    for (double k = FirstTime(geometry, step, fromX);; ++k) {
+        const double x = std::floor(geometry.X(TimeTick(geometry, step, k)));
         if (x >= toX)
             break;
         if (x >= fromX) {
@@ -78,9 +99,9 @@ void DrawTimeLabels(QPainter& painter, const TChartGeometry& geometry)
     DrawTimes(painter, geometry, rows.left(), rows.right() + 1);
     painter.setFont(font);
     painter.setPen(TextColour);
-    for (double k = std::max(0.0, std::ceil(geometry.TickAt(plot.left()) / step));; ++k) {
-        const double x = std::floor(geometry.X(k * step));
-        const QString text = ChartTimeText(k * step / geometry.TicksPerSecond);
+    for (double k = FirstTime(geometry, step, plot.left());; ++k) {
+        const double x = std::floor(geometry.X(TimeTick(geometry, step, k)));
+        const QString text = TimeLabel(geometry, step, k);
         if (x + 2 * gap + metrics.horizontalAdvance(text) > rows.right() + 1)
             break;
         if (x < plot.left())
@@ -181,6 +202,13 @@ QRect TraceArea(const TChartGeometry& geometry, const QRect& columns)
     return columns.intersected(QRect(geometry.Plot.left(), 0, geometry.Plot.width(), geometry.Size.height()));
 }
 
+// What is to come: the line's colour, paler.
+QColor ComingColour(const QColor& colour)
+{
+    const auto pale = [](int channel) { return (channel + 2 * 255) / 3; };
+    return {pale(colour.red()), pale(colour.green()), pale(colour.blue())};
+}
+
 bool HasFollowed(const TChartScene& scene)
 {
     return scene.Followed >= 0 && scene.Followed < scene.Samples.Trains();
@@ -224,6 +252,14 @@ QString ChartTimeText(double seconds)
     if (hours > 0)
         return QStringLiteral("%1:%2:%3").arg(hours).arg(minutes, 2, 10, QLatin1Char('0')).arg(secondsText);
     return QStringLiteral("%1:%2").arg(minutes).arg(secondsText);
+}
+
+QString ChartClockText(double seconds)
+{
+    const auto minutes = static_cast<long long>(std::floor(seconds / 60 + 1e-6));
+    const long long day = 24 * 60;
+    const long long ofDay = (minutes % day + day) % day;
+    return QStringLiteral("%1:%2").arg(ofDay / 60, 2, 10, QLatin1Char('0')).arg(ofDay % 60, 2, 10, QLatin1Char('0'));
 }
 
 void DrawChart(QPainter& painter, const TChartGeometry& geometry, const TChartScene& scene)
@@ -293,14 +329,25 @@ void DrawChartBand(QImage& image, const TChartGeometry& geometry, const TChartSc
     const QRect area = TraceArea(geometry, columns);
     if (area.isEmpty())
         return;
-    TTracePixels traces(area, TraceWidth * geometry.Scale);
+    // What has run stops at now, what is to come starts right of it.
+    const QRect past = area.intersected(QRect(0, 0, geometry.NowX() + 1, geometry.Size.height()));
+    const QRect ahead = area.intersected(QRect(geometry.NowX() + 1, 0, geometry.Size.width(), geometry.Size.height()));
+    if (scene.Coming && !ahead.isEmpty()) {
+        TTracePixels coming(ahead, TraceWidth * geometry.Scale);
+        for (int train = 0; train < scene.Coming->Trains(); ++train)
+            AddTracePixels(coming, geometry, scene.Coming->Points(train), ahead);
+        coming.Paint(image, ComingColour(scene.Line.Colour));
+    }
+    if (past.isEmpty())
+        return;
+    TTracePixels traces(past, TraceWidth * geometry.Scale);
     for (int train = 0; train < scene.Samples.Trains(); ++train)
         if (train != scene.Followed)
-            AddTracePixels(traces, geometry, scene.Samples.Points(train), area);
+            AddTracePixels(traces, geometry, scene.Samples.Points(train), past);
     traces.Paint(image, scene.Line.Colour);
     if (HasFollowed(scene)) {
-        TTracePixels followed(area, FollowedWidth * geometry.Scale);
-        AddTracePixels(followed, geometry, scene.Samples.Points(scene.Followed), area);
+        TTracePixels followed(past, FollowedWidth * geometry.Scale);
+        AddTracePixels(followed, geometry, scene.Samples.Points(scene.Followed), past);
         followed.Paint(image, SelectionRingColour());
     }
 }

@@ -17,6 +17,9 @@ struct TChartScene {
     const TChartLine& Line;
     const TChartSamples& Samples;
     int Followed = -1;  // its index among the line's trains; -1 for none
+    // What the timetable has in store, drawn paler right of now; none for a
+    // line without trips.
+    const TChartSamples* Coming = nullptr;
 };
 
 const QFont& ChartFont(double scale);
@@ -27,6 +30,9 @@ double ChartTraceReach(double scale);
 // "1:05", or "1:00:05" from an hour on: the chart's times, the same in
 // every language.
 QString ChartTimeText(double seconds);
+// "07:05": a time of day on the chart, as a watch shows it, so that a
+// timetable's 25:10 reads 01:10.
+QString ChartClockText(double seconds);
 
 // The whole chart as vectors, for print: the stations' names, then the
 // band that moves with time, every piece of a trace a path.

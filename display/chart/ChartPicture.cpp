@@ -9,12 +9,16 @@
 
 namespace Mivel {
 
-TChartGeometry WholeRunLayout(QSize size, std::uint64_t ticks, double ticksPerSecond, double length)
+TChartGeometry WholeRunLayout(QSize size, std::uint64_t ticks, double ticksPerSecond, double length,
+                              std::optional<double> clockAtTickZero)
 {
     TChartGeometry geometry = ChartLayout(size, 1);
+    geometry.ClockAtTickZero = clockAtTickZero;
     // The last time's label stands whole right of the plot, where a window's
     // chart would show the time to come.
-    const int label = QFontMetrics(ChartFont(1)).horizontalAdvance(ChartTimeText(ticks / ticksPerSecond));
+    const double end = static_cast<double>(ticks) / ticksPerSecond;
+    const QString last = clockAtTickZero ? ChartClockText(*clockAtTickZero + end) : ChartTimeText(end);
+    const int label = QFontMetrics(ChartFont(1)).horizontalAdvance(last);
     geometry.Plot.setWidth(std::max(1, geometry.Plot.width() - label));
     geometry.Length = length > 0 ? length : 1;
     geometry.TicksPerSecond = ticksPerSecond;

@@ -7,6 +7,7 @@
 #include <QSize>
 
 #include <cstdint>
+#include <optional>
 
 class QIODevice;
 
@@ -14,8 +15,10 @@ namespace Mivel {
 
 // The chart of a whole run, from tick 0 at the plot's left edge to `ticks`
 // at its right, in a picture of `size`; its samples are to be taken at its
-// column width.
-TChartGeometry WholeRunLayout(QSize size, std::uint64_t ticks, double ticksPerSecond, double length);
+// column width. Its times read as a clock's when `clockAtTickZero` gives the
+// time of day at tick 0.
+TChartGeometry WholeRunLayout(QSize size, std::uint64_t ticks, double ticksPerSecond, double length,
+                              std::optional<double> clockAtTickZero = std::nullopt);
 
 // The chart as pixels, exactly `geometry.Size`.
 QImage ChartPicture(const TChartGeometry& geometry, const TChartScene& scene);

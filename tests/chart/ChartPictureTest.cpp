@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace Mivel {
 
@@ -153,6 +154,35 @@ TEST_F(ChartPicture, AsItScrollsEachTimeIsShownWholeOrNotAtAll)
         ASSERT_EQ(ink(labels.left(), 2), 0) << "a time cut at the left edge";
         ASSERT_EQ(ink(labels.right() - 1, 2), 0) << "a time cut at the right edge";
     }
+}
+
+TEST(ChartClock, ReadsAsAWatchDoesPastMidnightToo)
+{
+    const struct {
+        double Seconds;
+        const char* Text;
+    } cases[] = {{0, "00:00"}, {59.9, "00:00"}, {7 * 3600 + 5 * 60, "07:05"}, {23 * 3600 + 59 * 60 + 59, "23:59"},
+                 {25 * 3600 + 10 * 60, "01:10"}, {47 * 3600 + 59 * 60, "23:59"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ChartClockText(c.Seconds), c.Text) << c.Seconds;
+}
+
+TEST_F(ChartPicture, AClockedChartMarksTheClocksWholeMinutes)
+{
+    // Two minutes from 08:59:30: a running-time chart marks every 30 s from
+    // tick 0; a clocked one, 09:00 and 09:01, half a minute in.
+    const auto marked = [&](std::optional<double> clock) {
+        const TChartGeometry geometry = WholeRunLayout({640, 300}, 12000, 100, Line.Length, clock);
+        const QImage picture = Mivel::ChartPicture(geometry, {Line, Samples});
+        std::vector<double> ticks;
+        const int y = geometry.Plot.bottom() + 2;
+        for (int x = geometry.Plot.left(); x < geometry.Plot.left() + geometry.Plot.width(); ++x)
+            if (picture.pixelColor(x, y) == QColor(168, 168, 168))
+                ticks.push_back(std::round(geometry.TickAt(x) / 100) * 100);
+        return ticks;
+    };
+    EXPECT_EQ(marked(std::nullopt), (std::vector<double>{0, 3000, 6000, 9000, 12000}));
+    EXPECT_EQ(marked(8 * 3600 + 59 * 60 + 30), (std::vector<double>{3000, 9000}));
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include "traffic/ChartRecorder.h"
 #include "traffic/CityTraffic.h"
 #include "traffic/LineFileTraffic.h"
+#include "display/chart/ChartImage.h"
 
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -11,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -174,6 +177,93 @@ TEST(ChartRecorder, TheCityLinesTerminiStandForItsStations)
     EXPECT_EQ(line.Stops[0].Label, "Start terminus");
     EXPECT_EQ(line.Stops[1].Along, 915);
     EXPECT_EQ(line.Stops[1].Label, "Far terminus");
+}
+
+TEST(ChartRecorder, WhatIsToComeIsWhereTheTimetableThenPutsTheTrains)
+{
+    // The timetabled case: trips that start and end beside a headway line.
+    const TRunCase& run = RunCases[std::size(RunCases) - 1];
+    QTemporaryDir dir;
+    const std::unique_ptr<TRunning> running = Start(run, dir);
+    TTrafficModel& model = *running->Model;
+    TChartRecorder recorder(model);
+    recorder.SetTicksPerColumn(run.TicksPerColumn);
+    for (int tick = 0; tick < 300; ++tick)
+        model.TickUnseen();
+    ASSERT_TRUE(recorder.HasComing(model, 0));
+    EXPECT_FALSE(recorder.HasComing(model, 1)) << "a headway line has nothing in store";
+    const int columns = 400;
+    const TChartSamples coming = recorder.Coming(model, 0, columns);
+    const std::uint64_t now = model.Ticks();
+
+    // Run on: the trains are where the coming traces said, and the traces
+    // hold a point for every column a train runs in, none where it does not.
+    std::map<std::uint64_t, std::map<int, double>> stood;
+    const std::uint64_t last = now + static_cast<std::uint64_t>((columns + 1) * run.TicksPerColumn);
+    for (std::uint64_t tick = now; tick <= last; model.TickUnseen(), ++tick)
+        for (int train = 0; train < recorder.Line(0).Trains; ++train)
+            if (const std::optional<double> along = model.Along(recorder.TrainNumber(0, train)))
+                stood[tick][train] = *along;
+    int points = 0;
+    std::set<std::pair<int, std::int64_t>> shown;
+    for (int train = 0; train < coming.Trains(); ++train)
+        for (const TChartPoint& point : coming.Points(train)) {
+            SCOPED_TRACE(testing::Message() << "train " << train << ", tick " << point.Tick);
+            ASSERT_TRUE(stood[point.Tick].count(train)) << "a point where the train does not run";
+            EXPECT_EQ(point.Along, stood[point.Tick][train]);
+            shown.insert({train, coming.Column(point.Tick)});
+            ++points;
+        }
+    EXPECT_GT(points, 100);
+    for (const auto& [tick, trains] : stood)
+        for (const auto& [train, along] : trains)
+            if (coming.Column(tick) < coming.Column(now) + columns)
+                EXPECT_TRUE(shown.count({train, coming.Column(tick)})) << "train " << train << " at tick " << tick;
+}
+
+TEST(ChartRecorder, WhatIsToComeIsDrawnPalerRightOfNowOnly)
+{
+    const TRunCase& run = RunCases[std::size(RunCases) - 1];
+    QTemporaryDir dir;
+    const std::unique_ptr<TRunning> running = Start(run, dir);
+    TTrafficModel& model = *running->Model;
+    TChartRecorder recorder(model);
+    recorder.SetTicksPerColumn(run.TicksPerColumn);
+    for (int tick = 0; tick < 600; ++tick) {
+        model.TickUnseen();
+        recorder.Observe(model);
+    }
+    const TChartLine& line = recorder.Line(0);
+    const TChartSamples coming = recorder.Coming(model, 0, 100);
+    const auto columnsOf = [](const QImage& image, const QColor& colour) {
+        std::set<int> columns;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) == colour)
+                    columns.insert(x);
+        return columns;
+    };
+    const QColor pale((line.Colour.red() + 510) / 3, (line.Colour.green() + 510) / 3, (line.Colour.blue() + 510) / 3);
+    for (const bool withComing : {false, true}) {
+        SCOPED_TRACE(withComing);
+        TChartImage chart;
+        chart.Redraw({400, 180}, 1, 100, {line, recorder.Samples(0), -1, withComing ? &coming : nullptr},
+                     model.Ticks());
+        const TChartGeometry& geometry = chart.Geometry();
+        const std::set<int> past = columnsOf(chart.Image(), line.Colour);
+        const std::set<int> ahead = columnsOf(chart.Image(), pale);
+        ASSERT_FALSE(past.empty());
+        EXPECT_LE(*past.rbegin(), geometry.NowX());
+        if (!withComing) {
+            EXPECT_EQ(geometry.NowX(), geometry.Plot.right()) << "now at the right edge, as without a timetable";
+            EXPECT_TRUE(ahead.empty());
+            continue;
+        }
+        EXPECT_EQ(geometry.AheadColumns, geometry.Plot.width() / 4);
+        ASSERT_FALSE(ahead.empty());
+        EXPECT_GT(*ahead.begin(), geometry.NowX());
+        EXPECT_GT(ahead.size(), 10U);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "tests/tools/TraceRun.h"
 
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -47,6 +48,44 @@ TEST(TraceTimetableFile, PrintsTheTrainsInServiceFromTheTimeGiven)
     const TraceRun charted = RunTrace("--ticks 3000 --readouts --chart " + ShellQuoted(chart) + " --line " + file);
     ASSERT_EQ(charted.status, 0) << charted.err;
     EXPECT_TRUE(QFile::exists(QString::fromStdString(chart)));
+}
+
+TEST(TraceTimetableFile, FramesShowTheClockInTheCornerAsTheWindowDoes)
+{
+    // The same shuttle, in a file of version 1 and beside a timetable in
+    // one of version 2: only the second keeps a clock for its frames.
+    const char* const Unclocked = R"({"mivel": 1, "name": "Plain", "size": [640, 480],
+  "lines": [{"name": "Shuttle", "code": "N", "vertices": [[100, 100], [300, 100], [300, 200], [100, 200]],
+             "loop": true, "trains": 3, "headway": 20}]})";
+    QTemporaryDir dir;
+    const auto frameOf = [&](const char* name, const char* text) {
+        const std::string file = ShellQuoted(WriteTestFile(dir.path(), name, text));
+        const std::string frame = (dir.path() + "/" + name + ".png").toStdString();
+        const TraceRun run = RunTrace("--ticks 100 --frame " + ShellQuoted(frame) + " --line " + file);
+        EXPECT_EQ(run.status, 0) << run.err;
+        return QImage(QString::fromStdString(frame));
+    };
+    const auto blackIn = [](const QImage& frame, const QRect& area) {
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                count += frame.pixelColor(x, y) == Qt::black;
+        return count;
+    };
+    const QImage clocked = frameOf("clocked.mivel.json", ClockedFile);
+    ASSERT_FALSE(clocked.isNull());
+    // A white box edged in black from (8, 8), the time in black inside.
+    EXPECT_EQ(clocked.pixelColor(8, 8), Qt::black);
+    EXPECT_EQ(clocked.pixelColor(9, 9), Qt::white);
+    int right = 9;
+    while (right < 200 && clocked.pixelColor(right, 8) == Qt::black)
+        ++right;
+    EXPECT_GT(right - 8, 40) << "as wide as \"07:59:01\"";
+    EXPECT_GT(blackIn(clocked, QRect(14, 14, right - 20, 8)), 10) << "the time's text";
+
+    const QImage plain = frameOf("plain.mivel.json", Unclocked);
+    ASSERT_FALSE(plain.isNull());
+    EXPECT_EQ(blackIn(plain, QRect(8, 8, 60, 20)), 0);
 }
 
 }  // namespace

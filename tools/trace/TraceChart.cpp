@@ -27,7 +27,8 @@ void TTraceChart::Observe(const TTrafficModel& model)
     if (!Recorder) {
         Recorder.emplace(model);
         Geometry = WholeRunLayout(QSize(Options.ChartWidth, Options.ChartHeight), Options.Ticks,
-                                  1000.0 / model.TickInterval(), Recorder->Line(Line).Length);
+                                  1000.0 / model.TickInterval(), Recorder->Line(Line).Length,
+                                  ChartClockAtTickZero(model));
         Recorder->SetTicksPerColumn(Geometry.TicksPerColumn);
     }
     Recorder->Observe(model);

@@ -4,6 +4,7 @@
 // may save the last frame as the window would show it, or the frames as a
 // video or as numbered pictures.
 
+#include "display/ClockFace.h"
 #include "display/LineMap.h"
 #include "display/MapLoader.h"
 #include "display/MapLocation.h"
@@ -22,12 +23,14 @@
 #include "tools/trace/VideoEncoder.h"
 #include "traffic/CityTraffic.h"
 #include "traffic/LineFileTraffic.h"
+#include "traffic/ServiceClockText.h"
 #include "Version.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLocale>
+#include <QPainter>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -66,6 +69,19 @@ std::string ExecutableDir(const char* argv0)
     return (error ? std::filesystem::path(argv0) : self).parent_path().string();
 }
 
+// The frame as the window shows it: the clock over its corner while what
+// runs keeps one.
+QImage ShownFrame(const TTraceRun& run)
+{
+    const std::optional<TServiceClock> clock = run.Model().Clock();
+    if (!clock)
+        return run.Frame();
+    QImage frame = run.Frame();
+    QPainter painter(&frame);
+    DrawClockFace(painter, QPoint(ClockFaceMargin, ClockFaceMargin), ServiceClockText(*clock), QGuiApplication::font());
+    return frame;
+}
+
 // Where the frames and the chart go, every one opened before the run.
 struct TFrameOutputs {
     QSaveFile& FrameFile;
@@ -90,8 +106,8 @@ int RunAndWrite(const TTraceOptions& options, const TFrameOutputs& outputs, cons
         if (tick % options.Every != 0)
             return true;
         if (video)
-            return video->AddFrame(run.Frame());
-        return !frames || frames->Add(run.Frame());
+            return video->AddFrame(ShownFrame(run));
+        return !frames || frames->Add(ShownFrame(run));
     };
     for (int pass = 1; video && pass < video->PassCount(); ++pass) {
         const auto run = std::make_unique<TTraceRun>(options, makeModel, drawing);
@@ -121,7 +137,7 @@ int RunAndWrite(const TTraceOptions& options, const TFrameOutputs& outputs, cons
 
     if (options.Readouts)
         PrintReadouts(run->Model());
-    if (!options.FramePath.empty() && !WritePng(run->Frame(), outputs.FrameFile))
+    if (!options.FramePath.empty() && !WritePng(ShownFrame(*run), outputs.FrameFile))
         return Fail("frame \"" + options.FramePath
                     + "\": cannot be written: " + outputs.FrameFile.errorString().toStdString());
     if (outputs.Chart && !outputs.Chart->Write())
