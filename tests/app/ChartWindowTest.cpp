@@ -126,15 +126,19 @@ TEST_F(ChartWindow, GShowsTheChartUnderTheMapAndHidesItAgain)
         EXPECT_LE(Form.height(), room.height());
     }
 
-    // The line editor hides it while it edits, and gives it back.
+    // The line editor hides it while it edits, and gives it back. Under a
+    // window manager the window shrinks when the manager has answered.
+    const auto shrunkBack = [&] { return QTest::qWaitFor([&] { return Form.size() == window; }, 5000); };
     Chart().SetSuspended(true);
     EXPECT_TRUE(Chart().isHidden());
+    EXPECT_TRUE(shrunkBack());
     EXPECT_EQ(Form.size(), window);
     Chart().SetSuspended(false);
     EXPECT_TRUE(Chart().isVisible());
 
     PressG();
     EXPECT_TRUE(Chart().isHidden());
+    EXPECT_TRUE(shrunkBack());
     EXPECT_EQ(Form.size(), window);
     EXPECT_EQ(Form.PaintBox1->geometry(), map);
     EXPECT_EQ(Form.View().WindowScale, 1);
