@@ -5,6 +5,7 @@
 #include "app/Unit1.h"
 #include "display/CityFrame.h"
 #include "display/SelectionRing.h"
+#include "tests/app/PaintCounter.h"
 #include "tests/app/ScreenReadBack.h"
 #include "tests/app/TestMap.h"
 #include "tests/app/WindowAccess.h"
@@ -147,25 +148,16 @@ TEST_F(Follow, TheCardFollowsTheTrainInTheFarthestCornerAndIsRewrittenOnlyWhenIt
     EXPECT_EQ(card->geometry().right(), Form.PaintBox1->geometry().right() - 8);
     EXPECT_EQ(card->y(), Form.PaintBox1->y() + 8);
 
-    int paints = 0;
-    struct PaintCounter : QObject {
-        int& Count;
-        explicit PaintCounter(int& count) : Count(count) {}
-        bool eventFilter(QObject*, QEvent* event) override
-        {
-            Count += event->type() == QEvent::Paint;
-            return false;
-        }
-    } counter(paints);
+    TPaintCounter counter;
     card->installEventFilter(&counter);
     Settle(Form);
-    paints = 0;
+    counter.Count = 0;
     FollowOf(Form).Refresh();
     Settle(Form);
-    EXPECT_EQ(paints, 0) << "nothing changed, nothing redrawn";
+    EXPECT_EQ(counter.Count, 0) << "nothing changed, nothing redrawn";
     Tick(1);
     Settle(Form);
-    EXPECT_GE(paints, 1);
+    EXPECT_GE(counter.Count, 1);
 
     // Faster, the time to the terminus shrinks at once.
     QTest::keyClick(&Form, Qt::Key_Plus);

@@ -9,6 +9,7 @@
 #include "app/PaintBox.h"
 #include "app/Unit1.h"
 #include "display/LineMap.h"
+#include "tests/app/PaintCounter.h"
 #include "tests/app/ScreenReadBack.h"
 #include "tests/app/TestMap.h"
 #include "tests/app/WindowAccess.h"
@@ -272,16 +273,7 @@ TEST_F(TimetableWindow, GoingToATimeJumpsThereAndRepaintsTheMap)
     TClockedTraffic& clocked = RunClocked(TServiceDay{2027, 1, 4});
     Tick(12);
     Settle(Form);
-    int paints = 0;
-    struct PaintCounter : QObject {
-        int& Count;
-        explicit PaintCounter(int& count) : Count(count) {}
-        bool eventFilter(QObject*, QEvent* event) override
-        {
-            Count += event->type() == QEvent::Paint;
-            return false;
-        }
-    } counter(paints);
+    TPaintCounter counter;
     Form.PaintBox1->installEventFilter(&counter);
 
     PressKey(Form, Qt::Key_G, Qt::ControlModifier);
@@ -297,7 +289,7 @@ TEST_F(TimetableWindow, GoingToATimeJumpsThereAndRepaintsTheMap)
     QTRY_VERIFY(!Dialog());
     EXPECT_EQ(clocked.Jumps, std::vector<std::int64_t>{25 * Hour + 10 * 6000});
     EXPECT_EQ(Clock()->text(), "01:10:00\n" + QLocale().toString(QDate(2027, 1, 5), QLocale::LongFormat));
-    QTRY_VERIFY(paints > 0);
+    QTRY_VERIFY(counter.Count > 0);
 
     GoTo({});
     EXPECT_EQ(clocked.Jumps.size(), 1u) << "cancelled, nothing moves";
