@@ -120,7 +120,9 @@ QImage CleanView(TMapFrame& frame)
 
 void SendToScreen(const TMapFrame& frame, const TScreen& screen, const TRect& pixels)
 {
-    SendFramePixels(screen, IntersectRect(pixels, FrameArea(frame.View, frame.Rules.Shown)));
+    // Zoomed in, the shown map reaches far beyond the frame.
+    SendFramePixels(screen, IntersectRect(IntersectRect(pixels, FrameArea(frame.View, frame.Rules.Shown)),
+                                          ImageArea(frame.FrameBitmap)));
 }
 
 void DrawMarkedTrain(TMapFrame& frame, const TTrainMark& mark, const TScreen& screen)
