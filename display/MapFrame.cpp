@@ -120,9 +120,9 @@ QImage CleanView(TMapFrame& frame)
 
 void SendToScreen(const TMapFrame& frame, const TScreen& screen, const TRect& pixels)
 {
+    const TRect shown = IntersectRect(pixels, FrameArea(frame.View, frame.Rules.Shown));
     // Zoomed in, the shown map reaches far beyond the frame.
-    SendFramePixels(screen, IntersectRect(IntersectRect(pixels, FrameArea(frame.View, frame.Rules.Shown)),
-                                          ImageArea(frame.FrameBitmap)));
+    SendFramePixels(screen, frame.View.Zoom == 1 ? shown : IntersectRect(shown, ImageArea(frame.FrameBitmap)));
 }
 
 void DrawMarkedTrain(TMapFrame& frame, const TTrainMark& mark, const TScreen& screen)
