@@ -202,10 +202,28 @@ void TForm1::FormPaint(QPaintEvent* event)
 
 void TForm1::FitFrameToView()
 {
+    // Zoomed in, the same part of the map stays in view at the new scale.
+    const double before = MapView.FrameScale();
     MapView.WindowScale = Layout->WindowScale();
     MapView.DevicePixelRatio = devicePixelRatioF();
-    Running->Model().SetFrameScale(MapView.FrameScale());
+    if (MapView.Zoom != 1)
+        MapView.Origin = (QPointF(MapView.Origin) * (MapView.FrameScale() / before)).toPoint();
+    ShowMapView(MapView.Frame());
     PaintBox1->update();
+}
+
+void TForm1::ShowMapView(const TFrameView& view)
+{
+    const TFrameView shown = Clamped({MapView.WindowScale * MapView.DevicePixelRatio, view.Zoom, view.Origin},
+                                     Running->Model().MapSize());
+    const bool changed = shown != Running->Model().FrameView();
+    MapView.Zoom = shown.Zoom;
+    MapView.Origin = shown.Origin;
+    Running->Model().SetFrameView(shown);
+    if (!changed)
+        return;
+    PaintBox1->update();
+    emit ViewChanged();
 }
 
 void TForm1::Timer1Timer()
@@ -317,6 +335,12 @@ void TForm1::TrafficReplaced()
         SetText(Edit2, IntToText(trains->TickInterval()));
         ShowReadouts(trains->Readouts());
     }
+    // Another map is shown whole; the same one, as the edited lines or the
+    // lines run from the editor, as it was.
+    if (Running->Model().MapSize() != ShownMapSize) {
+        MapView.Zoom = 1;
+        MapView.Origin = {};
+    }
     FitWindowToMap({});
     Timer1.SetHeld(!trains);
     Timer1.SetEnabled(true);
@@ -345,6 +369,7 @@ void TForm1::FitWindowToMap(QSize wanted)
         if (size() != before)
             move(PlaceOnScreen(QRect(pos(), size() + frame), screen()->availableGeometry()));
     }
+    ShownMapSize = mapSize;
     FitFrameToView();
 }
 

@@ -54,6 +54,9 @@ public:
     TTraffic& Traffic() const { return *Running; }
     // How the map is scaled on screen.
     const TMapView& View() const { return MapView; }
+    // Shows the part of the map `view` shows, zoomed as it says, kept
+    // within the map's edges; its fitted scale stays the window's.
+    void ShowMapView(const TFrameView& view);
     // What the window does beyond its buttons: opening, editing, the keys…
     TWindowFeatures& Features() const { return *Wiring; }
     // How it starts, as the command line asks.
@@ -70,6 +73,7 @@ public:
     // at least the base size, and no more than the screen unless the base
     // size is.
     void FitWindowToMap(QSize wanted);
+
 
     TPaintBox* PaintBox1 = nullptr;  // the map
     QPushButton* BitBtn1 = nullptr;  // "QUITTER"
@@ -93,6 +97,10 @@ public:
     QPushButton* Button2 = nullptr;  // "Play"
     QPushButton* Button3 = nullptr;  // "Pause"
     TTimer Timer1{1};  // FormCreate sets the real period before the first tick
+
+signals:
+    // The map is shown at another scale or zoom, or another part of it.
+    void ViewChanged();
 
 private:
     void CreateControls();
@@ -121,6 +129,7 @@ private:
     std::vector<QRect> Damage;  // this event's rectangles, not yet marked for painting
     bool ScreenBehind = false;  // ticks ran while nobody saw the window
     bool FrameGuessed = false;  // the window was fitted before it was shown
+    QSize ShownMapSize;  // the map's size as the window was last fitted to it
 };
 
 }  // namespace Mivel

@@ -21,6 +21,7 @@
 #include "app/screenshots/Screenshots.h"
 #include "app/tooltips/TrainToolTips.h"
 #include "app/Unit1.h"
+#include "app/zoom/MapZoom.h"
 #include "line/LineFileLimits.h"
 #include "traffic/Traffic.h"
 
@@ -69,6 +70,22 @@ TWindowFeatures::TWindowFeatures(TForm1& window, TTraffic& traffic, const TMapVi
         return clock->isHidden() ? std::nullopt : std::optional(TClockLabel::Corner);
     };
     connect(&traffic, &TTraffic::Replaced, this, &TWindowFeatures::TimetableChanged);
+    // Made after what else the map's mouse does, so that it sees a press
+    // first and tells a drag from a click.
+    Zoom = new TMapZoom(window, window.PaintBox1);
+    connect(Keys, &TWindowKeys::ZoomIn, Zoom, &TMapZoom::ZoomIn);
+    connect(Keys, &TWindowKeys::ZoomOut, Zoom, &TMapZoom::ZoomOut);
+    connect(Keys, &TWindowKeys::ShowWholeMap, Zoom, &TMapZoom::Fit);
+    // The train followed stays in view, and its card in the corner farthest
+    // from where it shows.
+    const auto keepFollowedInView = [this] {
+        const TTrafficModel* trains = Traffic.Trains();
+        if (const int number = Follow->Selection.Selected(); number && trains)
+            Zoom->KeepInView(trains->Train(number).Dot);
+    };
+    connect(&traffic, &TTraffic::Ticked, this, keepFollowedInView);
+    connect(Follow, &TFollowedTrain::SelectionChanged, this, keepFollowedInView);
+    connect(&window, &TForm1::ViewChanged, Follow, &TFollowedTrain::Refresh);
     Chart = new TTimeDistanceChart(traffic, speed, *Follow, window.PaintBox1->parentWidget());
     Layout.SetBelow(Chart, TTimeDistanceChart::DesignHeight);
     // The window grows by the chart, or shrinks back by it.
@@ -201,6 +218,7 @@ void TWindowFeatures::EditingChanged(bool editing)
     if (EditPanel)
         EditPanel->setVisible(editing);
     Keys->SetRunning(!editing);
+    Zoom->SetEditing(editing);
     TPaintBox* map = Window.PaintBox1;
     if (editing) {
         if (map->focusPolicy() == Qt::NoFocus)

@@ -17,6 +17,7 @@ class TFollowedTrain;
 class TForm1;
 class TLineEditor;
 class TLineFileOpener;
+class TMapZoom;
 class TPlaybackSpeed;
 class TRunner;
 class TTimeDistanceChart;
@@ -66,6 +67,7 @@ private:
     TRunner* Runner = nullptr;
     TWindowKeys* Keys = nullptr;
     TFollowedTrain* Follow = nullptr;  // the train the user follows
+    TMapZoom* Zoom = nullptr;
     TTimeDistanceChart* Chart = nullptr;
     TClockLabel* Clock = nullptr;  // the timetable's time of day, over the map
     TLineFileOpener* Opener = nullptr;

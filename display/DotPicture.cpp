@@ -102,9 +102,10 @@ TDotPicture PaintedDot(const TRect& dot, double scale)
     return picture;
 }
 
-void DrawDotPicture(QImage& image, const TDotPicture& picture, QRgb fill)
+void DrawDotPicture(QImage& image, const TDotPicture& picture, QRgb fill, QPoint origin)
 {
-    const TRect& box = picture.Box;
+    const TRect box = Bounds(picture.Box.Left - origin.x(), picture.Box.Top - origin.y(), picture.Box.Width(),
+                             picture.Box.Height());
     const TRect inside = IntersectRect(box, ImageArea(image));
     if (inside.IsEmpty())
         return;

@@ -3,6 +3,7 @@
 #include "display/Rect.h"
 
 #include <QImage>
+#include <QPoint>
 
 #include <cstddef>
 #include <cstdint>
@@ -33,8 +34,8 @@ TDotPicture PaintedDot(const TRect& dot, double scale);
 
 // Lays the picture on an opaque (Format_RGB32) image with its centre in
 // `fill`, pixel for pixel as the painter draws the dot there, clipped to the
-// image.
-void DrawDotPicture(QImage& image, const TDotPicture& picture, QRgb fill);
+// image, whose corner shows frame pixel `origin`.
+void DrawDotPicture(QImage& image, const TDotPicture& picture, QRgb fill, QPoint origin = {});
 
 // The pictures of the places the dots have been drawn at, at one scale.
 // A train passes the same places again and again, so each is painted once.

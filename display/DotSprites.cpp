@@ -40,7 +40,7 @@ void BlendSprite(QImage& to, const QImage& sprite, int left, int top, const TRec
 
 }  // namespace
 
-void TDotSprites::Draw(QImage& image, const TRect& dot, double scale, QRgb fill)
+void TDotSprites::Draw(QImage& image, const TRect& dot, double scale, QRgb fill, QPoint origin)
 {
     if (scale != Scale) {
         ByFill.clear();
@@ -56,7 +56,10 @@ void TDotSprites::Draw(QImage& image, const TRect& dot, double scale, QRgb fill)
     if (sprite.isNull())
         sprite = RenderDotSprite(QColor::fromRgb(fill), scale,
                                  QPointF(static_cast<double>(stepX) / Steps, static_cast<double>(stepY) / Steps));
-    BlendSprite(image, sprite, column, row, IntersectRect(ScaledOutward(dot, scale), ImageArea(image)));
+    const TRect box = ScaledOutward(dot, scale);
+    BlendSprite(image, sprite, column - origin.x(), row - origin.y(),
+                IntersectRect(Bounds(box.Left - origin.x(), box.Top - origin.y(), box.Width(), box.Height()),
+                              ImageArea(image)));
 }
 
 }  // namespace Mivel

@@ -3,6 +3,7 @@
 #include "display/Rect.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QRgb>
 
 #include <array>
@@ -18,8 +19,8 @@ class TDotSprites {
 public:
     // Lays the dot whose box is `dot` (map pixels) on an opaque
     // (Format_RGB32) image at `scale`, cut to the box rounded outwards and to
-    // the image.
-    void Draw(QImage& image, const TRect& dot, double scale, QRgb fill);
+    // the image; `origin` is the frame pixel the image's corner shows.
+    void Draw(QImage& image, const TRect& dot, double scale, QRgb fill, QPoint origin = {});
 
 private:
     static constexpr int Steps = 4;

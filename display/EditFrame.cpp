@@ -16,10 +16,10 @@ constexpr QRgb HandleOutline = 0xff202020;
 constexpr QRgb HandleFill = 0xffffffff;
 constexpr QRgb SelectedFill = 0xff1e78ff;
 
-void PaintHandles(QPainter& painter, const TEditHandles& handles, double scale, const TRect& area)
+void PaintHandles(QPainter& painter, const TEditHandles& handles, const TFrameView& view, const TRect& area)
 {
     for (std::size_t k = 0; k < handles.Vertices.size(); ++k) {
-        const TRect square = HandleArea(handles, k, scale);
+        const TRect square = HandleArea(handles, k, view.Scale(), view.Origin);
         if (IntersectRect(square, area).IsEmpty())
             continue;
         const QRect outer(square.Left, square.Top, square.Width(), square.Height());
@@ -39,28 +39,33 @@ void Redraw(TMapFrame& frame, const TEditMarks& marks, const std::vector<TRect>&
     QRegion clip;
     TRect bounds;
     std::vector<QRectF> onMap;
-    const double scale = frame.FrameScale;
+    const TFrameView& view = frame.View;
+    const double scale = view.Scale();
     for (const TRect& area : areas) {
         RestoreFromMap(frame.FrameBitmap, frame.ScaledMap, area);
         clip += QRect(area.Left, area.Top, area.Width(), area.Height());
         bounds = UnionRect(bounds, area);
-        onMap.emplace_back(area.Left / scale, area.Top / scale, area.Width() / scale, area.Height() / scale);
+        onMap.emplace_back(FrameToMap(view, QPointF(area.Left, area.Top)), QSizeF(area.Width() / scale, area.Height() / scale));
     }
     QPainter painter(&frame.FrameBitmap);
     painter.setClipRegion(clip);
+    painter.translate(-view.Origin);
     painter.scale(scale, scale);
     PaintLineMap(painter, marks.Layout, onMap);
     painter.resetTransform();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    PaintHandles(painter, marks.Handles, scale, bounds);
+    PaintHandles(painter, marks.Handles, view, bounds);
 }
 
 // The frame pixels a part in map pixels touches.
-TRect FrameArea(const QRectF& onMap, double scale)
+TRect PartArea(const QRectF& onMap, const TFrameView& view)
 {
-    return {static_cast<int>(std::floor(onMap.left() * scale)) - 1, static_cast<int>(std::floor(onMap.top() * scale)) - 1,
-            static_cast<int>(std::ceil(onMap.right() * scale)) + 1,
-            static_cast<int>(std::ceil(onMap.bottom() * scale)) + 1};
+    const double scale = view.Scale();
+    const QPoint origin = view.Origin;
+    return {static_cast<int>(std::floor(onMap.left() * scale)) - 1 - origin.x(),
+            static_cast<int>(std::floor(onMap.top() * scale)) - 1 - origin.y(),
+            static_cast<int>(std::ceil(onMap.right() * scale)) + 1 - origin.x(),
+            static_cast<int>(std::ceil(onMap.bottom() * scale)) + 1 - origin.y()};
 }
 
 long long Area(const TRect& r)
@@ -90,13 +95,14 @@ std::vector<TRect> Merged(const std::vector<TRect>& rects)
     return merged;
 }
 
-void AddHandleChanges(const TEditHandles& before, const TEditHandles& after, double scale, std::vector<TRect>& rects)
+void AddHandleChanges(const TEditHandles& before, const TEditHandles& after, const TFrameView& view,
+                      std::vector<TRect>& rects)
 {
     if (before.Side != after.Side || before.Border != after.Border) {
         for (std::size_t k = 0; k < before.Vertices.size(); ++k)
-            rects.push_back(HandleArea(before, k, scale));
+            rects.push_back(HandleArea(before, k, view.Scale(), view.Origin));
         for (std::size_t k = 0; k < after.Vertices.size(); ++k)
-            rects.push_back(HandleArea(after, k, scale));
+            rects.push_back(HandleArea(after, k, view.Scale(), view.Origin));
         return;
     }
     const std::size_t count = std::max(before.Vertices.size(), after.Vertices.size());
@@ -108,20 +114,20 @@ void AddHandleChanges(const TEditHandles& before, const TEditHandles& after, dou
         if (same)
             continue;
         if (inBefore)
-            rects.push_back(HandleArea(before, k, scale));
+            rects.push_back(HandleArea(before, k, view.Scale(), view.Origin));
         if (inAfter)
-            rects.push_back(HandleArea(after, k, scale));
+            rects.push_back(HandleArea(after, k, view.Scale(), view.Origin));
     }
 }
 
 }  // namespace
 
-TRect HandleArea(const TEditHandles& handles, std::size_t k, double scale)
+TRect HandleArea(const TEditHandles& handles, std::size_t k, double scale, QPoint origin)
 {
     const int side = static_cast<int>(k) == handles.Selected ? handles.Side + 2 * handles.Border : handles.Side;
     const TMapPoint& vertex = handles.Vertices[k];
-    const int left = static_cast<int>(std::lround(vertex.X * scale)) - side / 2;
-    const int top = static_cast<int>(std::lround(vertex.Y * scale)) - side / 2;
+    const int left = static_cast<int>(std::lround(vertex.X * scale)) - side / 2 - origin.x();
+    const int top = static_cast<int>(std::lround(vertex.Y * scale)) - side / 2 - origin.y();
     return Bounds(left, top, side, side);
 }
 
@@ -143,12 +149,11 @@ void DrawEditMarks(TMapFrame& frame, TEditMarks& marks, const TLineFile& file, c
 std::vector<TRect> UpdateEditMarks(TMapFrame& frame, TEditMarks& marks, const TLineFile& file,
                                    const TEditHandles& handles)
 {
-    const double scale = frame.FrameScale;
     TLineMapLayout layout = LayOutLineMap(file, frame.MapBitmap.size());
     std::vector<TRect> rects;
     for (const QRectF& onMap : ChangedAreas(marks.Layout, layout))
-        rects.push_back(FrameArea(onMap, scale));
-    AddHandleChanges(marks.Handles, handles, scale, rects);
+        rects.push_back(PartArea(onMap, frame.View));
+    AddHandleChanges(marks.Handles, handles, frame.View, rects);
     marks.Layout = std::move(layout);
     marks.Handles = handles;
 

@@ -6,6 +6,7 @@
 #include "line/LineFile.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QRgb>
 
 #include <vector>
@@ -47,7 +48,8 @@ void DrawEditMarks(TMapFrame& frame, TEditMarks& marks, const TLineFile& file, c
 std::vector<TRect> UpdateEditMarks(TMapFrame& frame, TEditMarks& marks, const TLineFile& file,
                                    const TEditHandles& handles);
 
-// The frame pixels of handle `k`'s square.
-TRect HandleArea(const TEditHandles& handles, std::size_t k, double scale);
+// The frame pixels of handle `k`'s square, in a frame whose corner shows
+// frame pixel `origin`.
+TRect HandleArea(const TEditHandles& handles, std::size_t k, double scale, QPoint origin = {});
 
 }  // namespace Mivel

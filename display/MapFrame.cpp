@@ -1,9 +1,13 @@
 #include "display/MapFrame.h"
 
 #include "display/FramePixels.h"
+#include "display/FrameView.h"
 #include "display/HitTest.h"
 #include "display/TrainMarks.h"
 #include "sim/Numeric.h"
+
+#include <QPainter>
+#include <QRectF>
 
 #include <utility>
 
@@ -26,13 +30,16 @@ const QImage& LabelCell(TMapFrame& frame, int i)
     return cell;
 }
 
-// The frame pixels the label's cell covers where its rectangle is.
+// The frame pixels the label's cell covers where its rectangle is; none
+// out of the frame's view, whose label is then never rendered.
 TRect CellArea(TMapFrame& frame, int i)
 {
-    const TRect label = ScaledOutward(frame.LabelRect[i], frame.FrameScale);
+    const TRect label = FrameArea(frame.View, frame.LabelRect[i]);
+    const TRect shown = IntersectRect(label, ImageArea(frame.ScaledMap));
+    if (shown.IsEmpty())
+        return {};
     const QImage& cell = LabelCell(frame, i);
-    return IntersectRect(Bounds(label.Left, label.Top, cell.width(), cell.height()),
-                         IntersectRect(label, ImageArea(frame.ScaledMap)));
+    return IntersectRect(Bounds(label.Left, label.Top, cell.width(), cell.height()), shown);
 }
 
 // What erasing a label restores and what its sending copies, as drawn now or
@@ -40,7 +47,7 @@ TRect CellArea(TMapFrame& frame, int i)
 TRect LabelArea(const TMapFrame& frame, int i, bool old)
 {
     if (frame.Rules.WholeLabels)
-        return ScaledOutward(old ? frame.OldLabelRect[i] : frame.LabelRect[i], frame.FrameScale);
+        return FrameArea(frame.View, old ? frame.OldLabelRect[i] : frame.LabelRect[i]);
     return old ? frame.OldCellRect[i] : frame.CellRect[i];
 }
 
@@ -48,17 +55,20 @@ TRect LabelArea(const TMapFrame& frame, int i, bool old)
 void DrawTrain(TMapFrame& frame, int i)
 {
     const double scale = frame.FrameScale;
-    const TRect label = ScaledOutward(frame.LabelRect[i], scale);
+    const TRect label = FrameArea(frame.View, frame.LabelRect[i]);
     const TRect cell = frame.CellRect[i] = CellArea(frame, i);
     // Pixels are copied row by row rather than through a painter: a tick
     // draws thousands of small pieces, and a painter's set-up costs more.
-    CopyPixels(frame.FrameBitmap, {cell.Left, cell.Top}, LabelCell(frame, i),
-               Bounds(cell.Left - label.Left, cell.Top - label.Top, cell.Width(), cell.Height()));
+    if (!cell.IsEmpty())
+        CopyPixels(frame.FrameBitmap, {cell.Left, cell.Top}, LabelCell(frame, i),
+                   Bounds(cell.Left - label.Left, cell.Top - label.Top, cell.Width(), cell.Height()));
+    if (IntersectRect(FrameArea(frame.View, frame.DotRect[i]), ImageArea(frame.FrameBitmap)).IsEmpty())
+        return;
     const QRgb fill = frame.Looks[static_cast<std::size_t>(i)].Fill;
     if (frame.Rules.ExactDots)
-        DrawDotPicture(frame.FrameBitmap, frame.Dots.At(frame.DotRect[i], scale), fill);
+        DrawDotPicture(frame.FrameBitmap, frame.Dots.At(frame.DotRect[i], scale), fill, frame.View.Origin);
     else
-        frame.Sprites.Draw(frame.FrameBitmap, frame.DotRect[i], scale, fill);
+        frame.Sprites.Draw(frame.FrameBitmap, frame.DotRect[i], scale, fill, frame.View.Origin);
 }
 
 // Where the tick puts the train's areas; the old ones are where it was drawn.
@@ -81,14 +91,38 @@ void MarkDrawn(TMapFrame& frame, int i)
 // Erases the train where the old areas put it and draws it where the new ones do.
 void RedrawTrain(TMapFrame& frame, int i)
 {
-    RestoreFromMap(frame.FrameBitmap, frame.ScaledMap, ScaledOutward(frame.OldDotRect[i], frame.FrameScale));
+    RestoreFromMap(frame.FrameBitmap, frame.ScaledMap, FrameArea(frame.View, frame.OldDotRect[i]));
     RestoreFromMap(frame.FrameBitmap, frame.ScaledMap, LabelArea(frame, i, true));
     DrawTrain(frame, i);
 }
 
+// The map as the frame's view shows it, before any train is drawn: the
+// whole map resampled at zoom 1, as it always was; zoomed in, the part in
+// view, with what is drawn over the picture drawn again at the view's
+// resolution.
+QImage CleanView(TMapFrame& frame)
+{
+    const TFrameView& view = frame.View;
+    if (view.Zoom == 1 && view.Origin.isNull())
+        return Resampled(frame.MapBitmap, view.Scale());
+    const TRect shown = ShownMapArea(frame);
+    const QSize size = FrameSize(view, {shown.Right, shown.Bottom});
+    QImage clean = frame.Zoomable.View(view, size);
+    if (frame.PaintOverMap) {
+        QPainter painter(&clean);
+        painter.translate(-view.Origin);
+        painter.scale(view.Scale(), view.Scale());
+        const QPointF corner = FrameToMap(view, {0, 0});
+        frame.PaintOverMap(painter, QRectF(corner, FrameToMap(view, QPointF(size.width(), size.height()))));
+    }
+    return clean;
+}
+
 void SendToScreen(const TMapFrame& frame, const TScreen& screen, const TRect& pixels)
 {
-    SendFramePixels(screen, IntersectRect(pixels, ScaledOutward(frame.Rules.Shown, frame.FrameScale)));
+    const TRect shown = IntersectRect(pixels, FrameArea(frame.View, frame.Rules.Shown));
+    // Zoomed in, the shown map reaches far beyond the frame.
+    SendFramePixels(screen, frame.View.Zoom == 1 ? shown : IntersectRect(shown, ImageArea(frame.FrameBitmap)));
 }
 
 void DrawMarkedTrain(TMapFrame& frame, const TTrainMark& mark, const TScreen& screen)
@@ -97,7 +131,7 @@ void DrawMarkedTrain(TMapFrame& frame, const TTrainMark& mark, const TScreen& sc
     PlaceTrain(frame, mark);
     RedrawTrain(frame, i);
     SendToScreen(frame, screen, UnionRect(LabelArea(frame, i, true), LabelArea(frame, i, false)));
-    SendToScreen(frame, screen, ScaledOutward(UnionRect(frame.OldDotRect[i], frame.DotRect[i]), frame.FrameScale));
+    SendToScreen(frame, screen, FrameArea(frame.View, UnionRect(frame.OldDotRect[i], frame.DotRect[i])));
     MarkDrawn(frame, i);
 }
 
@@ -170,20 +204,35 @@ void SetMap(TMapFrame& frame, const QImage& map)
     // The map is an opaque background; one opaque format for all images
     // also makes every copy between them a plain pixel copy.
     frame.MapBitmap = map.format() == QImage::Format_RGB32 ? map : map.convertToFormat(QImage::Format_RGB32);
-    frame.ScaledMap = Resampled(frame.MapBitmap, frame.FrameScale);
+    frame.Zoomable = TMapPyramid(frame.MapBitmap);
+    frame.PaintOverMap = {};
+    frame.ScaledMap = CleanView(frame);
     frame.FrameBitmap = frame.ScaledMap;
     frame.Stale.clear();
 }
 
+void ZoomFromPicture(TMapFrame& frame, const QImage& picture, std::function<void(QPainter&, const QRectF&)> paintOver)
+{
+    frame.Zoomable = TMapPyramid(picture);
+    frame.PaintOverMap = std::move(paintOver);
+}
+
 void ScaleFrame(TMapFrame& frame, double scale)
 {
-    if (scale == frame.FrameScale)
+    ViewFrame(frame, {scale, 1, {}});
+}
+
+void ViewFrame(TMapFrame& frame, const TFrameView& view)
+{
+    if (view == frame.View)
         return;
-    frame.FrameScale = scale;
-    frame.LabelCells.assign(frame.LabelCells.size(), QImage());
+    if (view.Scale() != frame.FrameScale)
+        frame.LabelCells.assign(frame.LabelCells.size(), QImage());
+    frame.View = view;
+    frame.FrameScale = view.Scale();
     if (frame.MapBitmap.isNull())
         return;
-    frame.ScaledMap = Resampled(frame.MapBitmap, scale);
+    frame.ScaledMap = CleanView(frame);
     frame.FrameBitmap = frame.ScaledMap;
     // Every train is drawn afresh where it is: a frame left behind has
     // nothing left to catch up.
@@ -197,9 +246,16 @@ void ScaleFrame(TMapFrame& frame, double scale)
     }
 }
 
+TRect ShownMapArea(const TMapFrame& frame)
+{
+    return IntersectRect(frame.Rules.Shown, ImageArea(frame.MapBitmap));
+}
+
 void ReleaseBitmaps(TMapFrame& frame)
 {
     frame.MapBitmap = QImage();
+    frame.Zoomable = TMapPyramid();
+    frame.PaintOverMap = {};
     frame.ScaledMap = QImage();
     frame.FrameBitmap = QImage();
     frame.Stale.clear();
@@ -211,10 +267,10 @@ void DrawRames(TMapFrame& frame, const std::vector<TTrainMark>& marks, const TSc
     if (!HasBitmaps(frame))
         return;
     TakeOffUnmarked(frame, marks, [&](int i) {
-        RestoreFromMap(frame.FrameBitmap, frame.ScaledMap, ScaledOutward(frame.OldDotRect[i], frame.FrameScale));
+        RestoreFromMap(frame.FrameBitmap, frame.ScaledMap, FrameArea(frame.View, frame.OldDotRect[i]));
         RestoreFromMap(frame.FrameBitmap, frame.ScaledMap, LabelArea(frame, i, true));
         SendToScreen(frame, screen, LabelArea(frame, i, true));
-        SendToScreen(frame, screen, ScaledOutward(frame.OldDotRect[i], frame.FrameScale));
+        SendToScreen(frame, screen, FrameArea(frame.View, frame.OldDotRect[i]));
     });
     for (const TTrainMark& mark : marks)
         DrawMarkedTrain(frame, mark, screen);
@@ -227,7 +283,7 @@ void PlaceTrainsUnseen(TMapFrame& frame, const std::vector<TTrainMark>& marks)
     // Where the trains are drawn now is known only until they move on.
     if (!frame.Behind) {
         for (const int i : frame.OnMap) {
-            frame.Stale.push_back(ScaledOutward(frame.OldDotRect[i], frame.FrameScale));
+            frame.Stale.push_back(FrameArea(frame.View, frame.OldDotRect[i]));
             frame.Stale.push_back(LabelArea(frame, i, true));
         }
     }
@@ -257,7 +313,7 @@ void CatchUpFrame(TMapFrame& frame, const TScreen& screen)
     for (const int i : frame.OnMap) {
         RedrawTrain(frame, i);
         SendToScreen(frame, screen, LabelArea(frame, i, false));
-        SendToScreen(frame, screen, ScaledOutward(frame.DotRect[i], frame.FrameScale));
+        SendToScreen(frame, screen, FrameArea(frame.View, frame.DotRect[i]));
         MarkDrawn(frame, i);
     }
     // Kept for the next time the frame falls behind, to spare allocating it.

@@ -2,11 +2,15 @@
 
 #include "display/DotPicture.h"
 #include "display/DotSprites.h"
+#include "display/FrameView.h"
+#include "display/MapPyramid.h"
 #include "display/Readouts.h"
 #include "display/Rect.h"
 #include "sim/Simulation.h"
 
 #include <QImage>
+#include <QPainter>
+#include <QRectF>
 #include <QRgb>
 #include <QString>
 
@@ -58,7 +62,12 @@ struct TMapFrame {
     QImage MapBitmap;    // as loaded, whatever the scale
     QImage ScaledMap;    // MapBitmap resampled to FrameScale; the same image at 1
     QImage FrameBitmap;  // shares ScaledMap's pixels until first drawn on
-    double FrameScale = 1;
+    TFrameView View;        // the part of the map the frame shows, and at what scale
+    double FrameScale = 1;  // View's scale, frame pixels per map pixel
+    // What a zoomed view resamples, and paints over it at its own
+    // resolution (map pixels, through the painter; the map area in view).
+    TMapPyramid Zoomable;
+    std::function<void(QPainter&, const QRectF&)> PaintOverMap;
     std::vector<TRect> DotRect;
     std::vector<TRect> OldDotRect;
     std::vector<TRect> LabelRect;
@@ -103,6 +112,20 @@ void InitRects(TMapFrame& frame, const TSimulation& sim);
 
 // Installs a loaded map and makes the frame its copy at the frame's scale.
 void SetMap(TMapFrame& frame, const QImage& map);
+
+// Once zoomed in, the frame resamples `picture`, the map without what is
+// drawn on it, and has `paintOver` draw that at the view's resolution, so
+// that it stays sharp. Without, it resamples the map as it was set.
+void ZoomFromPicture(TMapFrame& frame, const QImage& picture, std::function<void(QPainter&, const QRectF&)> paintOver);
+
+// Shows the map through `view` from now on: the map resampled for it, and
+// the placed trains redrawn where the tables put them, sending nothing to
+// the screen, which needs a full repaint. The same view again does nothing.
+// Trains out of view are not drawn.
+void ViewFrame(TMapFrame& frame, const TFrameView& view);
+
+// The map pixels the frame shows zoomed out: the map, cut to the rules'.
+TRect ShownMapArea(const TMapFrame& frame);
 
 // Draws the frame at `scale` (> 0) frame pixels per map pixel from now on:
 // resamples the map once and redraws the placed trains where the tables put

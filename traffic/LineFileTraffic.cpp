@@ -2,6 +2,7 @@
 
 #include "display/LineFileFrame.h"
 #include "display/LineFileReadouts.h"
+#include "display/LineMapLayout.h"
 #include "sim/LineTrainProgress.h"
 #include "traffic/LineTrainDescription.h"
 #include "traffic/TrainTexts.h"
@@ -20,8 +21,16 @@ TLineFileTraffic::TLineFileTraffic(TLineFile file, const QImage& map, QImage pic
     for (const TLineService& line : Sim.Lines)
         FirstTrain.push_back(FirstTrain.back() + LineTrainSlots(line));
     Drawn = StartLineFileFrame(File, Sim);
-    if (!map.isNull())
-        SetMap(Drawn, map);
+    if (map.isNull())
+        return;
+    SetMap(Drawn, map);
+    // Zoomed in, the lines are drawn again at the screen's resolution over
+    // the picture, rather than magnified with it.
+    if (!Picture.isNull())
+        ZoomFromPicture(Drawn, Picture,
+                        [layout = LayOutLineMap(File, map.size())](QPainter& painter, const QRectF& area) {
+                            PaintLineMap(painter, layout, {area});
+                        });
 }
 
 void TLineFileTraffic::Move()

@@ -4,9 +4,14 @@ namespace Mivel {
 
 void TMapModel::SetFrameScale(double scale)
 {
-    const double before = Drawn.FrameScale;
-    ScaleFrame(Drawn, scale);
-    if (Drawn.FrameScale != before)
+    SetFrameView({scale, 1, {}});
+}
+
+void TMapModel::SetFrameView(const TFrameView& view)
+{
+    const TFrameView before = Drawn.View;
+    ViewFrame(Drawn, view);
+    if (Drawn.View != before)
         FrameRescaled();
 }
 

@@ -51,6 +51,9 @@ public:
     // without a map, and once released.
     const QImage& Frame() const { return Drawn.FrameBitmap; }
     void SetFrameScale(double scale);
+    // Shows the part of the map `view` shows, at its scale.
+    void SetFrameView(const TFrameView& view);
+    const TFrameView& FrameView() const { return Drawn.View; }
     // Later ticks and paints find no bitmap and draw nothing.
     void ReleaseFrame();
     virtual QSize MapSize() const = 0;
@@ -71,7 +74,7 @@ public:
 protected:
     explicit TMapModel(TMapFrame frame) : Drawn(std::move(frame)) {}
 
-    // After the frame was drawn afresh at another scale: a model that draws
+    // After the frame was drawn afresh at another scale or view: a model that draws
     // more than the map on it draws that again here.
     virtual void FrameRescaled() {}
 

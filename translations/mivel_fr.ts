@@ -2013,6 +2013,21 @@ Code de sortie : 0 en cas de succès, 1 quand un fichier ne peut pas être écr
     </message>
     <message>
         <location line="+1" />
+        <source>Zoom in</source>
+        <translation>Zoomer</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Zoom out</source>
+        <translation>Dézoomer</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Show the whole map</source>
+        <translation>Montrer toute la carte</translation>
+    </message>
+    <message>
+        <location line="+1" />
         <source>Full screen, or back</source>
         <translation>Plein écran, ou revenir</translation>
     </message>

@@ -14,7 +14,7 @@ namespace Mivel {
 TEditedMap::TEditedMap(const TEditDocument& document, const TMapView& view)
     : TMapModel(StartEditFrame(document.Picture())), Document(document), View(view)
 {
-    ScaleFrame(Drawn, View.FrameScale());
+    ViewFrame(Drawn, View.Frame());
     DrawEditMarks(Drawn, Marks, Document.File(), Handles());
 }
 

@@ -82,9 +82,15 @@ TMapPoint TMapEditing::MapPointAt(QPoint box) const
     return {static_cast<double>(point.x()), static_cast<double>(point.y())};
 }
 
+TMapPoint TMapEditing::ExactPointAt(QPointF box) const
+{
+    const QPointF point = View.MapAt(box);
+    return {point.x(), point.y()};
+}
+
 double TMapEditing::Reach() const
 {
-    return TEditedMap::Reach / View.WindowScale;
+    return TEditedMap::Reach / View.BoxScale();
 }
 
 const TFileLine& TMapEditing::SelectedLine() const
@@ -95,8 +101,8 @@ const TFileLine& TMapEditing::SelectedLine() const
 QPoint TMapEditing::BoxPointOf(int vertex) const
 {
     const TMapPoint& point = SelectedLine().Vertices[static_cast<std::size_t>(vertex)];
-    return {static_cast<int>(std::lround(point.X * View.WindowScale)),
-            static_cast<int>(std::lround(point.Y * View.WindowScale))};
+    const QPointF box = View.BoxAt({point.X, point.Y});
+    return {static_cast<int>(std::lround(box.x())), static_cast<int>(std::lround(box.y()))};
 }
 
 void TMapEditing::Select(int vertex)
@@ -115,7 +121,7 @@ void TMapEditing::Press(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     const QPoint box = event->position().toPoint();
-    const TMapPoint exact{event->position().x() / View.WindowScale, event->position().y() / View.WindowScale};
+    const TMapPoint exact = ExactPointAt(event->position());
     const int line = Document.Selection().Line;
     const TFileLine& selected = SelectedLine();
     if (const std::optional<int> vertex = VertexNear(selected.Vertices, exact, Reach())) {
@@ -179,7 +185,7 @@ void TMapEditing::DoubleClick(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    const TMapPoint exact{event->position().x() / View.WindowScale, event->position().y() / View.WindowScale};
+    const TMapPoint exact = ExactPointAt(event->position());
     if (const std::optional<int> vertex = VertexNear(SelectedLine().Vertices, exact, Reach())) {
         Drag.reset();
         Select(*vertex);
@@ -366,7 +372,7 @@ void TMapEditing::ContextMenu(QContextMenuEvent* event)
 {
     QPoint at = event->pos();
     if (event->reason() == QContextMenuEvent::Mouse) {
-        const TMapPoint exact{at.x() / View.WindowScale, at.y() / View.WindowScale};
+        const TMapPoint exact = ExactPointAt(at);
         if (const std::optional<int> vertex = VertexNear(SelectedLine().Vertices, exact, Reach()))
             Select(*vertex);
     } else if (Document.Selection().Vertex >= 0) {

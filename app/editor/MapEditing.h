@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QPointF>
 #include <QPointer>
 
 #include <optional>
@@ -66,6 +67,8 @@ private:
     // The map point under a point of the map box, whole map pixels, and how
     // far the pointer reaches there.
     TMapPoint MapPointAt(QPoint box) const;
+    // The point of the map under `box`, not rounded to its pixel.
+    TMapPoint ExactPointAt(QPointF box) const;
     double Reach() const;
     const TFileLine& SelectedLine() const;
     // Where the dragged or arrowed vertex may go from `wanted`.

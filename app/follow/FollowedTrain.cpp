@@ -154,7 +154,7 @@ void TFollowedTrain::AnnounceCard(const TGist& gist)
 void TFollowedTrain::ShowOnMap(const TRect& mapArea)
 {
     if (!mapArea.IsEmpty())
-        Map->update(View.FrameToBox(ScaledOutward(mapArea, View.FrameScale())));
+        Map->update(View.FrameToBox(FrameArea(View.Frame(), mapArea)));
 }
 
 void TFollowedTrain::PaintRing(QPaintEvent*)
@@ -166,14 +166,15 @@ void TFollowedTrain::PaintRing(QPaintEvent*)
     // pixels, and that patch is copied to the screen pixel for pixel as the
     // frame is: the screen shows exactly the frame with the ring on it.
     const QImage& frame = trains->Frame();
-    const double scale = View.FrameScale();
+    const TFrameView view = View.Frame();
+    const double scale = view.Scale();
     const TRect dot = trains->Train(Selection.Selected()).Dot;
-    const TRect box = IntersectRect(ScaledOutward(SelectionRingBox(dot), scale), Bounds(0, 0, frame.width(), frame.height()));
+    const TRect box = IntersectRect(FrameArea(view, SelectionRingBox(dot)), Bounds(0, 0, frame.width(), frame.height()));
     if (box.IsEmpty())
         return;
     QImage patch = frame.copy(box.Left, box.Top, box.Width(), box.Height());
     QPainter onPatch(&patch);
-    onPatch.translate(-box.Left, -box.Top);
+    onPatch.translate(-box.Left - view.Origin.x(), -box.Top - view.Origin.y());
     DrawSelectionRing(onPatch, dot, scale);
     onPatch.end();
     const double ratio = View.DevicePixelRatio;
@@ -187,13 +188,17 @@ void TFollowedTrain::PlaceCard()
     const TTrafficModel* trains = Traffic.Trains();
     if (!number || !trains)
         return;
-    // The corner farthest from the train, so that the card never hides it;
-    // told in map pixels, which stay true while the map's scale changes.
+    // The corner farthest from the train as the map shows it, so that the
+    // card never hides it.
     const QRect map = Map->geometry();
-    const QSize mapSize = trains->MapSize();
+    const QSize mapSize = View.Zoom == 1 ? trains->MapSize() : map.size();
     const TRect dot = trains->Train(number).Dot;
-    const double x = (dot.Left + dot.Right) / 2.0;
-    const double y = (dot.Top + dot.Bottom) / 2.0;
+    const QPointF centre((dot.Left + dot.Right) / 2.0, (dot.Top + dot.Bottom) / 2.0);
+    // Told in map pixels unzoomed, which stay true while the map's scale
+    // changes.
+    const QPointF shown = View.Zoom == 1 ? centre : View.BoxAt(centre);
+    const double x = shown.x();
+    const double y = shown.y();
     bool right = x < mapSize.width() / 2.0;
     bool bottom = y < mapSize.height() / 2.0;
     const auto corner = [&] {

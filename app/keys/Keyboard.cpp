@@ -34,6 +34,9 @@ TWindowKeys::TWindowKeys(QWidget* window) : QObject(window)
     key({Qt::Key_BracketLeft}, &TWindowKeys::PreviousTrain, Trains, tr("Follow the previous train"), WhileRunning);
     key({Qt::Key_Escape}, &TWindowKeys::Back, Trains, tr("Leave full screen, or stop following"));
     key({Qt::Key_G}, &TWindowKeys::Chart, View, tr("Show or hide the time–distance chart"), WhileRunning);
+    key({Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal}, &TWindowKeys::ZoomIn, View, tr("Zoom in"));
+    key({Qt::CTRL | Qt::Key_Minus}, &TWindowKeys::ZoomOut, View, tr("Zoom out"));
+    key({Qt::CTRL | Qt::Key_1}, &TWindowKeys::ShowWholeMap, View, tr("Show the whole map"));
     key({Qt::Key_F11}, &TWindowKeys::FullScreen, View, tr("Full screen, or back"));
     key({QKeySequence::HelpContents}, &TWindowKeys::Help, Program, tr("Show the keys"));
     key({Qt::CTRL | Qt::Key_Q}, &TWindowKeys::Quit, Program, tr("Quit"));

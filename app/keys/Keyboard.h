@@ -43,6 +43,9 @@ signals:
     void Chart();            // G: the time–distance chart
     void Help();             // F1: the table of the keys
     void GoToTime();         // Ctrl+G: a time of the timetable's day
+    void ZoomIn();           // Ctrl+Plus (and Ctrl+=, unshifted)
+    void ZoomOut();          // Ctrl+Minus
+    void ShowWholeMap();     // Ctrl+1: back to the whole map, zoomed out
 
 private:
     void EnableClockKey();

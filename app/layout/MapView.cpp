@@ -6,8 +6,21 @@ namespace Mivel {
 
 QPoint TMapView::MapPointAt(QPoint boxPoint) const
 {
-    return {static_cast<int>(std::floor(boxPoint.x() / WindowScale)),
-            static_cast<int>(std::floor(boxPoint.y() / WindowScale))};
+    const QPointF point = MapAt(boxPoint);
+    return {static_cast<int>(std::floor(point.x())), static_cast<int>(std::floor(point.y()))};
+}
+
+QPointF TMapView::MapAt(QPointF boxPoint) const
+{
+    // Unzoomed, as the map was always pointed at.
+    if (Zoom == 1 && Origin.isNull())
+        return boxPoint / WindowScale;
+    return FrameToMap(Frame(), boxPoint * DevicePixelRatio);
+}
+
+QPointF TMapView::BoxAt(QPointF mapPoint) const
+{
+    return MapToFrame(Frame(), mapPoint) / DevicePixelRatio;
 }
 
 QRect TMapView::FrameToBox(const TRect& r) const

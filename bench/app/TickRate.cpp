@@ -1,12 +1,13 @@
 // Runs the program's main window under the event loop for a while and
 // reports how regularly its timer events come and what that costs.
-//   mivel-tickrate [SECONDS [SPEED]] [--line FILE] [--warmup TICKS] [--at TIME] [--chart]
+//   mivel-tickrate [SECONDS [SPEED]] [--line FILE] [--warmup TICKS] [--at TIME] [--chart] [--zoom Z]
 // (default 10 seconds, at ×1, on the city line). --warmup runs that many
 // ticks first, unshown, so that a line file's trains have all left;
 // --at starts a timetabled file at that time of its day (H:MM or H:MM:SS),
 // as the window's --at does, and then reports what the jump took; SPEED may
 // be 256 or 1024 when every line of the file runs trips; --chart shows the
-// time–distance chart, as G does.
+// time–distance chart, as G does; --zoom shows the map Z times (1 to 8) its
+// fitted size, about its middle, as the wheel does.
 
 #include "app/Application.h"
 #include "app/keys/PlaybackSpeed.h"
@@ -16,6 +17,7 @@
 #include "app/running/RunSource.h"
 #include "app/Unit1.h"
 #include "app/WindowFeatures.h"
+#include "display/FrameView.h"
 #include "app/Unit2.h"
 #include "linefile/LineFileMessages.h"
 #include "linefile/LineFileReader.h"
@@ -88,6 +90,7 @@ int main(int argc, char** argv)
     QString lineFile;
     long warmup = 0;
     bool chart = false;
+    double zoom = 1;
     std::optional<std::int32_t> at;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--line") == 0 && i + 1 < argc)
@@ -102,6 +105,13 @@ int main(int argc, char** argv)
             }
         } else if (std::strcmp(argv[i], "--chart") == 0)
             chart = true;
+        else if (std::strcmp(argv[i], "--zoom") == 0 && i + 1 < argc) {
+            zoom = std::atof(argv[++i]);
+            if (!(zoom >= 1 && zoom <= MaxZoom)) {
+                std::fprintf(stderr, "mivel-tickrate: --zoom takes a zoom from 1 to 8: %s\n", argv[i]);
+                return 2;
+            }
+        }
         else
             numbers.push_back(argv[i]);
     }
@@ -180,6 +190,11 @@ int main(int argc, char** argv)
     double cpuAtStart = 0;
     TClock::time_point start;
     QTimer::singleShot(0, [&] {
+        if (zoom != 1) {
+            const QSize frame = model.Frame().size();
+            form.ShowMapView(ZoomedAbout(form.View().Frame(), zoom, QPointF(frame.width() / 2.0, frame.height() / 2.0),
+                                         model.MapSize()));
+        }
         cpuAtStart = CpuSeconds();
         start = TClock::now();
         ticks.clear();
@@ -202,8 +217,8 @@ int main(int argc, char** argv)
     std::printf("run                 %.2f s\n", wall);
     std::printf("speed               x%d\n", speed);
     std::printf("chart               %s\n", chart ? "shown" : "hidden");
-    std::printf("window              %d x %d, map scale %.3f\n", form.width(), form.height(),
-                model.Frame().width() / double(model.MapSize().width()));
+    std::printf("window              %d x %d, map scale %.3f, zoom %.2f\n", form.width(), form.height(),
+                form.View().FrameScale(), form.View().Zoom);
     if (jump) {
         std::printf("jump to --at        %.2f ms, %zu trains in service\n", *jump, inService);
         std::printf("jump back after run %.2f ms, across %.1f minutes of the day\n", *jumpBack, minutesRun);

@@ -63,13 +63,13 @@ TEST_F(KeyMenu, ARightClickOnTheMapListsEveryKeyOfWhatRunsBesideWhatItDoes)
     ASSERT_NE(menu, nullptr);
     const std::map<QString, QAction*> entries = EntriesByKey(*menu);
     for (const char* key : {"Ctrl+O", "Ctrl+Shift+O", "Ctrl+N", "Ctrl+E", "Ctrl+Shift+S", "Ctrl+S", "P", "S", "+", "-",
-                            "Ctrl+0", "M", "]", "[", "Esc", "G", "F11", "F1", "Ctrl+Q"}) {
+                            "Ctrl+0", "M", "]", "[", "Esc", "G", "Ctrl++", "Ctrl+-", "Ctrl+1", "F11", "F1", "Ctrl+Q"}) {
         SCOPED_TRACE(key);
         const auto entry = entries.find(key);
         ASSERT_NE(entry, entries.end());
         EXPECT_FALSE(entry->second->text().isEmpty());
     }
-    EXPECT_EQ(entries.size(), 19u) << "the editor's own keys are not listed while nothing is edited";
+    EXPECT_EQ(entries.size(), 22u) << "the editor's own keys are not listed while nothing is edited";
     EXPECT_EQ(entries.at("Ctrl+Q"), menu->actions().back()) << "Quit comes last";
     EXPECT_EQ(entries.at("G")->text(), "Show or hide the time–distance chart");
     menu->close();

@@ -51,6 +51,7 @@ QImage FrameWithRing(const TForm1& form)
     QImage expected = model.Frame().convertToFormat(QImage::Format_RGB32);
     if (const int number = FollowOf(form).Selection.Selected()) {
         QPainter painter(&expected);
+        painter.translate(-form.View().Origin);
         DrawSelectionRing(painter, model.Train(number).Dot, form.View().FrameScale());
     }
     return expected;
@@ -72,8 +73,8 @@ void CoverWidgetsOverTheMap(const TForm1& form, QImage& screen, QImage& expected
 QPoint DotOnScreen(const TForm1& form, int number)
 {
     const TRect dot = form.Traffic().Trains()->Train(number).Dot;
-    return QPoint(static_cast<int>((dot.Left + 3) * form.View().WindowScale),
-                  static_cast<int>((dot.Top + 3) * form.View().WindowScale));
+    const QPointF box = form.View().BoxAt(QPointF(dot.Left + 3, dot.Top + 3));
+    return QPoint(static_cast<int>(box.x()), static_cast<int>(box.y()));
 }
 
 }  // namespace Mivel

@@ -43,8 +43,8 @@ void EditorFixture::NewWith(const std::vector<TMapPoint>& vertices)
 
 QPoint EditorFixture::Box(TMapPoint point) const
 {
-    const double scale = Form.View().WindowScale;
-    return {static_cast<int>(std::lround(point.X * scale)), static_cast<int>(std::lround(point.Y * scale))};
+    const QPointF box = Form.View().BoxAt({point.X, point.Y});
+    return {static_cast<int>(std::lround(box.x())), static_cast<int>(std::lround(box.y()))};
 }
 
 namespace {

@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -81,6 +82,41 @@ TEST_F(EditorWindow, TheLinesAndHandlesAreDrawnAgainAtTheScaleTheMapIsShownAt)
     const auto at = [scale](double x) { return static_cast<int>(std::lround(x * scale)); };
     EXPECT_EQ(frame.pixel(at(100), at(100)), 0xffffffffu);
     EXPECT_EQ(frame.pixel(at(300), at(200)), 0xff1e78ffu);
+}
+
+// Zoomed in, the map moves with the middle button or with Space held, and a
+// plain drag still moves a vertex, to where the pointer is on the map.
+TEST_F(EditorWindow, ZoomedInTheMiddleButtonAndSpaceMoveTheMapAndAPlainDragAVertex)
+{
+    NewWith({{100, 100}, {300, 200}});
+    const QPointF at = Box({300, 200});
+    QWheelEvent wheel(at, Form.PaintBox1->mapToGlobal(at), {}, {0, 3 * 120}, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Form.PaintBox1, &wheel);
+    ASSERT_EQ(Form.View().Zoom, 2);
+    const TLineFile before = File();
+    const auto send = [this](QEvent::Type type, QPoint point, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent event(type, QPointF(point), QPointF(Form.PaintBox1->mapToGlobal(point)), button, held,
+                          Qt::NoModifier);
+        QApplication::sendEvent(Form.PaintBox1, &event);
+    };
+    const auto drag = [&](Qt::MouseButton button) {
+        const QPoint origin = Form.View().Origin;
+        send(QEvent::MouseButtonPress, {300, 300}, button, button);
+        send(QEvent::MouseMove, {280, 290}, Qt::NoButton, button);
+        send(QEvent::MouseMove, {260, 270}, Qt::NoButton, button);
+        send(QEvent::MouseButtonRelease, {260, 270}, button, Qt::NoButton);
+        return Form.View().Origin - origin;
+    };
+    EXPECT_EQ(drag(Qt::MiddleButton), QPoint(40, 30));
+    QTest::keyPress(Form.PaintBox1, Qt::Key_Space);
+    EXPECT_EQ(drag(Qt::LeftButton), QPoint(40, 30));
+    QTest::keyRelease(Form.PaintBox1, Qt::Key_Space);
+    EXPECT_EQ(File(), before) << "moving the map changes nothing of the file";
+
+    Drag({300, 200}, {320, 210});
+    EXPECT_EQ(File().Lines[0].Vertices[1], (TMapPoint{320, 210}));
+    EXPECT_EQ(File().Lines[0].Vertices.size(), 2u);
 }
 
 // One action done with the mouse, the keys or the panel, over a line of
