@@ -63,6 +63,7 @@ struct TFrequency {
     int Start = 0;
     int End = 0;
     int Headway = 0;
+    bool ExactTimes = false;  // exact_times 1: a timetable written short, not a headway kept
 };
 
 struct TShapePoint {

@@ -15,6 +15,7 @@
 #include "gtfs/SharedStations.h"
 #include "gtfs/ShapePath.h"
 #include "gtfs/TimetableReader.h"
+#include "gtfs/TypicalDay.h"
 #include "line/ClockTime.h"
 #include "line/LineFileLimits.h"
 #include "line/LinePath.h"
@@ -46,20 +47,35 @@ std::vector<bool> Every(std::size_t count)
     return std::vector<bool>(count, true);
 }
 
-// The day asked, when the routes run on it, or the busiest.
-std::optional<int> ChooseDay(const TFeed& feed, const std::vector<bool>& routes, std::optional<int> asked,
+// The day taken without --date: a typical one for a whole day's timetable;
+// for a summary at one time, the busiest, as it always was.
+std::optional<int> DefaultDay(const TFeed& feed, const std::vector<bool>& routes, const TImportOptions& options)
+{
+    return options.WholeDay ? TypicalDay(feed, routes, options.Today) : BusiestDay(feed, routes);
+}
+
+// The day whose trips --list counts.
+std::optional<int> ListDay(const TFeed& feed, const std::vector<bool>& routes, const TImportOptions& options)
+{
+    return options.Date ? options.Date : DefaultDay(feed, routes, options);
+}
+
+// The day asked, when the routes run on it, or the default.
+std::optional<int> ChooseDay(const TFeed& feed, const std::vector<bool>& routes, const TImportOptions& options,
                              TFeedProblems& problems)
 {
-    const std::optional<int> busiest = BusiestDay(feed, routes);
-    if (asked) {
-        if (TripsOn(feed, routes, *asked) > 0)
-            return asked;
-        problems.Add(TFeedProblemKind::NoServiceOnDate, {}, 0, {IsoDate(*asked), busiest ? IsoDate(*busiest) : ""});
+    if (options.Date) {
+        if (TripsOn(feed, routes, *options.Date) > 0)
+            return options.Date;
+        const std::optional<int> busiest = BusiestDay(feed, routes);
+        problems.Add(TFeedProblemKind::NoServiceOnDate, {}, 0,
+                     {IsoDate(*options.Date), busiest ? IsoDate(*busiest) : ""});
         return std::nullopt;
     }
-    if (!busiest)
+    const std::optional<int> day = DefaultDay(feed, routes, options);
+    if (!day)
         problems.Add(TFeedProblemKind::NoService);
-    return busiest;
+    return day;
 }
 
 TRouteList RouteListOn(const TFeed& feed, std::optional<int> day)
@@ -276,10 +292,11 @@ TFeedImport ImportFeed(TFeedSource& source, TFeedBase base, const TImportOptions
     if (problems.Empty()) {
         const std::vector<bool> chosen = ChooseRoutes(feed, options.Routes, mostLines, problems);
         if (!problems.Empty()) {
-            result.RouteList = RouteListOn(feed, BusiestDay(feed, Every(feed.Routes.size())));
+            // The list --list would give with the same options.
+            result.RouteList = RouteListOn(feed, ListDay(feed, Every(feed.Routes.size()), options));
             return result;
         }
-        const std::optional<int> day = ChooseDay(feed, chosen, options.Date, problems);
+        const std::optional<int> day = ChooseDay(feed, chosen, options, problems);
         if (!day)
             return result;
         result.Day = *day;
@@ -458,7 +475,7 @@ TRouteList ListRoutes(const TFeed& feed, const TImportOptions& options, TFeedPro
                      {IsoDate(*options.Date), busiest ? IsoDate(*busiest) : ""});
         return {};
     }
-    return RouteListOn(feed, options.Date ? options.Date : BusiestDay(feed, chosen));
+    return RouteListOn(feed, ListDay(feed, chosen, options));
 }
 
 }  // namespace Mivel

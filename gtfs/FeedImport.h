@@ -18,7 +18,8 @@ namespace Mivel {
 // What to take of a feed, and how.
 struct TImportOptions {
     std::vector<std::string> Routes;  // route_id or route_short_name; none: every rail route
-    std::optional<int> Date;          // the service day; none: the busiest
+    std::optional<int> Date;          // the service day; none: a typical day for WholeDay, else the busiest
+    std::optional<int> Today;         // the day it is, as FeedDate counts days: the typical day when it is one
     int At = 8 * 3600;                // the time of day whose service is taken, in seconds
     int Width = 1600;                 // the map's, in pixels
     bool SharpWidth = false;          // Width chosen for a map that stays sharp zoomed in
@@ -81,8 +82,9 @@ TFeedImport ImportFeed(TFeedSource& source, const TImportOptions& options);
 // The same, going on from the small tables read already.
 TFeedImport ImportFeed(TFeedSource& source, TFeedBase base, const TImportOptions& options);
 
-// The feed's routes with their trips on the day the options choose, or on
-// the busiest day of them all when the options choose no routes.
+// The feed's routes with their trips on the day the import would take with
+// the same options; on that day for every route when the options choose
+// none that the feed has.
 TRouteList ListRoutes(TFeedSource& source, const TImportOptions& options, TFeedProblems& problems);
 // The same of small tables read without a problem.
 TRouteList ListRoutes(const TFeed& feed, const TImportOptions& options, TFeedProblems& problems);

@@ -83,6 +83,7 @@ std::vector<std::vector<TFrequency>> ReadFrequencies(TFeedSource& source, const 
     const TColumn start = table.Column("start_time", TNeed::Required);
     const TColumn end = table.Column("end_time", TNeed::Required);
     const TColumn headway = table.Column("headway_secs", TNeed::Required);
+    const TColumn exact = table.Column("exact_times", TNeed::Optional);
     while (table.Next()) {
         const std::optional<int> tripIndex = Reference(table, trip, feed.TripIndex, feed.TripsRead, "trips.txt");
         std::optional<int> from = table.Time(start);
@@ -94,10 +95,13 @@ std::vector<std::vector<TFrequency>> ReadFrequencies(TFeedSource& source, const 
             }
         }
         const std::optional<int> seconds = table.Number(headway, TNeed::Required, 1, MaxWhole);
+        // Empty is 0; anything but 0 or 1 is told, and the row not kept.
+        const std::optional<int> exactTimes = table.Number(exact, TNeed::Optional, 0, 1);
+        const bool exactRead = exactTimes || table.Text(exact).empty();
         if (from && to && *to <= *from)
             table.Problem(TFeedProblemKind::EndBeforeStart, {ClockText(*from), ClockText(*to)});
-        else if (tripIndex && from && to && seconds && keep[static_cast<std::size_t>(*tripIndex)])
-            frequencies[static_cast<std::size_t>(*tripIndex)].push_back({*from, *to, *seconds});
+        else if (tripIndex && from && to && seconds && exactRead && keep[static_cast<std::size_t>(*tripIndex)])
+            frequencies[static_cast<std::size_t>(*tripIndex)].push_back({*from, *to, *seconds, exactTimes == 1});
     }
     return frequencies;
 }

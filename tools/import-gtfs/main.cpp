@@ -19,6 +19,7 @@
 #include "tools/import-gtfs/TerminalProgress.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 
@@ -191,6 +192,8 @@ int main(int argc, char** argv)
             return *commandLine.ExitCode;
         }
         command = commandLine.Command;
+        // The local date: the service day a rider here would call today.
+        command.Options.Today = static_cast<int>(QDate(1970, 1, 1).daysTo(QDate::currentDate()));
         Mivel::TFeedResult result = Mivel::ReadFeed(command);
         if (result.Status)
             return *result.Status;
