@@ -61,6 +61,14 @@ std::optional<std::vector<int>> Merged(const std::vector<int>& line, const std::
         return std::nullopt;
     if (std::adjacent_find(merged.begin(), merged.end()) != merged.end())
         return std::nullopt;
+    // A station twice where neither sequence has it twice would send the line back on itself.
+    for (const int station : merged) {
+        const auto count = [station](const std::vector<int>& sequence) {
+            return std::count(sequence.begin(), sequence.end(), station);
+        };
+        if (count(merged) > std::max(count(line), count(extra)))
+            return std::nullopt;
+    }
     return merged;
 }
 
@@ -99,13 +107,21 @@ TLineCover CoverSequences(const std::vector<std::vector<int>>& sequences, const 
                 for (const bool back : {false, true})
                     if (MatchInOrder(cover.Lines[l], back ? reversed : sequence))
                         return TCoverPlace{static_cast<int>(l), back};
+            // The line and way that it lengthens the least.
+            std::optional<TCoverPlace> best;
+            std::vector<int> bestLine;
             for (std::size_t l = 0; l < cover.Lines.size(); ++l)
-                for (const bool back : {false, true})
-                    if (std::optional<std::vector<int>> merged = Merged(cover.Lines[l], back ? reversed : sequence)) {
-                        cover.Lines[l] = std::move(*merged);
-                        return TCoverPlace{static_cast<int>(l), back};
+                for (const bool back : {false, true}) {
+                    std::optional<std::vector<int>> merged = Merged(cover.Lines[l], back ? reversed : sequence);
+                    if (merged && (!best || merged->size() - cover.Lines[l].size()
+                                                < bestLine.size() - cover.Lines[static_cast<std::size_t>(best->Line)].size())) {
+                        best = TCoverPlace{static_cast<int>(l), back};
+                        bestLine = std::move(*merged);
                     }
-            return std::nullopt;
+                }
+            if (best)
+                cover.Lines[static_cast<std::size_t>(best->Line)] = std::move(bestLine);
+            return best;
         }();
         if (place) {
             cover.Places[s] = *place;
