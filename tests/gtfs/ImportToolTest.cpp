@@ -73,6 +73,32 @@ TEST(ImportTool, ImportsTheExampleFeedsDayFromItsFolderOrItsZip)
     }
 }
 
+// A suburban line that branches, with expresses, short turns and stops
+// without times, and a metro of frequencies: one command, a file the
+// window opens.
+TEST(ImportTool, ImportsAFeedWithBranches)
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("lakeland.mivel.json"));
+    const TToolRun run = RunTool({QStringLiteral(MIVEL_SOURCE_DIR "/tests/gtfs/data/branch-feed"), QStringLiteral("-o"),
+                                  out, QStringLiteral("--date"), QStringLiteral("2027-01-05")});
+    EXPECT_EQ(run.Status, 0) << run.Err.toStdString();
+    const TLineFileLoad load = ReadLineFile(out.toStdString());
+    ASSERT_TRUE(load.File);
+    std::vector<std::string> lines;
+    for (const TFileLine& line : load.File->Lines)
+        lines.push_back(line.Code + " " + line.Name + " " + std::to_string(line.Stations.size()));
+    EXPECT_EQ(lines, (std::vector<std::string>{"S1 Lakeland Line: Central – Lakeside 8",
+                                               "S1b Lakeland Line: Central – Hilltop 8", "M1 Crosstown Metro 5"}));
+    // At 08:00, trains are out on every line.
+    for (const TFileLine& line : load.File->Lines) {
+        bool running = false;
+        for (const TTrip& trip : line.Trips)
+            running = running || (trip.Stops.front().Depart <= 8 * 3600 && trip.Stops.back().Arrive > 8 * 3600);
+        EXPECT_TRUE(running) << line.Name;
+    }
+}
+
 // What --headways writes is what the tool wrote before it made timetables,
 // to the byte.
 TEST(ImportTool, WritesTheSummaryAsItAlwaysHas)
