@@ -37,6 +37,7 @@ struct TFeedTrip {
     int Route = 0;
     int Service = 0;
     int Shape = -1;  // into TFeed::ShapeIds; -1 for none
+    std::string Name;  // its trip_short_name, else its trip_headsign
 };
 
 struct TFeedStop {

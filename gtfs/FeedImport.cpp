@@ -1,18 +1,22 @@
 #include "gtfs/FeedImport.h"
 
+#include "gtfs/DayTrips.h"
 #include "gtfs/FeedDate.h"
 #include "gtfs/FeedReader.h"
+#include "gtfs/FeedTime.h"
 #include "gtfs/LineLooks.h"
 #include "gtfs/LineTiming.h"
 #include "gtfs/LinePlan.h"
 #include "gtfs/MapPath.h"
 #include "gtfs/Pattern.h"
 #include "gtfs/RouteChoice.h"
+#include "gtfs/RouteLines.h"
 #include "gtfs/ServiceDays.h"
 #include "gtfs/SharedStations.h"
 #include "gtfs/ShapePath.h"
 #include "gtfs/TimetableReader.h"
 #include "gtfs/TypicalDay.h"
+#include "line/ClockTime.h"
 #include "line/LineFileLimits.h"
 #include "line/LinePath.h"
 #include "linefile/LineFileCheck.h"
@@ -175,27 +179,84 @@ void FindPatterns(const TFeed& feed, const TTripTimes& times, std::vector<TLineP
     }
 }
 
+// Adds `note` unless the same is there already: a route of several lines
+// is told of once.
+void AddNew(std::vector<TImportNote>& notes, TImportNote note)
+{
+    for (const TImportNote& told : notes)
+        if (told.Kind == note.Kind && told.Route == note.Route && told.Values == note.Values)
+            return;
+    notes.push_back(std::move(note));
+}
+
+// Each route's lines of the day, their stops' places; the shapes they need
+// marked. The day lines' plans replace the routes' in `plans`.
+std::vector<TDayLine> CoverRoutes(const TFeed& feed, const TTripTimes& times, std::vector<TLinePlan>& plans,
+                                  std::vector<bool>& shapesUsed, TFeedProblems& problems)
+{
+    std::vector<TDayLine> lines;
+    for (const TLinePlan& plan : plans) {
+        const std::string& route = feed.Routes[static_cast<std::size_t>(plan.Route)].Id;
+        std::vector<TDayLine> routeLines = RouteLines(feed, times, plan);
+        if (routeLines.empty())
+            problems.Add(TFeedProblemKind::TooFewStops, {}, 0, {route});
+        for (TDayLine& line : routeLines) {
+            for (const int stop : line.Plan.Pattern.Stops) {
+                const TFeedStop* place = PlaceOf(feed, stop);
+                if (!place) {
+                    problems.Add(TFeedProblemKind::NoStopPlace, {}, 0,
+                                 {route, feed.Stops[static_cast<std::size_t>(stop)].Id});
+                    continue;
+                }
+                line.Plan.StopPlaces.push_back(Mercator(place->Lat, place->Lon));
+            }
+            if (line.Plan.Shape >= 0)
+                shapesUsed[static_cast<std::size_t>(line.Plan.Shape)] = true;
+            lines.push_back(std::move(line));
+        }
+    }
+    plans.clear();
+    for (const TDayLine& line : lines)
+        plans.push_back(line.Plan);
+    return lines;
+}
+
+// How far along the path each station lies, in metres.
+std::vector<double> StationDistances(const TWorldPath& path)
+{
+    std::vector<double> along(path.Points.size());
+    for (std::size_t k = 1; k < path.Points.size(); ++k)
+        along[k] = along[k - 1] + std::hypot(path.Points[k].X - path.Points[k - 1].X,
+                                             path.Points[k].Y - path.Points[k - 1].Y);
+    std::vector<double> distances;
+    for (const std::size_t station : path.Stations)
+        distances.push_back(along[station]);
+    return distances;
+}
+
 TWorldPath WorldPath(const TFeed& feed, const TLinePlan& plan, const std::vector<std::vector<TShapePoint>>& shapes,
                      std::vector<TImportNote>& notes)
 {
     const std::string& route = feed.Routes[static_cast<std::size_t>(plan.Route)].Id;
     if (plan.Shape < 0) {
-        notes.push_back({TImportNoteKind::NoShape, route, {}});
+        AddNew(notes, {TImportNoteKind::NoShape, route, {}});
         return StraightPath(plan.StopPlaces);
     }
     const std::string& shapeId = feed.ShapeIds[static_cast<std::size_t>(plan.Shape)];
     const std::vector<TShapePoint>& points = shapes[static_cast<std::size_t>(plan.Shape)];
     if (points.size() < 2) {
-        notes.push_back({TImportNoteKind::MissingShape, route, {shapeId}});
+        AddNew(notes, {TImportNoteKind::MissingShape, route, {shapeId}});
         return StraightPath(plan.StopPlaces);
     }
     std::vector<TWorldPoint> shape;
     shape.reserve(points.size());
     for (const TShapePoint& point : points)
         shape.push_back(Mercator(point.Lat, point.Lon));
+    if (plan.ShapeReversed)
+        std::reverse(shape.begin(), shape.end());
     TWorldPath path = ShapePath(plan.StopPlaces, std::move(shape));
     if (path.Farthest > FarShapeMetres) {
-        notes.push_back({TImportNoteKind::FarShape, route, {shapeId, NumberText(path.Farthest)}});
+        AddNew(notes, {TImportNoteKind::FarShape, route, {shapeId, NumberText(path.Farthest)}});
         return StraightPath(plan.StopPlaces);
     }
     return path;
@@ -227,8 +288,9 @@ TFeedImport ImportFeed(TFeedSource& source, TFeedBase base, const TImportOptions
     TFeed feed = std::move(base.Feed);
     std::vector<TLinePlan> plans;
     std::vector<bool> keepTrips(feed.Trips.size());
+    const std::size_t mostLines = options.WholeDay ? MaxTimetableLines : MaxLines;
     if (problems.Empty()) {
-        const std::vector<bool> chosen = ChooseRoutes(feed, options.Routes, problems);
+        const std::vector<bool> chosen = ChooseRoutes(feed, options.Routes, mostLines, problems);
         if (!problems.Empty()) {
             // The list --list would give with the same options.
             result.RouteList = RouteListOn(feed, ListDay(feed, Every(feed.Routes.size()), options));
@@ -249,8 +311,17 @@ TFeedImport ImportFeed(TFeedSource& source, TFeedBase base, const TImportOptions
     const TTripTimes times(ReadStopTimes(source, feed, keepTrips, problems), feed.Trips.size());
     const std::vector<std::vector<TFrequency>> frequencies = ReadFrequencies(source, feed, keepTrips, problems);
     std::vector<bool> shapesUsed(feed.ShapeIds.size());
-    if (problems.Empty())
-        FindPatterns(feed, times, plans, shapesUsed, problems);
+    std::vector<TDayLine> dayLines;
+    if (problems.Empty()) {
+        if (options.WholeDay)
+            dayLines = CoverRoutes(feed, times, plans, shapesUsed, problems);
+        else
+            FindPatterns(feed, times, plans, shapesUsed, problems);
+    }
+    if (problems.Empty() && plans.size() > mostLines) {
+        problems.Add(TFeedProblemKind::TooManyLines, {}, 0, {std::to_string(plans.size()), std::to_string(mostLines)});
+        result.RouteList = RouteListOn(feed, result.Day);
+    }
     const std::vector<std::vector<TShapePoint>> shapes = ReadShapes(source, feed, shapesUsed, problems);
     result.Notes.insert(result.Notes.begin(), feed.Warnings.begin(), feed.Warnings.end());
     if (!problems.Empty())
@@ -263,7 +334,46 @@ TFeedImport ImportFeed(TFeedSource& source, TFeedBase base, const TImportOptions
     std::vector<TWorldPath> worldPaths;
     for (const TLinePlan& plan : plans)
         worldPaths.push_back(WorldPath(feed, plan, shapes, result.Notes));
-    const std::vector<std::vector<std::string>> stationNames = ShareStations(feed, plans, worldPaths);
+    std::vector<std::vector<std::string>> stationNames = ShareStations(feed, plans, worldPaths);
+    std::vector<std::vector<TTrip>> dayTrips;
+    if (options.WholeDay) {
+        const TServiceWindow window{options.From, options.To};
+        // Lines with no trip in the window are left off the map too.
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < plans.size(); ++i) {
+            std::vector<TTrip> trips =
+                DayTrips(feed, times, frequencies, dayLines[i], StationDistances(worldPaths[i]), window);
+            const std::string& route = feed.Routes[static_cast<std::size_t>(plans[i].Route)].Id;
+            if (trips.empty()) {
+                if (!options.From && !options.To) {
+                    bool told = false;
+                    for (const TFeedProblem& problem : problems.Kept())
+                        told = told || (problem.Kind == TFeedProblemKind::NoTimes && problem.Values.front() == route);
+                    if (!told)
+                        problems.Add(TFeedProblemKind::NoTimes, {}, 0, {route});
+                }
+                continue;
+            }
+            if (kept != i) {
+                plans[kept] = std::move(plans[i]);
+                worldPaths[kept] = std::move(worldPaths[i]);
+                stationNames[kept] = std::move(stationNames[i]);
+            }
+            dayTrips.push_back(std::move(trips));
+            ++kept;
+        }
+        plans.resize(kept);
+        worldPaths.resize(kept);
+        stationNames.resize(kept);
+        if (problems.Empty() && plans.empty()) {
+            problems.Add(TFeedProblemKind::NoServiceInWindow, {}, 0,
+                         {ClockText(options.From.value_or(0)).substr(0, 5),
+                          ClockText(options.To.value_or(MaxClockHours * 3600 + 59 * 60)).substr(0, 5),
+                          IsoDate(result.Day)});
+        }
+        if (!problems.Empty())
+            return result;
+    }
     std::vector<TWorldPoint> everyPoint;
     for (const TWorldPath& path : worldPaths)
         everyPoint.insert(everyPoint.end(), path.Points.begin(), path.Points.end());
@@ -274,19 +384,32 @@ TFeedImport ImportFeed(TFeedSource& source, TFeedBase base, const TImportOptions
     std::vector<const TFeedRoute*> routes;
     for (const TLinePlan& plan : plans)
         routes.push_back(&feed.Routes[static_cast<std::size_t>(plan.Route)]);
-    const std::vector<TLineLooks> looks = LineLooks(routes);
+    std::vector<TLineLooks> looks = options.WholeDay ? TimetableLooks(routes) : LineLooks(routes);
+    // A route of several lines names each by its termini.
+    for (std::size_t i = 0; options.WholeDay && i < plans.size(); ++i) {
+        const bool branched = (i > 0 && routes[i - 1] == routes[i]) || (i + 1 < plans.size() && routes[i + 1] == routes[i]);
+        if (branched)
+            looks[i].Name += ": " + stationNames[i].front() + " – " + stationNames[i].back();
+    }
 
     TLineFile file;
     file.Name = feed.AgencyName;
     file.MapWidth = fit.Width();
     file.MapHeight = fit.Height();
+    if (options.WholeDay) {
+        file.Version = TimetableVersion;
+        file.Clock = options.At;
+        file.Day = ParseServiceDay(IsoDate(result.Day));
+    }
     for (std::size_t i = 0; i < plans.size(); ++i) {
         const TLinePlan& plan = plans[i];
         const std::string& route = routes[i]->Id;
         std::vector<TMapPoint> points;
         for (const TWorldPoint& point : worldPaths[i].Points)
             points.push_back(fit.ToMap(point));
-        const TMapPath path = SimplifiedPath(points, worldPaths[i].Stations, PathTolerance);
+        TMapPath path = SimplifiedPath(points, worldPaths[i].Stations, PathTolerance);
+        if (options.WholeDay)
+            path = RoundedPath(path);
         for (const std::size_t moved : path.Moved)
             result.Notes.push_back({TImportNoteKind::MovedStation, route,
                                     {feed.Stops[static_cast<std::size_t>(plan.Pattern.Stops[moved])].Id}});
@@ -295,13 +418,6 @@ TFeedImport ImportFeed(TFeedSource& source, TFeedBase base, const TImportOptions
             problems.Add(TFeedProblemKind::TooShortPath, {}, 0, {route});
             continue;
         }
-        const std::optional<TLineTiming> timing = TimeLine(plan.Pattern.Trips, times, frequencies, options.At);
-        if (!timing) {
-            problems.Add(TFeedProblemKind::NoTimes, {}, 0, {route});
-            continue;
-        }
-        const TServiceFigures service = ServiceFigures(*timing, length, static_cast<int>(path.Stations.size()),
-                                                       options.Faster, route, result.Notes);
         TFileLine line;
         line.Name = looks[i].Name;
         line.Code = looks[i].Code;
@@ -309,10 +425,21 @@ TFeedImport ImportFeed(TFeedSource& source, TFeedBase base, const TImportOptions
         line.Vertices = path.Vertices;
         for (std::size_t k = 0; k < path.Stations.size(); ++k)
             line.Stations.push_back({path.Stations[k], stationNames[i][k]});
-        line.Trains = service.Trains;
-        line.Headway = service.Headway;
-        line.Speed = service.Speed;
-        line.Dwell = service.Dwell;
+        if (options.WholeDay) {
+            line.Trips = std::move(dayTrips[i]);
+        } else {
+            const std::optional<TLineTiming> timing = TimeLine(plan.Pattern.Trips, times, frequencies, options.At);
+            if (!timing) {
+                problems.Add(TFeedProblemKind::NoTimes, {}, 0, {route});
+                continue;
+            }
+            const TServiceFigures service = ServiceFigures(*timing, length, static_cast<int>(path.Stations.size()),
+                                                           options.Faster, route, result.Notes);
+            line.Trains = service.Trains;
+            line.Headway = service.Headway;
+            line.Speed = service.Speed;
+            line.Dwell = service.Dwell;
+        }
         file.Lines.push_back(std::move(line));
     }
     if (!problems.Empty())
@@ -338,7 +465,8 @@ TRouteList ListRoutes(TFeedSource& source, const TImportOptions& options, TFeedP
 TRouteList ListRoutes(const TFeed& feed, const TImportOptions& options, TFeedProblems& problems)
 {
     TFeedProblems choiceProblems;
-    std::vector<bool> chosen = ChooseRoutes(feed, options.Routes, choiceProblems);
+    std::vector<bool> chosen =
+        ChooseRoutes(feed, options.Routes, options.WholeDay ? MaxTimetableLines : MaxLines, choiceProblems);
     if (!choiceProblems.Empty())
         chosen = Every(feed.Routes.size());
     if (options.Date && TripsOn(feed, Every(feed.Routes.size()), *options.Date) == 0) {

@@ -25,6 +25,7 @@ struct TImportOptions {
     bool SharpWidth = false;          // Width chosen for a map that stays sharp zoomed in
     double Faster = 1;                // played this many times faster than real time
     bool WholeDay = false;            // every trip of the day at its own times (version 2); else a headway a line at At (version 1)
+    std::optional<int> From, To;      // seconds: only the trips in service at some time between them
 };
 
 // A route as --list shows it.

@@ -145,6 +145,12 @@ const char* ProblemText(const TFeedProblem& problem)
     case TKind::TooShortPath:
         return QT_TRANSLATE_NOOP("FeedMessages", "the stops of route %1 lie within a pixel of each other; give the "
                                                  "map more pixels with --width.");
+    case TKind::TooManyLines:
+        return QT_TRANSLATE_NOOP("FeedMessages", "the chosen routes make %1 lines, and a line file holds %2 at most; "
+                                                 "choose some with --route.");
+    case TKind::NoServiceInWindow:
+        return QT_TRANSLATE_NOOP("FeedMessages", "no trip of the chosen routes is in service between %1 and %2 on %3; "
+                                                 "choose other times with --from and --to.");
     }
     return "";
 }

@@ -55,6 +55,8 @@ enum class TFeedProblemKind {
     NoTimes,           // no trip of the route's pattern has times at its ends; Values: the route
     NoStopPlace,       // a stop of the route has no place; Values: the route, the stop
     TooShortPath,      // the route's path would be under a map pixel; Values: the route
+    TooManyLines,      // a timetable's routes make more lines than it holds; Values: the count, the most allowed
+    NoServiceInWindow,  // --from and --to; Values: the start, the end, the day
 };
 
 struct TFeedProblem {

@@ -209,6 +209,8 @@ void ReadTrips(TFeedSource& source, TFeed& feed, bool routesRead, const char* ca
     const TColumn service = table.Column("service_id", TNeed::Required);
     const TColumn id = table.Column("trip_id", TNeed::Required);
     const TColumn shape = table.Column("shape_id", TNeed::Optional);
+    const TColumn shortName = table.Column("trip_short_name", TNeed::Optional);
+    const TColumn headsign = table.Column("trip_headsign", TNeed::Optional);
     feed.TripsRead = table.Readable();
     std::vector<long> lines;
     while (table.Next()) {
@@ -250,7 +252,9 @@ void ReadTrips(TFeedSource& source, TFeed& feed, bool routesRead, const char* ca
                 feed.ShapeIds.emplace_back(shapeId);
             trip.Shape = entry->second;
         }
-        feed.Trips.push_back(trip);
+        const std::string_view name = table.Text(shortName);
+        trip.Name = name.empty() ? table.Text(headsign) : name;
+        feed.Trips.push_back(std::move(trip));
         feed.TripIds.emplace_back(*tripId);
     }
 }

@@ -66,16 +66,30 @@ bool HasTimeForm(std::string_view text)
     return TimeParts(text).has_value();
 }
 
-std::optional<int> ParseClock(std::string_view text)
+namespace {
+
+std::optional<int> ParseHoursMinutes(std::string_view text, int lastHour)
 {
     const std::size_t colon = text.find(':');
     if (colon == std::string_view::npos)
         return std::nullopt;
     const std::optional<int> hours = Digits(text.substr(0, colon), 1, 2);
     const std::optional<int> minutes = Digits(text.substr(colon + 1), 2, 2);
-    if (!hours || !minutes || *hours > 23 || *minutes > 59)
+    if (!hours || !minutes || *hours > lastHour || *minutes > 59)
         return std::nullopt;
     return *hours * 3600 + *minutes * 60;
+}
+
+}  // namespace
+
+std::optional<int> ParseClock(std::string_view text)
+{
+    return ParseHoursMinutes(text, 23);
+}
+
+std::optional<int> ParseServiceTime(std::string_view text)
+{
+    return ParseHoursMinutes(text, 47);
 }
 
 std::string ClockText(int seconds)

@@ -1,5 +1,7 @@
 #include "gtfs/LineLooks.h"
 
+#include "line/LineFileLimits.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -55,7 +57,73 @@ std::uint32_t PaletteColour(const std::vector<std::uint32_t>& taken)
     return farthest;
 }
 
+// A, B ... Z, AA, AB ... ZZ, AAA ...: the `index`th code of capitals.
+std::string FreeCode(int index)
+{
+    std::string code;
+    int length = 1;
+    for (int span = 26; index >= span; span *= 26, ++length)
+        index -= span;
+    for (int k = 0; k < length; ++k, index /= 26)
+        code.insert(code.begin(), static_cast<char>('A' + index % 26));
+    return code;
+}
+
 }  // namespace
+
+std::vector<TLineLooks> TimetableLooks(const std::vector<const TFeedRoute*>& lineRoutes)
+{
+    std::vector<const TFeedRoute*> routes;
+    for (const TFeedRoute* route : lineRoutes)
+        if (routes.empty() || routes.back() != route)
+            routes.push_back(route);
+    const std::vector<TLineLooks> routeLooks = LineLooks(routes);
+    std::multiset<std::string> shortNames;
+    for (const TFeedRoute* route : routes)
+        shortNames.insert(route->ShortName);
+
+    std::vector<TLineLooks> looks(lineRoutes.size());
+    std::vector<std::string> routeCodes(routes.size());
+    std::set<std::string> taken;
+    for (std::size_t r = 0; r < routes.size(); ++r) {
+        const std::string& name = routes[r]->ShortName;
+        if (IsLineCode(name, TimetableVersion) && shortNames.count(name) == 1) {
+            routeCodes[r] = name;
+            taken.insert(name);
+        }
+    }
+    // Each line's route, by index into `routes`, and its place among the route's lines.
+    std::vector<std::pair<std::size_t, int>> places;
+    for (std::size_t i = 0, r = 0; i < lineRoutes.size(); ++i) {
+        if (lineRoutes[i] != routes[r])
+            ++r;
+        const int branch = i > 0 && lineRoutes[i - 1] == lineRoutes[i] ? places.back().second + 1 : 0;
+        places.emplace_back(r, branch);
+    }
+    for (std::size_t i = 0; i < looks.size(); ++i) {
+        const auto [r, branch] = places[i];
+        looks[i].Name = routeLooks[r].Name;
+        looks[i].Colour = routeLooks[r].Colour;
+        if (routeCodes[r].empty())
+            continue;
+        if (branch == 0) {
+            looks[i].Code = routeCodes[r];
+            continue;
+        }
+        const std::string code = routeCodes[r] + static_cast<char>('a' + std::min(branch, 25));
+        if (branch <= 25 && IsLineCode(code, TimetableVersion) && taken.insert(code).second)
+            looks[i].Code = code;
+    }
+    int next = 0;
+    for (TLineLooks& line : looks) {
+        while (line.Code.empty()) {
+            const std::string code = FreeCode(next++);
+            if (taken.insert(code).second)
+                line.Code = code;
+        }
+    }
+    return looks;
+}
 
 std::vector<TLineLooks> LineLooks(const std::vector<const TFeedRoute*>& routes)
 {

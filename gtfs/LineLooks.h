@@ -24,4 +24,12 @@ struct TLineLooks {
 // default that the light map would not show, counts as none.
 std::vector<TLineLooks> LineLooks(const std::vector<const TFeedRoute*>& routes);
 
+// The same for a timetable, whose routes may make several lines each:
+// `lineRoutes` holds each line's route, a route's lines one after another.
+// A route's lines share its name and colour. The first is coded by the
+// route's short name where that is one to four letters and digits and no
+// other route's, the next ones by that code and b, c... where it fits in
+// four; the rest by the first free code of A to Z, then AA to ZZ.
+std::vector<TLineLooks> TimetableLooks(const std::vector<const TFeedRoute*>& lineRoutes);
+
 }  // namespace Mivel

@@ -14,6 +14,7 @@ struct TLinePlan {
     TPattern Pattern;
     std::vector<TWorldPoint> StopPlaces;  // the pattern's stops'
     int Shape = -1;
+    bool ShapeReversed = false;  // the shape runs from the last stop to the first
 };
 
 }  // namespace Mivel

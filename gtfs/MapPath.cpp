@@ -2,6 +2,7 @@
 
 #include "gtfs/BendKeeper.h"
 
+#include <cmath>
 #include <utility>
 
 namespace Mivel {
@@ -47,6 +48,35 @@ TMapPath SimplifiedPath(const std::vector<TMapPoint>& points, const std::vector<
         ++stationNumber;
     }
     return path;
+}
+
+TMapPath RoundedPath(const TMapPath& path)
+{
+    const auto rounded = [](double value) { return std::round(value * 100) / 100; };
+    TMapPath out;
+    out.Moved = path.Moved;
+    std::size_t station = 0;
+    for (std::size_t k = 0; k < path.Vertices.size(); ++k) {
+        TMapPoint point{rounded(path.Vertices[k].X), rounded(path.Vertices[k].Y)};
+        const bool isStation = station < path.Stations.size() && path.Stations[station] == static_cast<int>(k);
+        if (!out.Vertices.empty() && out.Vertices.back() == point) {
+            if (!isStation)
+                continue;
+            const int last = static_cast<int>(out.Vertices.size()) - 1;
+            if (out.Stations.empty() || out.Stations.back() != last) {
+                out.Stations.push_back(last);
+                ++station;
+                continue;
+            }
+            point.X = rounded(point.X + StationNudge);
+        }
+        if (isStation) {
+            out.Stations.push_back(static_cast<int>(out.Vertices.size()));
+            ++station;
+        }
+        out.Vertices.push_back(point);
+    }
+    return out;
 }
 
 }  // namespace Mivel

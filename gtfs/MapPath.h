@@ -25,4 +25,9 @@ inline constexpr double StationNudge = 0.01;
 TMapPath SimplifiedPath(const std::vector<TMapPoint>& points, const std::vector<std::size_t>& stations,
                         double tolerance);
 
+// `path` with its vertices rounded to hundredths of a pixel, finer than a
+// map shows: a vertex that then lies on the one before is left out, or,
+// for a station after a station, moved off it by StationNudge.
+TMapPath RoundedPath(const TMapPath& path);
+
 }  // namespace Mivel

@@ -11,7 +11,8 @@ bool IsRailType(int type)
         || (type >= 1400 && type <= 1499);
 }
 
-std::vector<bool> ChooseRoutes(const TFeed& feed, const std::vector<std::string>& asked, TFeedProblems& problems)
+std::vector<bool> ChooseRoutes(const TFeed& feed, const std::vector<std::string>& asked, std::size_t most,
+                               TFeedProblems& problems)
 {
     std::vector<bool> chosen(feed.Routes.size());
     for (const std::string& name : asked) {
@@ -35,8 +36,8 @@ std::vector<bool> ChooseRoutes(const TFeed& feed, const std::vector<std::string>
             problems.Add(TFeedProblemKind::NoRailRoutes);
     }
     const auto count = static_cast<std::size_t>(std::count(chosen.begin(), chosen.end(), true));
-    if (count > MaxLines)
-        problems.Add(TFeedProblemKind::TooManyRoutes, {}, 0, {std::to_string(count), std::to_string(MaxLines)});
+    if (count > most)
+        problems.Add(TFeedProblemKind::TooManyRoutes, {}, 0, {std::to_string(count), std::to_string(most)});
     return chosen;
 }
 

@@ -511,6 +511,14 @@
             <numerusform>… et %n autres problèmes.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>the chosen routes make %1 lines, and a line file holds %2 at most; choose some with --route.</source>
+        <translation>les lignes choisies font %1 lignes, et un fichier de ligne en contient %2 au plus ; choisissez-en avec --route.</translation>
+    </message>
+    <message>
+        <source>no trip of the chosen routes is in service between %1 and %2 on %3; choose other times with --from and --to.</source>
+        <translation>aucune course des lignes choisies n’est en service entre %1 et %2 le %3 ; choisissez d’autres heures avec --from et --to.</translation>
+    </message>
 </context>
 <context>
     <name>ImportCommandLine</name>
@@ -522,16 +530,24 @@
     <message>
         <location line="+14" />
         <source>
-The line file's map, OUT-map.png, is written beside it, where OUT is the line file's name less .mivel.json (or less .json). Both are written under temporary names and put in place once whole.
+The line file&apos;s map, OUT-map.png, is written beside it, where OUT is the line file&apos;s name less .mivel.json (or less .json). Both are written under temporary names and put in place once whole.
 
-Without --route, every route of a rail type is taken: metro, tram, rail, cable tram, funicular, monorail. Without --date, the first day of the feed on which the chosen routes run the most trips. Each line runs its route's most common stop sequence on that day, along its shape where it has one; its headway, running time and dwell are the service's at --at.
+Without --route, every route of a rail type is taken: metro, tram, rail, cable tram, funicular, monorail. Without --date, the first day of the feed on which the chosen routes run the most trips.
+
+The line file is a timetable of that day: every trip at its own stop times, those frequencies.txt repeats as the trips they stand for. A route&apos;s trips become as few lines as carry them all, each a sequence of stations that every one of its trips follows, one way or the other, skipping stations or turning short; a route with branches becomes a line a branch. Each line runs along the shape most of its longest trips follow, where they name one. The window opens it at --at.
+
+With --headways, the line file is a summary instead: each route a line of its most common stop sequence, run at the headway, running time and dwell of the service at --at.
 
 Exit status: 0 on success, 1 when a file cannot be written, 2 on a bad option or a feed that cannot be imported (each of its problems on a line of its own, FILE:LINE: what is wrong).
 </source>
         <translation>
 La carte du fichier de ligne, OUT-map.png, est écrite à côté de lui, OUT étant le nom du fichier de ligne sans .mivel.json (ou sans .json). Tous deux sont écrits sous des noms temporaires et mis en place une fois complets.
 
-Sans --route, toutes les lignes d’un type ferré sont prises : métro, tramway, train, tramway à câble, funiculaire, monorail. Sans --date, le premier jour du flux où les lignes choisies ont le plus de courses. Chaque ligne suit la suite d’arrêts la plus courante de sa ligne ce jour-là, le long de son tracé quand elle en a un ; son intervalle, son temps de parcours et son temps d’arrêt sont ceux du service à l’heure de --at.
+Sans --route, toutes les lignes d’un type ferré sont prises : métro, tramway, train, tramway à câble, funiculaire, monorail. Sans --date, le premier jour du flux où les lignes choisies ont le plus de courses.
+
+Le fichier de ligne est un horaire de ce jour-là : chaque course à ses propres heures de passage, celles que frequencies.txt répète comme les courses qu’elles représentent. Les courses d’une ligne deviennent aussi peu de lignes que possible, chacune une suite de stations que chacune de ses courses suit, dans un sens ou dans l’autre, en sautant des stations ou en faisant demi-tour avant le terminus ; une ligne à branches devient une ligne par branche. Chaque ligne suit le tracé que suivent la plupart de ses plus longues courses, quand elles en nomment un. La fenêtre l’ouvre à l’heure de --at.
+
+Avec --headways, le fichier de ligne est plutôt un résumé : chaque ligne suit sa suite d’arrêts la plus courante, à l’intervalle, au temps de parcours et au temps d’arrêt du service à l’heure de --at.
 
 Code de sortie : 0 en cas de succès, 1 quand un fichier ne peut pas être écrit, 2 pour une mauvaise option ou un flux qui ne peut pas être importé (chacun de ses problèmes sur une ligne, FICHIER:LIGNE: ce qui ne va pas).
 </translation>
@@ -583,8 +599,8 @@ Code de sortie : 0 en cas de succès, 1 quand un fichier ne peut pas être écr
     </message>
     <message>
         <location line="+2" />
-        <source>Take headways, running times and dwells at that time of day (default 08:00).</source>
-        <translation>Prendre intervalles, temps de parcours et temps d’arrêt à cette heure de la journée (08:00 par défaut).</translation>
+        <source>Start the timetable&apos;s clock at that time of day; with --headways, take headways, running times and dwells then (default 08:00).</source>
+        <translation>Démarrer l’horloge de l’horaire à cette heure de la journée ; avec --headways, y prendre intervalles, temps de parcours et temps d’arrêt (08:00 par défaut).</translation>
     </message>
     <message>
         <location line="+2" />
@@ -603,8 +619,8 @@ Code de sortie : 0 en cas de succès, 1 quand un fichier ne peut pas être écr
     </message>
     <message>
         <location line="+2" />
-        <source>Play the network K times faster than real time, %1 to %2: headways and dwells divided by K, speeds multiplied by K (default 1).</source>
-        <translation>Jouer le réseau K fois plus vite que le temps réel, de %1 à %2 : intervalles et temps d’arrêt divisés par K, vitesses multipliées par K (1 par défaut).</translation>
+        <source>With --headways, play the network K times faster than real time, %1 to %2: headways and dwells divided by K, speeds multiplied by K (default 1).</source>
+        <translation>Avec --headways, jouer le réseau K fois plus vite que le temps réel, de %1 à %2 : intervalles et temps d’arrêt divisés par K, vitesses multipliées par K (1 par défaut).</translation>
     </message>
     <message>
         <location line="+79" />
@@ -686,6 +702,34 @@ Code de sortie : 0 en cas de succès, 1 quand un fichier ne peut pas être écr
         <source>--osm needs the path of an OpenStreetMap extract</source>
         <translation>--osm demande le chemin d'un extrait OpenStreetMap</translation>
     </message>
+    <message>
+        <source>Keep only the trips still in service at that time or later, 00:00 to 47:59.</source>
+        <translation>Ne garder que les courses encore en service à cette heure ou plus tard, de 00:00 à 47:59.</translation>
+    </message>
+    <message>
+        <source>Keep only the trips in service at that time or earlier, 00:00 to 47:59.</source>
+        <translation>Ne garder que les courses en service à cette heure ou plus tôt, de 00:00 à 47:59.</translation>
+    </message>
+    <message>
+        <source>Write a summary, a line a route run at its headway at --at, instead of the day&apos;s timetable.</source>
+        <translation>Écrire un résumé, une ligne par ligne du flux à son intervalle à l’heure de --at, au lieu de l’horaire du jour.</translation>
+    </message>
+    <message>
+        <source>--faster belongs to --headways; a timetable runs at its own times, played faster in the window (mivel --speed K, or its + key)</source>
+        <translation>--faster va avec --headways ; un horaire roule à ses propres heures, joué plus vite dans la fenêtre (mivel --speed K, ou sa touche +)</translation>
+    </message>
+    <message>
+        <source>%1 keeps trips of a timetable; --headways takes the service at --at</source>
+        <translation>%1 garde des courses d’un horaire ; --headways prend le service à l’heure de --at</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a time of the service day; give it as HH:MM, from 00:00 to 47:59</source>
+        <translation>%1 %2 n’est pas une heure de la journée de service ; donnez-la sous la forme HH:MM, de 00:00 à 47:59</translation>
+    </message>
+    <message>
+        <source>--from %1 is after --to %2</source>
+        <translation>--from %1 est après --to %2</translation>
+    </message>
     </context>
 <context>
     <name>ImportGtfs</name>
@@ -701,6 +745,17 @@ Code de sortie : 0 en cas de succès, 1 quand un fichier ne peut pas être écr
             <numerusform>%1 : %n ligne du service du %2 à %3, sur la carte %4 de %5 x %6 pixels.</numerusform>
             <numerusform>%1 : %n lignes du service du %2 à %3, sur la carte %4 de %5 x %6 pixels.</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: the timetable of %2 from %3, %n lines and %4 trips, over the map %5 of %6 x %7 pixels.</source>
+        <translation>
+            <numerusform>%1 : l’horaire du %2 à partir de %3, %n ligne et %4 courses, sur la carte %5 de %6 x %7 pixels.</numerusform>
+            <numerusform>%1 : l’horaire du %2 à partir de %3, %n lignes et %4 courses, sur la carte %5 de %6 x %7 pixels.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: the timetable of %2 from %3, 1 line and %4 trips, over the map %5 of %6 x %7 pixels.</source>
+        <translation>%1 : l’horaire du %2 à partir de %3, 1 ligne et %4 courses, sur la carte %5 de %6 x %7 pixels.</translation>
     </message>
 </context>
 <context>

@@ -1,23 +1,33 @@
 // How fast mivel-import-gtfs reads a large feed, and in how much memory: a
 // feed of 20 rail routes and 2,000,000 stop times is generated in a
-// temporary folder, and zipped; the tool imports each, and the time, its
-// peak resident memory and the rate in stop times a second are printed.
+// temporary folder, and zipped; the tool imports each, as the day's
+// timetable and as a summary (--headways), and the time, its peak resident
+// memory and the rate in stop times a second are printed, beside the time
+// `unzip -p` takes to inflate the zip, the floor of any import of it.
 //
-// Usage: mivel-importrate [STOP_TIMES]   (default 2000000)
+// Usage: mivel-importrate [STOP_TIMES [--keep]]   (default 2000000; --keep waits for Enter before the
+// temporary folder, and the timetable written in it, are removed)
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QProcess>
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <zip.h>
 
 #include <cmath>
+#include <fcntl.h>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <vector>
+
+extern char** environ;
 
 namespace {
 
@@ -120,19 +130,52 @@ bool Zip(const std::string& folder, const std::string& path)
     return zip_close(archive) == 0;
 }
 
-void Measure(const char* label, const QString& feed, const QString& out, long stopTimes)
+// Runs the program to its end, its output to /dev/null unless `keepOutput`;
+// its wall time in seconds and peak resident memory in MB.
+struct TRun {
+    int Status = -1;
+    double Seconds = 0;
+    double PeakMegabytes = 0;
+};
+
+TRun Run(std::vector<std::string> arguments, bool keepOutput)
 {
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!keepOutput)
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     QElapsedTimer timer;
     timer.start();
-    QProcess tool;
-    tool.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    tool.start(QStringLiteral(MIVEL_IMPORT_GTFS), {feed, QStringLiteral("-o"), out});
-    tool.waitForFinished(-1);
-    const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
-    rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    std::printf("%-7s exit %d  %.2f s  peak RSS (largest run so far) %.0f MB  %.2f million stop times a second\n",
-                label, tool.exitCode(), seconds, static_cast<double>(usage.ru_maxrss) / 1024, stopTimes / seconds / 1e6);
+    pid_t child = 0;
+    TRun run;
+    if (posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        rusage usage{};
+        wait4(child, &status, 0, &usage);
+        run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        run.PeakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024;
+    }
+    run.Seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    posix_spawn_file_actions_destroy(&actions);
+    return run;
+}
+
+void Measure(const char* label, const std::string& feed, const std::string& out, long stopTimes, bool headways,
+             double floor)
+{
+    std::vector<std::string> arguments{MIVEL_IMPORT_GTFS, feed, "-o", out};
+    if (headways)
+        arguments.emplace_back("--headways");
+    const TRun run = Run(arguments, false);
+    std::printf("%-7s %-9s exit %d  %.2f s", label, headways ? "summary" : "timetable", run.Status, run.Seconds);
+    if (floor > 0)
+        std::printf(" (%.1f x unzip)", run.Seconds / floor);
+    std::printf("  peak RSS %.0f MB  %.2f million stop times a second\n", run.PeakMegabytes,
+                static_cast<double>(stopTimes) / run.Seconds / 1e6);
 }
 
 }  // namespace
@@ -150,7 +193,24 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the feed cannot be zipped\n");
         return 1;
     }
-    Measure("folder", QString::fromStdString(folder), dir.filePath(QStringLiteral("a.mivel.json")), stopTimes);
-    Measure("zip", QString::fromStdString(zip), dir.filePath(QStringLiteral("b.mivel.json")), stopTimes);
+    const TRun unzip = Run({"unzip", "-p", zip}, false);
+    const double floor = unzip.Status == 0 ? unzip.Seconds : 0;
+    if (floor > 0)
+        std::printf("unzip -p FEED.zip > /dev/null: %.2f s\n", floor);
+    else
+        std::printf("unzip -p could not be run: no floor to compare with\n");
+    const std::string out = dir.filePath(QStringLiteral("day.mivel.json")).toStdString();
+    // The timetable last, so that the file left is one.
+    for (const bool headways : {true, false}) {
+        Measure("folder", folder, out, stopTimes, headways, 0);
+        Measure("zip", zip, out, stopTimes, headways, floor);
+    }
+    std::printf("timetable written: %s, %lld bytes\n", out.c_str(),
+                static_cast<long long>(QFileInfo(QString::fromStdString(out)).size()));
+    if (argc > 2 && std::string(argv[2]) == "--keep") {
+        std::printf("kept until Enter, to open in the window\n");
+        std::fflush(stdout);
+        std::getchar();
+    }
     return 0;
 }

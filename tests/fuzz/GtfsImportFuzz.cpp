@@ -1,12 +1,14 @@
 // The fuzz entry point of the whole import, from a feed in memory: a zip
 // when the bytes are one, else files each under a line "#file NAME". The
-// route list and the import are made of it; an import is checked against
-// what a line file must be, and every problem and note told in words.
+// route list, the summary and the day's timetable (whole, and a window of
+// it) are made of it; an import is checked against what a line file must
+// be, and every problem and note told in words.
 
 #include "gtfs/FeedImport.h"
 #include "gtfs/FeedMessages.h"
 #include "gtfs/MemoryFeed.h"
 #include "gtfs/ZipFeed.h"
+#include "linefile/LineFileCheck.h"
 
 #include <cmath>
 #include <cstddef>
@@ -50,7 +52,7 @@ void Check(bool holds)
 }
 
 // What the line-file reader would refuse.
-void CheckLineFile(const TFeedImport& import)
+void CheckSummary(const TFeedImport& import)
 {
     const TLineFile& file = *import.File;
     Check(import.Problems.Empty());
@@ -82,6 +84,16 @@ void CheckLineFile(const TFeedImport& import)
     }
 }
 
+// Told in words, and a file made exactly when nothing is wrong.
+void CheckTold(const TFeedImport& import)
+{
+    Check(import.File.has_value() == import.Problems.Empty());
+    for (const TFeedProblem& problem : import.Problems.Kept())
+        Check(!FeedProblemMessage(problem).isEmpty());
+    for (const TImportNote& note : import.Notes)
+        Check(!ImportNoteMessage(note).isEmpty());
+}
+
 }  // namespace
 
 }  // namespace Mivel
@@ -111,12 +123,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Mivel::Check(listProblems.Empty() || list.Routes.empty());
 
     const Mivel::TFeedImport import = Mivel::ImportFeed(*source, options);
-    Mivel::Check(import.File.has_value() == import.Problems.Empty());
+    Mivel::CheckTold(import);
     if (import.File)
-        Mivel::CheckLineFile(import);
-    for (const Mivel::TFeedProblem& problem : import.Problems.Kept())
-        Mivel::Check(!Mivel::FeedProblemMessage(problem).isEmpty());
-    for (const Mivel::TImportNote& note : import.Notes)
-        Mivel::Check(!Mivel::ImportNoteMessage(note).isEmpty());
+        Mivel::CheckSummary(import);
+
+    // The timetable is checked as the reader checks any line file; the
+    // import refuses one that fails, so it must never have to.
+    using TWindow = std::pair<std::optional<int>, std::optional<int>>;
+    for (const auto& [from, to] : {TWindow{}, TWindow{7 * 3600, 9 * 3600}}) {
+        options.WholeDay = true;
+        options.From = from;
+        options.To = to;
+        const Mivel::TFeedImport day = Mivel::ImportFeed(*source, options);
+        Mivel::CheckTold(day);
+        Mivel::Check(day.Faults.empty());
+        if (day.File)
+            Mivel::Check(Mivel::CheckLineFile(*day.File).empty());
+    }
     return 0;
 }

@@ -49,7 +49,7 @@ QStringList FilesIn(const QTemporaryDir& dir)
     return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
-TEST(ImportTool, ImportsTheExampleFeedFromItsFolderOrItsZip)
+TEST(ImportTool, ImportsTheExampleFeedsDayFromItsFolderOrItsZip)
 {
     for (const QString& feed : {Feed, FeedZip}) {
         QTemporaryDir dir;
@@ -58,15 +58,67 @@ TEST(ImportTool, ImportsTheExampleFeedFromItsFolderOrItsZip)
         EXPECT_EQ(run.Status, 0) << run.Err.toStdString();
         EXPECT_TRUE(run.Err.contains(QStringLiteral(
             "mivel-import-gtfs: route MA: its trips name no shape; its stops are joined by straight lines.\n")));
-        EXPECT_TRUE(run.Out.startsWith(out + QStringLiteral(": 2 lines of the service of 2027-01-04 at 08:00")));
+        EXPECT_TRUE(run.Out.startsWith(out + QStringLiteral(": the timetable of 2027-01-04 from 08:00, 2 lines and ")))
+            << run.Out.toStdString();
         EXPECT_EQ(FilesIn(dir), QStringList({QStringLiteral("town-map.png"), QStringLiteral("town.mivel.json")}));
         const TLineFileLoad load = ReadLineFile(out.toStdString());
         ASSERT_TRUE(load.File);
-        EXPECT_EQ(load.File->Name, "Transports de Valmorin");
+        EXPECT_EQ(load.File->Version, 2);
+        EXPECT_EQ(load.File->Clock, 8 * 3600);
+        EXPECT_EQ(load.File->Day, (TServiceDay{2027, 1, 4}));
         ASSERT_EQ(load.File->Lines.size(), 2u);
         EXPECT_EQ(load.File->Lines[0].Name, "Gare – Université");
-        EXPECT_EQ(load.File->Lines[1].Headway, 240);
+        EXPECT_FALSE(load.File->Lines[0].Trips.empty());
         EXPECT_EQ(load.Map.size(), QImage(dir.filePath(QStringLiteral("town-map.png"))).size());
+    }
+}
+
+// A suburban line that branches, with expresses, short turns and stops
+// without times, and a metro of frequencies: one command, a file the
+// window opens.
+TEST(ImportTool, ImportsAFeedWithBranches)
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("lakeland.mivel.json"));
+    const TToolRun run = RunTool({QStringLiteral(MIVEL_SOURCE_DIR "/tests/gtfs/data/branch-feed"), QStringLiteral("-o"),
+                                  out, QStringLiteral("--date"), QStringLiteral("2027-01-05")});
+    EXPECT_EQ(run.Status, 0) << run.Err.toStdString();
+    const TLineFileLoad load = ReadLineFile(out.toStdString());
+    ASSERT_TRUE(load.File);
+    std::vector<std::string> lines;
+    for (const TFileLine& line : load.File->Lines)
+        lines.push_back(line.Code + " " + line.Name + " " + std::to_string(line.Stations.size()));
+    EXPECT_EQ(lines, (std::vector<std::string>{"S1 Lakeland Line: Central – Lakeside 8",
+                                               "S1b Lakeland Line: Central – Hilltop 8", "M1 Crosstown Metro 5"}));
+    // At 08:00, trains are out on every line.
+    for (const TFileLine& line : load.File->Lines) {
+        bool running = false;
+        for (const TTrip& trip : line.Trips)
+            running = running || (trip.Stops.front().Depart <= 8 * 3600 && trip.Stops.back().Arrive > 8 * 3600);
+        EXPECT_TRUE(running) << line.Name;
+    }
+}
+
+// What --headways writes is what the tool wrote before it made timetables,
+// to the byte.
+TEST(ImportTool, WritesTheSummaryAsItAlwaysHas)
+{
+    const std::pair<const char*, QStringList> cases[] = {
+        {"headways-default", {}},
+        {"headways-faster-at", {QStringLiteral("--faster"), QStringLiteral("4"), QStringLiteral("--at"),
+                                QStringLiteral("07:30")}},
+        {"headways-route-date", {QStringLiteral("--route"), QStringLiteral("T"), QStringLiteral("--date"),
+                                 QStringLiteral("2027-01-09"), QStringLiteral("--width"), QStringLiteral("800")}},
+    };
+    for (const auto& [name, options] : cases) {
+        QTemporaryDir dir;
+        const QString out = dir.filePath(QStringLiteral("town.mivel.json"));
+        const TToolRun run = RunTool(QStringList{Feed, QStringLiteral("-o"), out, QStringLiteral("--headways")} + options);
+        EXPECT_EQ(run.Status, 0) << run.Err.toStdString();
+        QFile written(out);
+        QFile expected(QStringLiteral(MIVEL_SOURCE_DIR "/tests/gtfs/data/%1.mivel.json").arg(QLatin1String(name)));
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly) && expected.open(QIODevice::ReadOnly));
+        EXPECT_EQ(written.readAll().toStdString(), expected.readAll().toStdString()) << name;
     }
 }
 
@@ -178,6 +230,25 @@ INSTANTIATE_TEST_SUITE_P(
         TRefusedRun{"FasterBeyondTheRange",
                     [](const QString& f) { return QStringList{Feed, "-o", Out(f), "--faster", "1001"}; }, 2,
                     "mivel-import-gtfs: --faster 1001 is not a number from 0.1 to 1000. Try "},
+        TRefusedRun{"FasterWithATimetable",
+                    [](const QString& f) { return QStringList{Feed, "-o", Out(f), "--faster", "4"}; }, 2,
+                    "mivel-import-gtfs: --faster belongs to --headways; a timetable runs at its own times, played "
+                    "faster in the window (mivel --speed K, or its + key). Try 'mivel-import-gtfs --help'.\n"},
+        TRefusedRun{"WindowWithHeadways",
+                    [](const QString& f) { return QStringList{Feed, "-o", Out(f), "--headways", "--from", "07:00"}; },
+                    2, "mivel-import-gtfs: --from keeps trips of a timetable; --headways takes the service at --at. "},
+        TRefusedRun{"NotAServiceTime",
+                    [](const QString& f) { return QStringList{Feed, "-o", Out(f), "--to", "48:00"}; }, 2,
+                    "mivel-import-gtfs: --to 48:00 is not a time of the service day; give it as HH:MM, from 00:00 to "
+                    "47:59. "},
+        TRefusedRun{"WindowBackwards",
+                    [](const QString& f) { return QStringList{Feed, "-o", Out(f), "--from", "09:00", "--to", "08:00"}; },
+                    2, "mivel-import-gtfs: --from 09:00 is after --to 08:00. "},
+        TRefusedRun{"WindowWithoutService",
+                    [](const QString& f) { return QStringList{Feed, "-o", Out(f), "--from", "02:00", "--to", "03:00"}; },
+                    2, "mivel-import-gtfs: route MA: its trips name no shape; its stops are joined by straight lines.\n"
+                       "mivel-import-gtfs: no trip of the chosen routes is in service between 02:00 and 03:00 on "
+                       "2027-01-04; choose other times with --from and --to.\n"},
         TRefusedRun{"NoOutput", [](const QString&) { return QStringList{Feed}; }, 2,
                     "mivel-import-gtfs: -o OUT.mivel.json is needed, to name the line file. Try "},
         TRefusedRun{"NoFeed", [](const QString& f) { return QStringList{"-o", Out(f)}; }, 2,

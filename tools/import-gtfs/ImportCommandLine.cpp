@@ -47,9 +47,14 @@ QString HelpEnd()
         "\nThe line file's map, OUT-map.png, is written beside it, where OUT is the line file's name less "
         ".mivel.json (or less .json). Both are written under temporary names and put in place once whole.\n"
         "\nWithout --route, every route of a rail type is taken: metro, tram, rail, cable tram, funicular, "
-        "monorail. Without --date, the first day of the feed on which the chosen routes run the most trips. "
-        "Each line runs its route's most common stop sequence on that day, along its shape where it has one; "
-        "its headway, running time and dwell are the service's at --at.\n"
+        "monorail. Without --date, the first day of the feed on which the chosen routes run the most trips.\n"
+        "\nThe line file is a timetable of that day: every trip at its own stop times, those frequencies.txt "
+        "repeats as the trips they stand for. A route's trips become as few lines as carry them all, each a "
+        "sequence of stations that every one of its trips follows, one way or the other, skipping stations or "
+        "turning short; a route with branches becomes a line a branch. Each line runs along the shape most of "
+        "its longest trips follow, where they name one. The window opens it at --at.\n"
+        "\nWith --headways, the line file is a summary instead: each route a line of its most common stop "
+        "sequence, run at the headway, running time and dwell of the service at --at.\n"
         "\nExit status: 0 on success, 1 when a file cannot be written, 2 on a bad option or a feed that cannot "
         "be imported (each of its problems on a line of its own, FILE:LINE: what is wrong).\n");
 }
@@ -77,9 +82,19 @@ TImportCommandLine ParseImportCommandLine(const QStringList& arguments)
     const QCommandLineOption date(QStringLiteral("date"), TTexts::tr("Take the service of that day."),
                                   TTexts::tr("YYYY-MM-DD"));
     const QCommandLineOption at(QStringLiteral("at"),
-                                TTexts::tr("Take headways, running times and dwells at that time of day (default "
-                                           "08:00)."),
+                                TTexts::tr("Start the timetable's clock at that time of day; with --headways, take "
+                                           "headways, running times and dwells then (default 08:00)."),
                                 TTexts::tr("HH:MM"));
+    const QCommandLineOption from(QStringLiteral("from"),
+                                  TTexts::tr("Keep only the trips still in service at that time or later, 00:00 "
+                                             "to 47:59."),
+                                  TTexts::tr("HH:MM"));
+    const QCommandLineOption to(QStringLiteral("to"),
+                                TTexts::tr("Keep only the trips in service at that time or earlier, 00:00 to 47:59."),
+                                TTexts::tr("HH:MM"));
+    const QCommandLineOption headways(QStringLiteral("headways"),
+                                      TTexts::tr("Write a summary, a line a route run at its headway at --at, "
+                                                 "instead of the day's timetable."));
     const QCommandLineOption width(QStringLiteral("width"),
                                    TTexts::tr("Make the map PX pixels wide, %1 to %2 (default 1600); its height "
                                               "follows the network's shape, at most twice the width and %2.")
@@ -87,8 +102,9 @@ TImportCommandLine ParseImportCommandLine(const QStringList& arguments)
                                        .arg(MostWidth),
                                    TTexts::tr("PX"));
     const QCommandLineOption faster(QStringLiteral("faster"),
-                                    TTexts::tr("Play the network K times faster than real time, %1 to %2: headways "
-                                               "and dwells divided by K, speeds multiplied by K (default 1).")
+                                    TTexts::tr("With --headways, play the network K times faster than real time, %1 "
+                                               "to %2: headways and dwells divided by K, speeds multiplied by K "
+                                               "(default 1).")
                                         .arg(LeastFaster, 0, 'g', 7)
                                         .arg(MostFaster, 0, 'g', 7),
                                     QStringLiteral("K"));
@@ -98,7 +114,7 @@ TImportCommandLine ParseImportCommandLine(const QStringList& arguments)
                                             "then the one that keeps the map sharp zoomed in 4 times on a 1920 x 1080 "
                                             "screen."),
                                  TTexts::tr("EXTRACT"));
-    parser.addOptions({help, version, output, list, route, date, at, width, faster, osm});
+    parser.addOptions({help, version, output, list, route, date, at, from, to, headways, width, faster, osm});
     parser.addPositionalArgument(TTexts::tr("FEED"), TTexts::tr("The GTFS feed: a zip file or a folder."));
 
     if (!parser.parse(arguments))
@@ -167,6 +183,26 @@ TImportCommandLine ParseImportCommandLine(const QStringList& arguments)
                                .arg(MostFaster, 0, 'g', 7));
         command.Options.Faster = times;
     }
+    command.Options.WholeDay = !parser.isSet(headways);
+    if (command.Options.WholeDay && parser.isSet(faster))
+        return Failure(TTexts::tr("--faster belongs to --headways; a timetable runs at its own times, played faster "
+                                  "in the window (mivel --speed K, or its + key)"));
+    for (const auto& [option, bound] : {std::pair(&from, &command.Options.From), std::pair(&to, &command.Options.To)}) {
+        if (!parser.isSet(*option))
+            continue;
+        const QString name = QStringLiteral("--") + option->names().constFirst();
+        if (!command.Options.WholeDay)
+            return Failure(TTexts::tr("%1 keeps trips of a timetable; --headways takes the service at --at").arg(name));
+        const QString text = parser.value(*option);
+        const std::optional<int> seconds = ParseServiceTime(text.toStdString());
+        if (!seconds)
+            return Failure(TTexts::tr("%1 %2 is not a time of the service day; give it as HH:MM, from 00:00 to 47:59")
+                               .arg(name, text));
+        *bound = *seconds;
+    }
+    if (command.Options.From && command.Options.To && *command.Options.From > *command.Options.To)
+        return Failure(TTexts::tr("--from %1 is after --to %2")
+                           .arg(parser.value(from), parser.value(to)));
     return result;
 }
 

@@ -9,6 +9,7 @@
 #include "gtfs/FeedTime.h"
 #include "gtfs/WatchedFeed.h"
 #include "language/Translations.h"
+#include "line/LineFileLimits.h"
 #include "linefile/LineFileMessages.h"
 #include "session/OffscreenRuntimeFolder.h"
 #include "tools/import-gtfs/ImportCommandLine.h"
@@ -144,13 +145,28 @@ int Write(const TImportCommand& command, const TFeedImport& import, const std::o
         return 1;
     }
     const int lines = static_cast<int>(file.Lines.size());
+    const QString day = QString::fromStdString(IsoDate(import.Day));
+    const QString at = QString::fromStdString(ClockText(command.Options.At)).left(5);
+    if (file.Version >= TimetableVersion) {
+        int trips = 0;
+        for (const TFileLine& line : file.Lines)
+            trips += static_cast<int>(line.Trips.size());
+        const QString summary = lines == 1 ? TTexts::tr("%1: the timetable of %2 from %3, 1 line and %4 trips, over "
+                                                        "the map %5 of %6 x %7 pixels.")
+                                           : TTexts::tr("%1: the timetable of %2 from %3, %n lines and %4 trips, over "
+                                                        "the map %5 of %6 x %7 pixels.", nullptr, lines);
+        std::printf("%s\n", qPrintable(summary.arg(paths.LineFile, day, at)
+                                           .arg(trips)
+                                           .arg(paths.Map)
+                                           .arg(file.MapWidth)
+                                           .arg(file.MapHeight)));
+        return 0;
+    }
     const QString summary = lines == 1 ? TTexts::tr("%1: 1 line of the service of %2 at %3, over the map %4 of %5 x %6 "
                                                     "pixels.")
                                        : TTexts::tr("%1: %n lines of the service of %2 at %3, over the map %4 of %5 x "
                                                     "%6 pixels.", nullptr, lines);
-    std::printf("%s\n", qPrintable(summary
-                                       .arg(paths.LineFile, QString::fromStdString(IsoDate(import.Day)),
-                                            QString::fromStdString(ClockText(command.Options.At)).left(5), paths.Map)
+    std::printf("%s\n", qPrintable(summary.arg(paths.LineFile, day, at, paths.Map)
                                        .arg(file.MapWidth)
                                        .arg(file.MapHeight)));
     return 0;
