@@ -543,7 +543,7 @@ Exit status: 0 on success, 1 when a file cannot be written, 2 on a bad option or
         <translation>
 La carte du fichier de ligne, OUT-map.png, est écrite à côté de lui, OUT étant le nom du fichier de ligne sans .mivel.json (ou sans .json). Tous deux sont écrits sous des noms temporaires et mis en place une fois complets.
 
-Sans --route, toutes les lignes d’un type ferré sont prises : métro, tramway, train, tramway à câble, funiculaire, monorail. Sans --date, le premier jour du flux où les lignes choisies ont le plus de courses.
+Sans --route, toutes les lignes d’un type ferré sont prises : métro, tramway, train, tramway à câble, funiculaire, monorail. Sans --date, un jour ordinaire : aujourd’hui quand le flux le couvre et y assure son service habituel, sinon le premier jour du flux qui assure son service habituel ; avec --headways, le premier jour où les lignes choisies ont le plus de courses.
 
 Le fichier de ligne est un horaire de ce jour-là : chaque course à ses propres heures de passage, celles que frequencies.txt répète comme les courses qu’elles représentent. Les courses d’une ligne deviennent aussi peu de lignes que possible, chacune une suite de stations que chacune de ses courses suit, dans un sens ou dans l’autre, en sautant des stations ou en faisant demi-tour avant le terminus ; une ligne à branches devient une ligne par branche. Chaque ligne suit le tracé que suivent la plupart de ses plus longues courses, quand elles en nomment un. La fenêtre l’ouvre à l’heure de --at.
 
