@@ -532,7 +532,7 @@
         <source>
 The line file&apos;s map, OUT-map.png, is written beside it, where OUT is the line file&apos;s name less .mivel.json (or less .json). Both are written under temporary names and put in place once whole.
 
-Without --route, every route of a rail type is taken: metro, tram, rail, cable tram, funicular, monorail. Without --date, the first day of the feed on which the chosen routes run the most trips.
+Without --route, every route of a rail type is taken: metro, tram, rail, cable tram, funicular, monorail. Without --date, a typical day: today when the feed covers it and runs its usual service there, else the feed&apos;s first day that runs its usual service; with --headways, the first day on which the chosen routes run the most trips.
 
 The line file is a timetable of that day: every trip at its own stop times, those frequencies.txt repeats as the trips they stand for. A route&apos;s trips become as few lines as carry them all, each a sequence of stations that every one of its trips follows, one way or the other, skipping stations or turning short; a route with branches becomes a line a branch. Each line runs along the shape most of its longest trips follow, where they name one. The window opens it at --at.
 
