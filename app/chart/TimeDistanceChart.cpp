@@ -142,6 +142,7 @@ void TTimeDistanceChart::Redraw()
     const double ratio = devicePixelRatioF();
     const QSize size(ImageWidth(), static_cast<int>(std::lround(height() * ratio)));
     const TTrafficModel& model = *Traffic.Trains();
+    Samples->CatchUp(model);
     Picture.Redraw(size, ratio, TicksPerSecond(), Scene(true), model.Ticks(), ChartClockAtTickZero(model));
     Stale = false;
     update();
@@ -188,6 +189,7 @@ void TTimeDistanceChart::Ticked()
     if (Stale) {
         Redraw();
     } else {
+        Samples->CatchUp(*Traffic.Trains());
         const TChartImage::TChange change =
             Picture.Advance(Scene(false), Traffic.Trains()->Ticks());
         const double ratio = Picture.Geometry().Scale;

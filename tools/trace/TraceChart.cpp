@@ -34,8 +34,9 @@ void TTraceChart::Observe(const TTrafficModel& model)
     Recorder->Observe(model);
 }
 
-bool TTraceChart::Write()
+bool TTraceChart::Write(const TTrafficModel& model)
 {
+    Recorder->CatchUp(model);
     const TChartScene scene{Recorder->Line(Line), Recorder->Samples(Line)};
     const bool written = Options.Chart == TChartFormat::Svg ? WriteChartSvg(Geometry, scene, File) && File.commit()
                                                             : WritePng(ChartPicture(Geometry, scene), File);
