@@ -11,9 +11,9 @@ TChartSamples::TChartSamples(int trains, double length, bool loop)
 
 const std::deque<TChartPoint>& TChartSamples::Points(int train) const
 {
-    static const std::deque<TChartPoint> none;
+    static const std::deque<TChartPoint> None;
     const std::unique_ptr<std::deque<TChartPoint>>& trace = Traces[static_cast<std::size_t>(train)];
-    return trace ? *trace : none;
+    return trace ? *trace : None;
 }
 
 std::int64_t TChartSamples::Column(std::uint64_t tick) const
