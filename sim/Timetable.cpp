@@ -30,6 +30,53 @@ std::vector<TTimedStop>::const_iterator LastReached(const TTimetable& timetable,
            1;
 }
 
+// What a leg from `from` to `to` covers round a loop in `dir`: less than
+// one lap, negative for -1.
+double LoopLeg(double from, double to, int dir, double length)
+{
+    const double delta = to - from;
+    if (dir == 1 && delta <= 0)
+        return delta + length;
+    if (dir == -1 && delta >= 0)
+        return delta - length;
+    return delta;
+}
+
+// How far part way to the stop after `reached` a trip is at `tick`, past
+// its departure.
+double LegFraction(const TTimedStop& reached, const TTimedStop& next, std::int64_t tick)
+{
+    return static_cast<double>(tick - reached.Depart) / static_cast<double>(next.Arrive - reached.Depart);
+}
+
+// How many times a loop trip has passed vertex 0 by `tick` of its span, in
+// its direction (negative for -1): the laps TripStateAt takes off the
+// distance it travelled to bring it round.
+int TripLapsAt(const TTimetable& timetable, const TLinePath& path, const TTimedTrip& trip, std::int64_t tick)
+{
+    const auto first = timetable.Stops.begin() + trip.FirstStop;
+    const auto last = first + trip.StopCount - 1;
+    const auto reached = LastReached(timetable, trip, tick);
+    int laps = 0;
+    // A leg that had a lap added or taken off to run its way ends past vertex 0.
+    for (auto stop = first; stop != reached; ++stop) {
+        const double here = StopAt(timetable, *stop);
+        const double there = StopAt(timetable, *(stop + 1));
+        if (LoopLeg(here, there, trip.Dir, path.Length) != there - here)
+            laps += trip.Dir;
+    }
+    if (tick > reached->Depart && reached != last) {
+        const double here = StopAt(timetable, *reached);
+        const double leg = LoopLeg(here, StopAt(timetable, *(reached + 1)), trip.Dir, path.Length);
+        const double s = here + leg * LegFraction(*reached, *(reached + 1), tick);
+        if (s >= path.Length)
+            ++laps;
+        else if (s < 0)
+            --laps;
+    }
+    return laps;
+}
+
 }  // namespace
 
 TTimetable BuildTimetable(const TFileLine& line, const TLinePath& path, std::int32_t clock)
@@ -65,8 +112,13 @@ TTimetable BuildTimetable(const TFileLine& line, const TLinePath& path, std::int
 
 std::vector<std::uint32_t> TripsInService(const TTimetable& timetable, std::int64_t tick)
 {
+    return TripsDuring(timetable, tick, tick);
+}
+
+std::vector<std::uint32_t> TripsDuring(const TTimetable& timetable, std::int64_t first, std::int64_t last)
+{
     std::vector<std::uint32_t> trips;
-    FindTripsAt(timetable.Index, tick, trips);
+    FindTripsDuring(timetable.Index, first, last, trips);
     std::sort(trips.begin(), trips.end());
     return trips;
 }
@@ -79,16 +131,29 @@ TTripState TripStateAt(const TTimetable& timetable, const TLinePath& path, std::
     if (tick <= reached->Depart || reached + 1 == timetable.Stops.begin() + timed.FirstStop + timed.StopCount)
         return {here, timed.Dir};
     const TTimedStop& next = *(reached + 1);
-    const double f = static_cast<double>(tick - reached->Depart) / static_cast<double>(next.Arrive - reached->Depart);
-    double delta = StopAt(timetable, next) - here;
+    const double f = LegFraction(*reached, next, tick);
     if (path.Loop) {
-        if (timed.Dir == 1 && delta <= 0)
-            delta += path.Length;
-        else if (timed.Dir == -1 && delta >= 0)
-            delta -= path.Length;
-        return {WrapRoundLoop(here + delta * f, path.Length), timed.Dir};
+        const double leg = LoopLeg(here, StopAt(timetable, next), timed.Dir, path.Length);
+        return {WrapRoundLoop(here + leg * f, path.Length), timed.Dir};
     }
-    return {here + delta * f, timed.Dir};
+    return {here + (StopAt(timetable, next) - here) * f, timed.Dir};
+}
+
+std::optional<std::int64_t> TripPassesStart(const TTimetable& timetable, const TLinePath& path, std::uint32_t trip,
+                                            std::int64_t after, std::int64_t last)
+{
+    const TTimedTrip& timed = timetable.Trips[trip];
+    const int laps = TripLapsAt(timetable, path, timed, after);
+    if (after >= last || TripLapsAt(timetable, path, timed, last) == laps)
+        return std::nullopt;
+    // Its laps only change one way: the first tick they changed by is found by halves.
+    std::int64_t low = after;  // as many laps
+    std::int64_t high = last;  // more
+    while (high - low > 1) {
+        const std::int64_t middle = low + (high - low) / 2;
+        (TripLapsAt(timetable, path, timed, middle) == laps ? low : high) = middle;
+    }
+    return high;
 }
 
 TTripHeading TripHeadingAt(const TTimetable& timetable, std::uint32_t trip, std::int64_t tick)

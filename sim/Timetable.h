@@ -5,6 +5,7 @@
 #include "sim/TripIndex.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,11 +52,20 @@ TTimetable BuildTimetable(const TFileLine& line, const TLinePath& path, std::int
 
 // The trips in service at `tick`, by increasing index.
 std::vector<std::uint32_t> TripsInService(const TTimetable& timetable, std::int64_t tick);
+// The trips in service at any tick from `first` to `last`, by increasing index.
+std::vector<std::uint32_t> TripsDuring(const TTimetable& timetable, std::int64_t first, std::int64_t last);
 
 // The state of trip `trip` at `tick`, which its span must hold: standing at
 // the last stop it has reached while that stop's departure is not past, or
 // part way to the next in proportion to the ticks since it left.
 TTripState TripStateAt(const TTimetable& timetable, const TLinePath& path, std::uint32_t trip, std::int64_t tick);
+
+// The first tick after `after`, up to `last`, both of its span, by which a
+// trip round a loop has passed vertex 0 once more than by `after`; none
+// when it passes it not at all in between. Its distance is then brought
+// round the loop, so that a trace of it breaks there.
+std::optional<std::int64_t> TripPassesStart(const TTimetable& timetable, const TLinePath& path, std::uint32_t trip,
+                                            std::int64_t after, std::int64_t last);
 
 // Where a trip's train is bound at a tick of its span: the next stop it is
 // due at (none once it stands at its last), and its last.

@@ -70,33 +70,43 @@ TTripIndex BuildTripIndex(std::vector<TTickSpan> spans)
     return index;
 }
 
+void FindTripsDuring(const TTripIndex& index, std::int64_t first, std::int64_t last, std::vector<std::uint32_t>& trips)
+{
+    // Both sides of a node may hold spans the ticks meet: those still to visit.
+    std::vector<std::int32_t> nodes;
+    if (!index.Nodes.empty())
+        nodes.push_back(0);
+    while (!nodes.empty()) {
+        const TTripIndex::TNode& at = index.Nodes[static_cast<std::size_t>(nodes.back())];
+        nodes.pop_back();
+        const auto begin = static_cast<std::ptrdiff_t>(at.First);
+        const auto end = begin + static_cast<std::ptrdiff_t>(at.Count);
+        if (last < at.Centre) {
+            // Every span here runs to the centre: those started by `last` meet the ticks.
+            for (auto it = index.ByStart.begin() + begin; it != index.ByStart.begin() + end; ++it) {
+                if (index.Spans[*it].First > last)
+                    break;
+                trips.push_back(*it);
+            }
+        } else if (first > at.Centre) {
+            for (auto it = index.ByEnd.begin() + begin; it != index.ByEnd.begin() + end; ++it) {
+                if (index.Spans[*it].Last < first)
+                    break;
+                trips.push_back(*it);
+            }
+        } else {
+            trips.insert(trips.end(), index.ByStart.begin() + begin, index.ByStart.begin() + end);
+        }
+        if (first < at.Centre && at.Before >= 0)
+            nodes.push_back(at.Before);
+        if (last > at.Centre && at.After >= 0)
+            nodes.push_back(at.After);
+    }
+}
+
 void FindTripsAt(const TTripIndex& index, std::int64_t tick, std::vector<std::uint32_t>& trips)
 {
-    std::int32_t node = index.Nodes.empty() ? -1 : 0;
-    while (node >= 0) {
-        const TTripIndex::TNode& at = index.Nodes[static_cast<std::size_t>(node)];
-        const auto first = static_cast<std::ptrdiff_t>(at.First);
-        const auto last = first + static_cast<std::ptrdiff_t>(at.Count);
-        if (tick < at.Centre) {
-            // Every span here runs to the centre: those started by now hold the tick.
-            for (auto it = index.ByStart.begin() + first; it != index.ByStart.begin() + last; ++it) {
-                if (index.Spans[*it].First > tick)
-                    break;
-                trips.push_back(*it);
-            }
-            node = at.Before;
-        } else if (tick > at.Centre) {
-            for (auto it = index.ByEnd.begin() + first; it != index.ByEnd.begin() + last; ++it) {
-                if (index.Spans[*it].Last < tick)
-                    break;
-                trips.push_back(*it);
-            }
-            node = at.After;
-        } else {
-            trips.insert(trips.end(), index.ByStart.begin() + first, index.ByStart.begin() + last);
-            node = -1;
-        }
-    }
+    FindTripsDuring(index, tick, tick, trips);
 }
 
 }  // namespace Mivel

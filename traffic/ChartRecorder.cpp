@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 namespace Mivel {
 
@@ -29,6 +28,37 @@ TChartLine ChartLineOf(const TLineView& view)
     return line;
 }
 
+// Samples the trains of line `line`, which runs trips, into `samples` at
+// `to` ticks from the tick `model` shows, with every train in service since
+// `from`: one that left service in between keeps its last place, at its
+// last tick, so that a column shows every train that ran in it. `running`
+// holds the trains in service at the sample before, and then at this one.
+void SampleTimetable(const TTrafficModel& model, int line, std::int64_t from, std::int64_t to,
+                     std::vector<int>& running, TChartSamples& samples)
+{
+    const auto now = static_cast<std::int64_t>(model.Ticks());
+    const auto at = [now](std::int64_t ahead) { return static_cast<std::uint64_t>(now + ahead); };
+    const std::vector<TTrafficModel::TPlannedTrain> planned = model.Planned(line, from, to);
+    const auto byTrain = [](const TTrafficModel::TPlannedTrain& train, int number) { return train.Train < number; };
+    for (const int train : running) {
+        const auto found = std::lower_bound(planned.begin(), planned.end(), train, byTrain);
+        if (found == planned.end() || found->Train != train)
+            samples.Observe(at(to), train, std::nullopt);
+    }
+    running.clear();
+    for (const TTrafficModel::TPlannedTrain& train : planned) {
+        // A trace breaks where a loop's train passes vertex 0: its column
+        // keeps where the train stood before.
+        if (train.BeforePass && *train.BeforePass >= from)
+            samples.ObserveAfter(at(*train.BeforePass), train.Train, train.AlongBeforePass, false);
+        samples.ObserveAfter(at(std::min(to, train.LastAhead)), train.Train, train.Along, train.BeforePass.has_value());
+        if (train.LastAhead >= to)
+            running.push_back(train.Train);
+        else
+            samples.Observe(at(to), train.Train, std::nullopt);
+    }
+}
+
 }  // namespace
 
 std::optional<double> ChartClockAtTickZero(const TTrafficModel& model)
@@ -44,31 +74,41 @@ TChartRecorder::TChartRecorder(const TTrafficModel& model)
 {
     for (int index = 0; index < model.LineCount(); ++index) {
         const TLineView view = model.Line(index);
-        Lines.push_back({ChartLineOf(view), view.FirstTrain, TChartSamples(view.Trains, view.Length, view.Loop)});
+        Lines.push_back({ChartLineOf(view), view.FirstTrain, TChartSamples(view.Trains, view.Length, view.Loop),
+                         model.LineTimetabled(index), model.Ticks(), {}});
     }
 }
 
 void TChartRecorder::Observe(const TTrafficModel& model)
 {
     const std::uint64_t tick = model.Ticks();
-    // Only the trains running now or at the last tick are asked about: the
-    // others have nothing to add, and a timetable's trips out of service are
-    // many.
-    std::vector<int> running = model.RunningTrains();
-    std::vector<int> asked = running;
-    asked.insert(asked.end(), Running.begin(), Running.end());
-    std::sort(asked.begin(), asked.end());
-    asked.erase(std::unique(asked.begin(), asked.end()), asked.end());
-    auto line = Lines.begin();
-    for (const int number : asked) {
-        while (line != Lines.end() && number >= line->FirstTrain + line->Line.Trains)
-            ++line;
-        if (line == Lines.end())
-            break;
-        if (number >= line->FirstTrain)
-            line->Samples.Observe(tick, number - line->FirstTrain, model.Along(number));
+    for (std::size_t index = 0; index < Lines.size(); ++index) {
+        TRecordedLine& line = Lines[index];
+        if (!line.Timetabled) {
+            for (int train = 0; train < line.Line.Trains; ++train)
+                line.Samples.Observe(tick, train, model.Along(line.FirstTrain + train));
+        } else if (line.Samples.Column(tick + 1) != line.Samples.Column(tick)) {
+            SampleTrips(model, index);
+        }
     }
-    Running = std::move(running);
+}
+
+void TChartRecorder::CatchUp(const TTrafficModel& model)
+{
+    for (std::size_t index = 0; index < Lines.size(); ++index)
+        if (Lines[index].Timetabled)
+            SampleTrips(model, index);
+}
+
+void TChartRecorder::SampleTrips(const TTrafficModel& model, std::size_t index)
+{
+    TRecordedLine& line = Lines[index];
+    const std::uint64_t now = model.Ticks();
+    if (line.Sampled == now)
+        return;
+    const auto since = static_cast<std::int64_t>(line.Sampled) + 1 - static_cast<std::int64_t>(now);
+    SampleTimetable(model, static_cast<int>(index), since, 0, line.Running, line.Samples);
+    line.Sampled = now;
 }
 
 bool TChartRecorder::HasComing(const TTrafficModel& model, int index) const
@@ -84,32 +124,15 @@ TChartSamples TChartRecorder::Coming(const TTrafficModel& model, int index, int 
     coming.SetTicksPerColumn(kept.TicksPerColumn());
     const std::uint64_t now = model.Ticks();
     const std::int64_t nowColumn = kept.Column(now);
-    // In service at the point before: a train that leaves service before
-    // the next keeps its last place, in the column where it stops.
-    std::vector<TTrafficModel::TPlannedTrain> before;
-    std::uint64_t beforeTick = now;
+    std::vector<int> running;
+    std::int64_t sampled = -1;  // so that the first sample is of now alone
     for (int k = 0; k <= columns; ++k) {
-        const std::uint64_t tick =
-            k == 0 ? now
-                   : static_cast<std::uint64_t>(std::ceil(static_cast<double>(nowColumn + k + 1) * kept.TicksPerColumn())) - 1;
-        std::vector<TTrafficModel::TPlannedTrain> running = model.Planned(index, tick - now);
-        const auto runs = [&](int train) {
-            return std::any_of(running.begin(), running.end(),
-                               [train](const TTrafficModel::TPlannedTrain& planned) { return planned.Train == train; });
-        };
-        for (const TTrafficModel::TPlannedTrain& left : before) {
-            if (runs(left.Train))
-                continue;
-            if (now + left.LastAhead > beforeTick)
-                for (const TTrafficModel::TPlannedTrain& end : model.Planned(index, left.LastAhead))
-                    if (end.Train == left.Train)
-                        coming.Observe(now + left.LastAhead, left.Train, end.Along);
-            coming.Observe(tick, left.Train, std::nullopt);
-        }
-        for (const TTrafficModel::TPlannedTrain& train : running)
-            coming.Observe(tick, train.Train, train.Along);
-        before = std::move(running);
-        beforeTick = tick;
+        const std::int64_t ahead =
+            k == 0 ? 0
+                   : static_cast<std::int64_t>(std::ceil(static_cast<double>(nowColumn + k + 1) * kept.TicksPerColumn()))
+                         - 1 - static_cast<std::int64_t>(now);
+        SampleTimetable(model, index, sampled + 1, ahead, running, coming);
+        sampled = ahead;
     }
     return coming;
 }

@@ -16,7 +16,9 @@ class TTrafficModel;
 std::optional<double> ChartClockAtTickZero(const TTrafficModel& model);
 
 // What the time–distance chart keeps of what runs: every line's trains,
-// sampled after each tick, whether or not a chart shows them.
+// whether or not a chart shows them. The trains of a line without trips are
+// sampled after each tick; those of a line with trips, whose timetable
+// tells where they stood at any tick, once a column, at its last tick.
 class TChartRecorder {
 public:
     // The lines of `model`, nothing sampled yet.
@@ -30,13 +32,16 @@ public:
 
     // What line `index`'s timetable has in store from the tick `model` has
     // run to, through the `columns` columns after: a point a train in each,
-    // at the column's last tick, from now on. Nothing for a line without
-    // trips.
+    // at the column's last tick, or where a train leaves service in it,
+    // from now on. Nothing for a line without trips.
     bool HasComing(const TTrafficModel& model, int index) const;
     TChartSamples Coming(const TTrafficModel& model, int index, int columns) const;
 
-    // Where every train of `model` stands after the tick it just ran.
+    // After each tick `model` runs.
     void Observe(const TTrafficModel& model);
+    // Samples the lines with trips at the tick `model` shows too, for a
+    // chart drawn now: its last column is still running.
+    void CatchUp(const TTrafficModel& model);
     void SetTicksPerColumn(double ticks);
     void ForgetBefore(std::uint64_t tick);
 
@@ -45,10 +50,14 @@ private:
         TChartLine Line;
         int FirstTrain = 1;
         TChartSamples Samples;
+        bool Timetabled = false;
+        std::uint64_t Sampled = 0;  // the tick a line with trips was last sampled at
+        std::vector<int> Running;   // its trains in service then
     };
 
+    void SampleTrips(const TTrafficModel& model, std::size_t index);
+
     std::vector<TRecordedLine> Lines;
-    std::vector<int> Running;  // the trains running at the last tick observed
 };
 
 }  // namespace Mivel

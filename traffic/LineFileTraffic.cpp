@@ -251,16 +251,26 @@ bool TLineFileTraffic::LineTimetabled(int line) const
     return RunsTimetable(Sim.Lines[static_cast<std::size_t>(line)]);
 }
 
-std::vector<TTrafficModel::TPlannedTrain> TLineFileTraffic::Planned(int line, std::uint64_t ahead) const
+std::vector<TTrafficModel::TPlannedTrain> TLineFileTraffic::Planned(int line, std::int64_t from, std::int64_t to) const
 {
     const TLineService& service = Sim.Lines[static_cast<std::size_t>(line)];
     std::vector<TPlannedTrain> planned;
     if (!RunsTimetable(service))
         return planned;
-    const std::int64_t tick = Sim.Tick + static_cast<std::int64_t>(ahead);
-    for (const std::uint32_t trip : TripsInService(service.Timetable, tick))
-        planned.push_back({static_cast<int>(trip), TripStateAt(service.Timetable, service.Path, trip, tick).S,
-                           static_cast<std::uint64_t>(service.Timetable.Index.Spans[trip].Last - Sim.Tick)});
+    const TTimetable& timetable = service.Timetable;
+    for (const std::uint32_t trip : TripsDuring(timetable, Sim.Tick + from, Sim.Tick + to)) {
+        const TTickSpan span = timetable.Index.Spans[trip];
+        const std::int64_t at = std::min(Sim.Tick + to, std::int64_t{span.Last});
+        TPlannedTrain train{static_cast<int>(trip), TripStateAt(timetable, service.Path, trip, at).S,
+                            span.Last - Sim.Tick};
+        const std::int64_t since = std::max(Sim.Tick + from - 1, std::int64_t{span.First});
+        if (service.Path.Loop)
+            if (const std::optional<std::int64_t> pass = TripPassesStart(timetable, service.Path, trip, since, at)) {
+                train.BeforePass = *pass - 1 - Sim.Tick;
+                train.AlongBeforePass = TripStateAt(timetable, service.Path, trip, *pass - 1).S;
+            }
+        planned.push_back(train);
+    }
     return planned;
 }
 

@@ -38,7 +38,7 @@ public:
     std::optional<TServiceClock> Clock() const override;
     bool EveryLineTimetabled() const override;
     bool LineTimetabled(int line) const override;
-    std::vector<TPlannedTrain> Planned(int line, std::uint64_t ahead) const override;
+    std::vector<TPlannedTrain> Planned(int line, std::int64_t from, std::int64_t to) const override;
     QString Name() const override;
     QString MapDescription() const override;
     TLineFileSource AsLineFile() const override;

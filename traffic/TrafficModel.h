@@ -82,17 +82,27 @@ public:
     // Every line runs trips: "Sens" changes nothing, and the speeds a whole
     // day needs are offered.
     virtual bool EveryLineTimetabled() const { return false; }
-    // Where the timetable puts line `line`'s trains `ahead` ticks after the
-    // tick shown, for the chart to show what is to come: each train then in
-    // service (its index on the line, from 0) and how far along the line.
-    // Nothing for a line without trips, which LineTimetabled tells.
+    // Where the timetable puts line `line`'s trains, for the chart to show
+    // what is to come and what has run: each train in service at some tick
+    // from `from` to `to`, both counted from the tick shown (negative before
+    // it), by its index on the line (from 0), and how far along the line it
+    // stands at `to`, or at its last tick in service where that comes
+    // first. Nothing for a line without trips, which LineTimetabled tells.
     struct TPlannedTrain {
         int Train = 0;
         double Along = 0;
-        std::uint64_t LastAhead = 0;  // its last tick in service, as ticks after the tick shown
+        std::int64_t LastAhead = 0;  // its last tick in service, counted from the tick shown
+        // On a loop, where it first passes vertex 0 after the tick before
+        // `from`, up to `to`: its last tick before, counted from the tick
+        // shown, and how far along the line it stood then.
+        std::optional<std::int64_t> BeforePass;
+        double AlongBeforePass = 0;
     };
     virtual bool LineTimetabled(int /*line*/) const { return false; }
-    virtual std::vector<TPlannedTrain> Planned(int /*line*/, std::uint64_t /*ahead*/) const { return {}; }
+    virtual std::vector<TPlannedTrain> Planned(int /*line*/, std::int64_t /*from*/, std::int64_t /*to*/) const
+    {
+        return {};
+    }
     // The network as the timetable has it at `centiseconds` (a time of day,
     // hours 0 to 47), at once: lines without trips run through the ticks in
     // between, and the frame is drawn afresh. Nothing on a model without a

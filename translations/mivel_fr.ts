@@ -1727,7 +1727,27 @@ Code de sortie : 0 en cas de succès, 1 quand un fichier ne peut pas être écr
         <translation>%1, sur les dernières %2 de circulation. %3</translation>
     </message>
     <message>
+        <location line="+1" />
+        <source>%1 over the last %2 by the clock, and what its timetable has in store. %3</source>
+        <translation>%1, sur les dernières %2 à l’horloge, et ce que son horaire prévoit. %3</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 over the last %2 by the clock. %3</source>
+        <translation>%1, sur les dernières %2 à l’horloge. %3</translation>
+    </message>
+    <message>
         <location line="+21" />
+        <source>Each train's distance along the line against the time of day, now three quarters across, and right of it, paler, what the timetable has in store. G shows or hides the chart; the mouse wheel over it shows more or less time.</source>
+        <translation>La distance de chaque rame le long de la ligne selon l’heure du jour, l’instant présent aux trois quarts, et à sa droite, plus pâle, ce que l’horaire prévoit. G affiche ou masque le graphique ; la molette de la souris sur lui montre plus ou moins de temps.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Each train's distance along the line against the time of day, now at the right. G shows or hides the chart; the mouse wheel over it shows more or less time.</source>
+        <translation>La distance de chaque rame le long de la ligne selon l’heure du jour, l’instant présent à droite. G affiche ou masque le graphique ; la molette de la souris sur lui montre plus ou moins de temps.</translation>
+    </message>
+    <message>
+        <location line="+1" />
         <source>Each train's distance along the line against the running time, now at the right. G shows or hides the chart; the mouse wheel over it shows more or less time.</source>
         <translation>La distance de chaque rame le long de la ligne selon le temps de circulation, l’instant présent à droite. G affiche ou masque le graphique ; la molette de la souris sur lui montre plus ou moins de temps.</translation>
     </message>

@@ -28,9 +28,20 @@ constexpr double Reach = 5;  // how near a trace the pointer finds it, in chart 
 constexpr int ChooserMargin = 4;
 constexpr int ChooserHeight = 20;  // clear of the last station's name
 
-// "1:23.4": a moment of the running time, to the tenth of a second.
-QString MomentText(double seconds)
+// "1:23.4": a moment of the running time, to the tenth of a second; or
+// "08:41:23", the time of day of a network with a clock, as a watch shows it.
+QString MomentText(const TChartGeometry& geometry, double tick)
 {
+    const double seconds = tick / geometry.TicksPerSecond;
+    if (geometry.ClockAtTickZero) {
+        const auto day = static_cast<long long>(24 * 3600);
+        const auto whole = static_cast<long long>(std::floor(*geometry.ClockAtTickZero + seconds + 1e-6));
+        const long long ofDay = (whole % day + day) % day;
+        return QStringLiteral("%1:%2:%3")
+            .arg(ofDay / 3600, 2, 10, QLatin1Char('0'))
+            .arg(ofDay / 60 % 60, 2, 10, QLatin1Char('0'))
+            .arg(ofDay % 60, 2, 10, QLatin1Char('0'));
+    }
     const double tenths = std::round(seconds * 10) / 10;
     const double whole = std::floor(tenths);
     return ChartTimeText(whole) + QLocale().decimalPoint() + QString::number(std::lround((tenths - whole) * 10));
@@ -142,6 +153,7 @@ void TTimeDistanceChart::Redraw()
     const double ratio = devicePixelRatioF();
     const QSize size(ImageWidth(), static_cast<int>(std::lround(height() * ratio)));
     const TTrafficModel& model = *Traffic.Trains();
+    Samples->CatchUp(model);
     Picture.Redraw(size, ratio, TicksPerSecond(), Scene(true), model.Ticks(), ChartClockAtTickZero(model));
     Stale = false;
     update();
@@ -188,6 +200,7 @@ void TTimeDistanceChart::Ticked()
     if (Stale) {
         Redraw();
     } else {
+        Samples->CatchUp(*Traffic.Trains());
         const TChartImage::TChange change =
             Picture.Advance(Scene(false), Traffic.Trains()->Ticks());
         const double ratio = Picture.Geometry().Scale;
@@ -257,8 +270,11 @@ void TTimeDistanceChart::Describe()
         span = tr("%1 min").arg(QLocale().toString(seconds / 60, 'g', 4));
     else
         span = tr("%1 h %2 min").arg(static_cast<int>(seconds / 3600)).arg(std::lround(std::fmod(seconds, 3600) / 60));
-    setAccessibleDescription(
-        tr("%1 over the last %2 of running time. %3").arg(name, span, TTrainTexts::Running(here)));
+    const TTrafficModel& model = *Traffic.Trains();
+    const QString over = !model.Clock()                ? tr("%1 over the last %2 of running time. %3")
+                         : Samples->HasComing(model, Line) ? tr("%1 over the last %2 by the clock, and what its timetable has in store. %3")
+                                                           : tr("%1 over the last %2 by the clock. %3");
+    setAccessibleDescription(over.arg(name, span, TTrainTexts::Running(here)));
 }
 
 bool TTimeDistanceChart::event(QEvent* event)
@@ -280,8 +296,16 @@ void TTimeDistanceChart::ShowToolTip(QPoint at, QPoint globalAt)
     if (hits.empty()) {
         // As a paragraph, which a tooltip wraps, where a plain line would
         // run as wide as its words, past the screen in some languages.
-        const QString help = tr("Each train's distance along the line against the running time, now at the right. "
-                                "G shows or hides the chart; the mouse wheel over it shows more or less time.");
+        const bool clock = Traffic.Trains() && Traffic.Trains()->Clock();
+        const bool coming = clock && Samples->HasComing(*Traffic.Trains(), Line);
+        const QString help =
+            coming ? tr("Each train's distance along the line against the time of day, now three quarters across, "
+                        "and right of it, paler, what the timetable has in store. "
+                        "G shows or hides the chart; the mouse wheel over it shows more or less time.")
+            : clock ? tr("Each train's distance along the line against the time of day, now at the right. "
+                         "G shows or hides the chart; the mouse wheel over it shows more or less time.")
+                    : tr("Each train's distance along the line against the running time, now at the right. "
+                         "G shows or hides the chart; the mouse wheel over it shows more or less time.");
         QToolTip::showText(globalAt, QStringLiteral("<p>%1</p>").arg(help.toHtmlEscaped()), this);
         return;
     }
@@ -290,7 +314,7 @@ void TTimeDistanceChart::ShowToolTip(QPoint at, QPoint globalAt)
     for (const TChartHit& hit : hits)
         lines.append(tr("%1 at %2, %3 along the line")
                          .arg(model.Train(Samples->TrainNumber(Line, hit.Train)).Name,
-                              MomentText(hit.Tick / geometry.TicksPerSecond), TTrainTexts::Distance(hit.Along)));
+                              MomentText(geometry, hit.Tick), TTrainTexts::Distance(hit.Along)));
     QToolTip::showText(globalAt, lines.join(QLatin1Char('\n')), this);
 }
 

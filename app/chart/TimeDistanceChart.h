@@ -21,7 +21,7 @@ class TTraffic;
 
 // The time–distance chart under the map: one line's trains, each a trace of
 // its distance along the line against the running time, now at the right
-// edge. It samples every tick, shown or not, seen or not, and draws only
+// edge. It samples what runs, shown or not, seen or not, and draws only
 // while shown and seen: into an image that scrolls, a column at a time.
 // Hidden until the user asks for it; a chooser picks the line when there
 // are several, and following a train shows its line.

@@ -25,9 +25,16 @@ bool WorthMerging(const QRect& a, const QRect& b)
 
 QRegion MergeDamage(const std::vector<QRect>& damage)
 {
+    // Where the rectangles would cost more than all they span, as thousands
+    // of trains' do, all they span is repainted, and no time goes into
+    // merging them.
+    QRect bounds;
+    for (const QRect& r : damage)
+        bounds |= r;
+    if ((qint64(damage.size()) - 1) * RectangleCost >= Area(bounds))
+        return bounds;
     // Each rectangle swallows every merged one worth joining; a grown one
     // may reach rectangles it could not before, so the scan starts over.
-    // Merged rectangles stay few, so this is cheap however many come in.
     std::vector<QRect> merged;
     for (const QRect& r : damage) {
         QRect grown = r;

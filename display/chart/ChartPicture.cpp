@@ -10,20 +10,23 @@
 namespace Mivel {
 
 TChartGeometry WholeRunLayout(QSize size, std::uint64_t ticks, double ticksPerSecond, double length,
-                              std::optional<double> clockAtTickZero)
+                              std::optional<double> clockAtTickZero, bool coming)
 {
     TChartGeometry geometry = ChartLayout(size, 1);
     geometry.ClockAtTickZero = clockAtTickZero;
     // The last time's label stands whole right of the plot, where a window's
-    // chart would show the time to come.
-    const double end = static_cast<double>(ticks) / ticksPerSecond;
+    // chart would show the time to come; what is to come runs a third as
+    // long again as the run.
+    const double end = static_cast<double>(ticks) / ticksPerSecond * (coming ? 4.0 / 3 : 1);
     const QString last = clockAtTickZero ? ChartClockText(*clockAtTickZero + end) : ChartTimeText(end);
     const int label = QFontMetrics(ChartFont(1)).horizontalAdvance(last);
     geometry.Plot.setWidth(std::max(1, geometry.Plot.width() - label));
     geometry.Length = length > 0 ? length : 1;
     geometry.TicksPerSecond = ticksPerSecond;
-    // Tick 0 in the plot's first column and the last tick in its last.
-    geometry.TicksPerColumn = static_cast<double>(std::max<std::uint64_t>(ticks, 1)) / std::max(1, geometry.Plot.width() - 1);
+    geometry.AheadColumns = coming ? geometry.Plot.width() / 4 : 0;
+    // Tick 0 in the plot's first column and the last tick in now's.
+    geometry.TicksPerColumn = static_cast<double>(std::max<std::uint64_t>(ticks, 1))
+                              / std::max(1, geometry.NowX() - geometry.Plot.left());
     return geometry;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -33,13 +34,17 @@ public:
     std::int64_t Column(std::uint64_t tick) const;
 
     // Where train `train` stands after tick `tick`, ticks coming in order:
-    // nothing when it does not run or is off the line.
+    // nothing when it does not run or is off the line. Seen tick by tick, a
+    // loop's train that moved over half the loop passed vertex 0.
     void Observe(std::uint64_t tick, int train, std::optional<double> along);
+    // The same, for a train seen further apart than a tick: whether it
+    // passed vertex 0 since it was seen before is told.
+    void ObserveAfter(std::uint64_t tick, int train, double along, bool passedStart);
     // Drops the points that no trace from `tick` on needs.
     void ForgetBefore(std::uint64_t tick);
 
     // By increasing tick.
-    const std::deque<TChartPoint>& Points(int train) const { return Traces[static_cast<std::size_t>(train)]; }
+    const std::deque<TChartPoint>& Points(int train) const;
 
 private:
     // The last tick a train was seen at, to tell a turn and a pass of vertex 0.
@@ -54,7 +59,10 @@ private:
     const double Length;
     const bool Loop;
     double ColumnTicks = 1;
-    std::vector<std::deque<TChartPoint>> Traces;
+    // Made for a train once it has points, and dropped once it has none
+    // again: a day's timetable has a hundred thousand trains, most of them
+    // out of the span at any time.
+    std::vector<std::unique_ptr<std::deque<TChartPoint>>> Traces;
     std::vector<TSeen> Seen;
 };
 

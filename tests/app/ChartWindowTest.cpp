@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QHelpEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
 #include <QTemporaryDir>
@@ -231,6 +232,45 @@ TEST_F(ChartWindow, APointerOnATraceTellsItsTrainAndAClickFollowsIt)
     // Away from every trace, a click stops following, as on the map.
     QTest::mouseClick(&Chart(), Qt::LeftButton, {}, {Chart().width() - 2, 2});
     EXPECT_EQ(FollowOf(Form).Selection.Selected(), 0);
+}
+
+// A network with a clock: the chart's times are the clock's, and a line with
+// trips shows what its timetable has in store; a headway line beside it
+// has nothing in store.
+TEST_F(ChartWindow, ItsTextsTellTheClocksTimeWhereTheNetworkKeepsOne)
+{
+    QTemporaryDir dir;
+    const std::string path = WriteTestFile(dir.path(), "clock.mivel.json", QByteArray::fromStdString(R"(
+        {"mivel": 2, "name": "T", "size": [800, 500], "clock": "8:00:00", "lines": [
+        {"name": "Nord", "code": "N", "vertices": [[10, 10], [790, 490]],
+         "stations": [{"vertex": 0, "name": "A"}, {"vertex": 1, "name": "B"}],
+         "trips": [{"stops": [[0, "8:00:00", "8:00:00"], [1, "8:00:30", "8:00:30"]]}]},
+        {"name": "Est", "code": "E", "vertices": [[10, 490], [790, 10]], "trains": 2}]})"));
+    PressG();
+    RunLineFile(Form, ReadLineFile(path));
+    Tick(500);
+    QCoreApplication::processEvents();
+    const struct {
+        int Line;
+        const char* Help;
+        const char* Description;
+    } cases[] = {
+        {0, "against the time of day, now three quarters across, and right of it, paler, what the timetable has in store",
+         "Nord over the last 60 s by the clock, and what its timetable has in store."},
+        {1, "against the time of day, now at the right.", "Est over the last 60 s by the clock."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Line);
+        Chart().ShowLine(c.Line);
+        EXPECT_NE(ToolTipAt({4, Chart().height() / 2}).indexOf(c.Help), -1);
+        EXPECT_TRUE(Chart().accessibleDescription().startsWith(c.Description))
+            << Chart().accessibleDescription().toStdString();
+    }
+    Chart().ShowLine(0);
+    const std::optional<QPoint> onTrip = AloneOnItsTrace(0);
+    ASSERT_TRUE(onTrip);
+    const QString tip = ToolTipAt(*onTrip);
+    EXPECT_TRUE(QRegularExpression("^N1 at 08:00:0[0-5], ").match(tip).hasMatch()) << tip.toStdString();
 }
 
 TEST_F(ChartWindow, ALineFileOfSeveralLinesHasAChooserAndFollowingShowsTheTrainsLine)

@@ -57,6 +57,18 @@ TEST(DamageMerging, MergesNeighboursAndKeepsDistantRectanglesApart)
     }
 }
 
+// A day's thousands of trains, all over the map: each rectangle costs more
+// than the pixels between them.
+TEST(DamageMerging, RectanglesThatCostMoreThanAllTheySpanRepaintItWhole)
+{
+    std::vector<QRegion> damage;
+    for (int i = 0; i < 8000; ++i)
+        damage.emplace_back((i * 37) % 1500 + 10, (i * 91) % 1000 + 20, 9, 9);
+    const QRegion merged = MergeDamage(damage);
+    ExpectCoversAllWithinTheirBounds(damage, merged);
+    EXPECT_EQ(merged.rectCount(), 1);
+}
+
 // The rectangles 64 ticks of 19 trains send, at the design size and as a
 // map drawn at a larger scale would send them.
 TEST(DamageMerging, TheRealTicksRectanglesAtAnyScaleAreAllRepaintedInFewerRectangles)

@@ -19,6 +19,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace Mivel {
@@ -146,6 +147,100 @@ TEST_P(ChartRecorderRun, EveryColumnAPointWhereTheModelSaysTheTrainStood)
 
 INSTANTIATE_TEST_SUITE_P(ChartRecorder, ChartRecorderRun, testing::ValuesIn(RunCases),
                          [](const testing::TestParamInfo<TRunCase>& info) { return std::string(info.param.Name); });
+
+// Trips round a loop both ways, through vertex 0 at a station and between
+// two, one shorter than a column and one that runs round fast, beside
+// trips on an open line.
+const std::string TripsFile = R"({"mivel": 2, "name": "T", "size": [100, 80], "lines": [
+    {"name": "A", "code": "A", )" + Stations + R"(, "trips": [
+        {"stops": [[0, "0:00:01", "0:00:02"], [2, "0:00:10", "0:00:10"]]},
+        {"stops": [[2, "0:00:05", "0:00:05"], [1, "0:00:09", "0:00:11"], [0, "0:00:15", "0:00:20"]]},
+        {"stops": [[1, "0:00:12", "0:00:12"], [2, "0:00:13", "0:00:13"]]}]},
+    {"name": "L", "code": "L", "vertices": [[10, 10], [90, 10], [90, 70], [10, 70]], "loop": true,
+     "stations": [{"vertex": 0, "name": "P"}, {"vertex": 1, "name": "Q"}, {"vertex": 2, "name": "R"},
+                  {"vertex": 3, "name": "S"}], "trips": [
+        {"stops": [[0, "0:00:01", "0:00:02"], [2, "0:00:04", "0:00:04"], [0, "0:00:06", "0:00:07"], [1, "0:00:09", "0:00:09"]]},
+        {"dir": -1, "stops": [[1, "0:00:03", "0:00:03"], [3, "0:00:05", "0:00:06"], [2, "0:00:07", "0:00:07"],
+                              [1, "0:00:08", "0:00:08"], [3, "0:00:11", "0:00:11"]]},
+        {"stops": [[3, "0:00:08", "0:00:08"], [0, "0:00:09", "0:00:09"]]},
+        {"stops": [[0, "0:00:10", "0:00:10"], [2, "0:00:11", "0:00:11"], [0, "0:00:12", "0:00:12"],
+                   [2, "0:00:13", "0:00:13"], [0, "0:00:14", "0:00:14"]]}]}]})";
+
+// Every point as it is kept, but those of column `skipped`, to compare two
+// samplings.
+std::vector<std::tuple<int, std::uint64_t, double, bool, bool>> PointsOf(const TChartSamples& samples,
+                                                                      std::int64_t skipped = -1)
+{
+    std::vector<std::tuple<int, std::uint64_t, double, bool, bool>> points;
+    for (int train = 0; train < samples.Trains(); ++train)
+        for (const TChartPoint& point : samples.Points(train))
+            if (samples.Column(point.Tick) != skipped)
+                points.emplace_back(train, point.Tick, point.Along, point.Joined, point.Turn);
+    return points;
+}
+
+class ChartRecorderTrips : public testing::TestWithParam<double> {};
+
+// A timetable tells where its trains stood at any tick: sampled a column
+// at a time, what is kept is what seeing every tick would keep, in the
+// past and in what is to come.
+TEST_P(ChartRecorderTrips, KeepWhatSeeingEveryTickWouldKeep)
+{
+    const double ticksPerColumn = GetParam();
+    QTemporaryDir dir;
+    const std::unique_ptr<TRunning> running = Start({"Trips", TripsFile, 0, {}, 0}, dir);
+    TTrafficModel& model = *running->Model;
+    TChartRecorder recorder(model);
+    recorder.SetTicksPerColumn(ticksPerColumn);
+    std::vector<TChartSamples> everyTick;
+    for (int line = 0; line < recorder.LineCount(); ++line) {
+        everyTick.emplace_back(recorder.Line(line).Trains, recorder.Line(line).Length, recorder.Line(line).Loop);
+        everyTick.back().SetTicksPerColumn(ticksPerColumn);
+    }
+    const auto observeEveryTick = [&](std::vector<TChartSamples>& samples) {
+        for (int line = 0; line < recorder.LineCount(); ++line)
+            for (int train = 0; train < recorder.Line(line).Trains; ++train)
+                samples[static_cast<std::size_t>(line)].Observe(model.Ticks(), train,
+                                                               model.Along(recorder.TrainNumber(line, train)));
+    };
+    for (int tick = 1; tick <= 500; ++tick) {
+        model.TickUnseen();
+        recorder.Observe(model);
+        observeEveryTick(everyTick);
+        if (tick % 17 == 0)
+            recorder.CatchUp(model);  // as a chart drawn then does
+    }
+    const int columns = static_cast<int>(1600 / ticksPerColumn);
+    std::vector<TChartSamples> coming;
+    std::vector<TChartSamples> ran;
+    for (int line = 0; line < recorder.LineCount(); ++line) {
+        coming.push_back(recorder.Coming(model, line, columns));
+        ran.emplace_back(recorder.Line(line).Trains, recorder.Line(line).Length, recorder.Line(line).Loop);
+        ran.back().SetTicksPerColumn(ticksPerColumn);
+    }
+    // What is to come runs from now to the end of its last column.
+    const std::int64_t last =
+        static_cast<std::int64_t>(std::ceil((coming[0].Column(model.Ticks()) + columns + 1) * ticksPerColumn)) - 1;
+    observeEveryTick(ran);
+    while (static_cast<std::int64_t>(model.Ticks()) < last) {
+        model.TickUnseen();
+        recorder.Observe(model);
+        observeEveryTick(everyTick);
+        observeEveryTick(ran);
+    }
+    recorder.CatchUp(model);
+    for (int line = 0; line < recorder.LineCount(); ++line) {
+        SCOPED_TRACE(testing::Message() << "line " << line);
+        const auto index = static_cast<std::size_t>(line);
+        EXPECT_GT(PointsOf(everyTick[index]).size(), 5U);
+        EXPECT_EQ(PointsOf(recorder.Samples(line)), PointsOf(everyTick[index]));
+        // Now's own column shows what is to come from where the trains stand now.
+        const std::int64_t now = coming[index].Column(last) - columns;
+        EXPECT_EQ(PointsOf(coming[index], now), PointsOf(ran[index], now));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ChartRecorder, ChartRecorderTrips, testing::Values(1, 3, 7.5, 40, 150));
 
 TEST(ChartRecorder, ALoopsTraceBreaksEachTimeRound)
 {

@@ -313,6 +313,33 @@ TEST(TripIndex, FindsExactlyTheSpansHoldingEachTick)
     EXPECT_TRUE(none.empty());
 }
 
+TEST(TripIndex, FindsExactlyTheSpansMeetingEachRunOfTicks)
+{
+    std::mt19937 random(31);
+    std::uniform_int_distribution<std::int32_t> start(-500, 5000);
+    std::uniform_int_distribution<std::int32_t> length(0, 800);
+    std::vector<TTickSpan> spans;
+    for (int i = 0; i < 400; ++i) {
+        const std::int32_t first = start(random);
+        spans.push_back({first, first + length(random)});
+    }
+    spans.push_back({100, 100});
+    const TTripIndex index = BuildTripIndex(spans);
+    std::uniform_int_distribution<std::int32_t> width(0, 1500);
+    for (int query = 0; query < 3000; ++query) {
+        const std::int64_t first = start(random) - 200;
+        const std::int64_t last = first + width(random);
+        std::vector<std::uint32_t> expected;
+        for (std::uint32_t i = 0; i < spans.size(); ++i)
+            if (spans[i].First <= last && first <= spans[i].Last)
+                expected.push_back(i);
+        std::vector<std::uint32_t> found;
+        FindTripsDuring(index, first, last, found);
+        std::sort(found.begin(), found.end());
+        ASSERT_EQ(found, expected) << "ticks " << first << " to " << last;
+    }
+}
+
 }  // namespace
 
 }  // namespace Mivel

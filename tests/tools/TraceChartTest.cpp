@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace Mivel {
@@ -82,6 +83,37 @@ TEST_F(TraceChart, ChartsTheLineItsCodeNamesOrElseTheFirst)
         EXPECT_TRUE(Shows(chart, c.Shown));
         EXPECT_FALSE(Shows(chart, c.NotShown));
     }
+}
+
+// As the window's chart: what has run up to three quarters across, in the
+// line's colour, and what the timetable has in store after, paler.
+TEST_F(TraceChart, ALineWithTripsShowsWhatIsToComeRightOfTheRunsEnd)
+{
+    const std::string file = WriteTestFile(Dir.path(), "trips.mivel.json", R"({"mivel": 2, "name": "T",
+        "size": [120, 120], "clock": "7:00:00", "lines": [
+        {"name": "Aller", "code": "A", "vertices": [[10, 10], [40, 50], [40, 110]], "colour": "#20a040",
+         "stations": [{"vertex": 0, "name": "Haut"}, {"vertex": 2, "name": "Bas"}], "trips": [
+            {"stops": [[0, "7:00:00", "7:00:00"], [1, "7:00:40", "7:00:40"]]},
+            {"stops": [[1, "7:00:05", "7:00:05"], [0, "7:00:45", "7:00:50"]]}]}]})");
+    const TraceRun run = RunTrace("--line " + ShellQuoted(file) + " --ticks 2000 --readouts --chart "
+                                  + Path("trips.png") + " --chart-size 400x300");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const QImage chart(QString::fromStdString(Path("trips.png")));
+    const QColor colour(0x20, 0xa0, 0x40);
+    const QColor pale((colour.red() + 510) / 3, (colour.green() + 510) / 3, (colour.blue() + 510) / 3);
+    int lastRun = -1;
+    int firstToCome = chart.width();
+    for (int y = 0; y < chart.height(); ++y)
+        for (int x = 0; x < chart.width(); ++x) {
+            if (chart.pixelColor(x, y) == colour)
+                lastRun = std::max(lastRun, x);
+            if (chart.pixelColor(x, y) == pale)
+                firstToCome = std::min(firstToCome, x);
+        }
+    ASSERT_GE(lastRun, 0);
+    ASSERT_LT(firstToCome, chart.width()) << "nothing to come is drawn";
+    EXPECT_LT(lastRun, firstToCome);
+    EXPECT_GT(firstToCome, chart.width() / 2);
 }
 
 TEST_F(TraceChart, DrawsAnSvgOfAPathForEachPieceOfEachTraceAndNoPicture)

@@ -28,15 +28,20 @@ void TTraceChart::Observe(const TTrafficModel& model)
         Recorder.emplace(model);
         Geometry = WholeRunLayout(QSize(Options.ChartWidth, Options.ChartHeight), Options.Ticks,
                                   1000.0 / model.TickInterval(), Recorder->Line(Line).Length,
-                                  ChartClockAtTickZero(model));
+                                  ChartClockAtTickZero(model), Recorder->HasComing(model, Line));
         Recorder->SetTicksPerColumn(Geometry.TicksPerColumn);
     }
     Recorder->Observe(model);
 }
 
-bool TTraceChart::Write()
+bool TTraceChart::Write(const TTrafficModel& model)
 {
-    const TChartScene scene{Recorder->Line(Line), Recorder->Samples(Line)};
+    Recorder->CatchUp(model);
+    // What is to come, as the window's chart shows it right of now.
+    std::optional<TChartSamples> coming;
+    if (Recorder->HasComing(model, Line))
+        coming.emplace(Recorder->Coming(model, Line, Geometry.AheadColumns + 1));
+    const TChartScene scene{Recorder->Line(Line), Recorder->Samples(Line), -1, coming ? &*coming : nullptr};
     const bool written = Options.Chart == TChartFormat::Svg ? WriteChartSvg(Geometry, scene, File) && File.commit()
                                                             : WritePng(ChartPicture(Geometry, scene), File);
     return written || Fail("cannot be written: " + File.errorString().toStdString());

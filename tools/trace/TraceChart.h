@@ -26,9 +26,9 @@ public:
     // Where the trains of `model` stand after each tick of its run from
     // the start.
     void Observe(const TTrafficModel& model);
-    // Draws the chart of the ticks observed and writes it; false, with the
-    // error, when it cannot be written.
-    bool Write();
+    // Draws the chart of the ticks observed, up to the one `model` shows,
+    // and writes it; false, with the error, when it cannot be written.
+    bool Write(const TTrafficModel& model);
 
     const std::string& Error() const { return Message; }
 

@@ -140,7 +140,7 @@ int RunAndWrite(const TTraceOptions& options, const TFrameOutputs& outputs, cons
     if (!options.FramePath.empty() && !WritePng(ShownFrame(*run), outputs.FrameFile))
         return Fail("frame \"" + options.FramePath
                     + "\": cannot be written: " + outputs.FrameFile.errorString().toStdString());
-    if (outputs.Chart && !outputs.Chart->Write())
+    if (outputs.Chart && !outputs.Chart->Write(run->Model()))
         return Fail(outputs.Chart->Error());
     return 0;
 }
