@@ -23,6 +23,7 @@ struct TImportOptions {
     int Width = 1600;                 // the map's, in pixels
     bool SharpWidth = false;          // Width chosen for a map that stays sharp zoomed in
     double Faster = 1;                // played this many times faster than real time
+    bool WholeDay = false;            // every trip of the day at its own times (version 2); else a headway a line at At (version 1)
 };
 
 // A route as --list shows it.

@@ -202,6 +202,7 @@ TEST_F(FeedWindow, OkRunsTheLinesTheImportMakesAsAnUnsavedFile)
     options.Routes = {"MA"};
     options.Date = static_cast<int>(QDate(1970, 1, 1).daysTo(QDate(2027, 1, 4)));
     options.At = 17 * 3600 + 30 * 60;
+    options.WholeDay = true;  // the dialog's default
     const TFeedImport expected = ImportFeed(feed, options);
     ASSERT_TRUE(expected.File);
     const TLineFileSource running = Form.Traffic().Model().AsLineFile();

@@ -187,8 +187,9 @@ TEST_F(FrenchWindow, ALineFileIsToldInFrench)
     EXPECT_EQ(LineFileMessage(bad.Problems.front(), "l.json"),
               French("l.json: lines[0].trains: 500 est hors limites~; il faut un nombre entier de 1 à 99."));
     EXPECT_EQ(TLineFileOpener::DialogFilter(),
-              "Fichiers de ligne et flux (*.mivel.json *.zip);;Fichiers de ligne (*.mivel.json);;Flux GTFS (*.zip);;"
-              "Fichiers JSON (*.json);;Tous les fichiers (*)");
+              "Fichiers de ligne et flux (*.mivel.json *.zip stops.txt);;Fichiers de ligne (*.mivel.json);;Flux GTFS "
+              "(*.zip);;Dossiers de flux GTFS, par un de leurs fichiers (*.txt);;Fichiers JSON (*.json);;Tous les "
+              "fichiers (*)");
 }
 
 // A number a file or the import wrote takes the decimal comma; a text the
