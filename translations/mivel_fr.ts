@@ -2305,6 +2305,11 @@ Code de sortie : 0 en cas de succès, 1 quand un fichier ne peut pas être écr
 </context>
 <context>
     <name>Mivel::TRouteChecklist</name>
+    <message>
+        <location filename="../app/feed/RouteChecklist.cpp" line="+0" />
+        <source>%1 (%2, 1 trip)</source>
+        <translation>%1 (%2, 1 course)</translation>
+    </message>
     <message numerus="yes">
         <location filename="../app/feed/RouteChecklist.cpp" line="+0" />
         <source>%1 (%2, %n trips)</source>

@@ -25,8 +25,10 @@ QString RouteText(const TRouteRow& route)
     const QString longName = QString::fromStdString(route.LongName);
     const QString name = shortName.isEmpty() || longName.isEmpty() ? shortName + longName
                                                                    : shortName + QStringLiteral(" – ") + longName;
-    return TRouteChecklist::tr("%1 (%2, %n trips)", nullptr, route.Trips)
-        .arg(name.isEmpty() ? QString::fromStdString(route.Id) : name, RouteKindName(RouteKindOf(route.Type)));
+    // English has no plural forms of its own to translate %n by.
+    const QString text = route.Trips == 1 ? TRouteChecklist::tr("%1 (%2, 1 trip)")
+                                          : TRouteChecklist::tr("%1 (%2, %n trips)", nullptr, route.Trips);
+    return text.arg(name.isEmpty() ? QString::fromStdString(route.Id) : name, RouteKindName(RouteKindOf(route.Type)));
 }
 
 }  // namespace
