@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QDateEdit>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -94,6 +95,17 @@ TFeedDialog::TFeedDialog(const QString& feedPath, const TRouteList& list, const 
     });
     RefreshOk();
     MakeRoomForTitle(*this);
+}
+
+bool TFeedDialog::event(QEvent* event)
+{
+    const bool handled = QDialog::event(event);
+    // The width set for the title is the layout's no more to widen: a row
+    // that grows, a longer extract's name, widens the dialog from here
+    // rather than being squeezed.
+    if (event->type() == QEvent::LayoutRequest)
+        MakeRoomForTitle(*this);
+    return handled;
 }
 
 TImportOptions TFeedDialog::Options() const

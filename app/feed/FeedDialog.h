@@ -49,6 +49,9 @@ public:
     TExtractChoice* Extract = nullptr;
     QDialogButtonBox* Buttons = nullptr;
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     // OK needs at least one route, and no more than the line file of the
     // service chosen holds.

@@ -191,6 +191,12 @@ TEST(FeedDialog, CutsNoNameShortAndNamesEveryControl)
         EXPECT_EQ(item->toolTip(), item->text());
     }
     EXPECT_TRUE(Texts(*dialog.Routes).join('\n').contains(QString::fromStdString(longName)));
+    // A street map of a long name widens the dialog rather than squeeze its
+    // row.
+    dialog.Extract->SetPath(QStringLiteral("/maps/liechtenstein-and-the-rhine-valley-as-far-as-lake-constance.osm.pbf"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.width() >= dialog.minimumSizeHint().width(); }, 5000))
+        << dialog.width() << " for " << dialog.minimumSizeHint().width();
+    EXPECT_GE(dialog.Extract->Choose->width(), dialog.Extract->Choose->sizeHint().width());
     for (QWidget* control : std::initializer_list<QWidget*>{
              dialog.Checklist->All, dialog.Checklist->None, dialog.WholeDay, dialog.Summary, dialog.Speed,
              dialog.Extract->Choose, dialog.Extract->Name, dialog.Extract->Clear}) {
