@@ -4,6 +4,8 @@
 #include "commandline/CommandLineBasics.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -104,8 +106,8 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
     parser.addOptions(QtOptions());
     parser.addPositionalArgument(TTexts::tr("FILE"),
                                  TTexts::tr("Where --screenshot-after saves the frame; or else a line file to show, "
-                                            "ending in .json, or a GTFS feed, ending in .zip, whose lines to pick "
-                                            "and run."),
+                                            "ending in .json, or a GTFS feed, a .zip or a folder, whose lines to "
+                                            "pick and run."),
                                  TTexts::tr("[FILE]"));
 
     if (!parser.parse(arguments))
@@ -154,6 +156,9 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
     if (!parser.isSet(screenshot) && files.size() == 1
         && files.constFirst().endsWith(QLatin1String(".zip"), Qt::CaseInsensitive))
         options.Feed = files.takeFirst();
+    // A feed's folder, as a file manager or a shell gives it.
+    if (!parser.isSet(screenshot) && files.size() == 1 && QFileInfo(files.constFirst()).isDir())
+        options.Feed = QDir::cleanPath(files.takeFirst());
     if (int(!options.LineFile.isEmpty()) + int(!options.EditFile.isEmpty()) + int(!options.NewPicture.isEmpty())
             + int(!options.Feed.isEmpty())
         > 1)

@@ -15,6 +15,7 @@
 #include "app/keys/PlaybackSpeed.h"
 #include "app/layout/FillLayout.h"
 #include "app/opening/LineFileOpener.h"
+#include "app/overlay/Notice.h"
 #include "app/PaintBox.h"
 #include "app/running/Runner.h"
 #include "app/running/RunSource.h"
@@ -108,8 +109,9 @@ TWindowFeatures::TWindowFeatures(TForm1& window, TTraffic& traffic, const TMapVi
     });
     connect(LineEditor, &TLineEditor::RunEdited, Runner, &TRunner::Run);
     Opener->MayReplace = [editor = LineEditor] { return editor->MayDiscard(); };
-    auto* feeds = new TFeedOpener(&window);
+    auto* feeds = new TFeedOpener(&window, speed);
     feeds->MayReplace = Opener->MayReplace;
+    feeds->Noticed = [map = window.PaintBox1](const QString& text) { TNotice::Post(map, text); };
     connect(Opener, &TLineFileOpener::FeedChosen, feeds, &TFeedOpener::Open);
     // A network runs as lines that no file holds yet; the editor takes it
     // only when asked to edit it.

@@ -1,15 +1,10 @@
 #include "gtfs/RouteChoice.h"
 
+#include "gtfs/RouteKind.h"
+
 #include <algorithm>
 
 namespace Mivel {
-
-bool IsRailType(int type)
-{
-    return type == 0 || type == 1 || type == 2 || type == 5 || type == 7 || type == 12
-        || (type >= 100 && type <= 199) || (type >= 400 && type <= 499) || (type >= 900 && type <= 999)
-        || (type >= 1400 && type <= 1499);
-}
 
 std::vector<bool> ChooseRoutes(const TFeed& feed, const std::vector<std::string>& asked, std::size_t most,
                                TFeedProblems& problems)

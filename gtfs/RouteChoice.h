@@ -9,10 +9,6 @@
 
 namespace Mivel {
 
-// Whether route_type is a rail's: metro, tram, rail, cable tram, funicular,
-// monorail, and their extended types.
-bool IsRailType(int type);
-
 // The routes `asked` names, each a route_id or else every route of that
 // route_short_name, or without any, every route of a rail type; marked by
 // index. Tells a name that matches nothing, no rail route, or more routes

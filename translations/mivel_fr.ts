@@ -121,11 +121,6 @@
         <translation>IMAGE</translation>
     </message>
     <message>
-        <location line="+4" />
-        <source>Where --screenshot-after saves the frame; or else a line file to show, ending in .json, or a GTFS feed, ending in .zip, whose lines to pick and run.</source>
-        <translation>Où --screenshot-after enregistre l’image ; sinon, un fichier de ligne à afficher, en .json, ou un flux GTFS, en .zip, dont choisir et faire circuler les lignes.</translation>
-    </message>
-    <message>
         <location line="+74" />
         <source>only one of a line file, a feed, --edit and --new may be given</source>
         <translation>un seul parmi un fichier de ligne, un flux, --edit et --new peut être donné</translation>
@@ -204,6 +199,11 @@
         <location line="+1" />
         <source>--at needs a line file whose lines run trips</source>
         <translation>--at demande un fichier de lignes dont les lignes suivent un horaire</translation>
+    </message>
+    <message>
+        <location filename="../app/CommandLine.cpp" line="+0" />
+        <source>Where --screenshot-after saves the frame; or else a line file to show, ending in .json, or a GTFS feed, a .zip or a folder, whose lines to pick and run.</source>
+        <translation>Où --screenshot-after enregistre l’image ; sinon, un fichier de ligne à afficher, en .json, ou un flux GTFS, un .zip ou un dossier, dont choisir et faire circuler les lignes.</translation>
     </message>
 </context>
 <context>
@@ -1377,14 +1377,6 @@ Code de sortie : 0 en cas de succès, 1 quand un fichier ne peut pas être écr
     </context>
 <context>
     <name>Mivel::TFeedDialog</name>
-    <message numerus="yes">
-        <location filename="../app/feed/FeedDialog.cpp" line="+28" />
-        <source>%1 (%n trips)</source>
-        <translation>
-            <numerusform>%1 (%n course)</numerusform>
-            <numerusform>%1 (%n courses)</numerusform>
-        </translation>
-    </message>
     <message>
         <location line="+10" />
         <source>Open the feed "%1"</source>
@@ -1401,9 +1393,54 @@ Code de sortie : 0 en cas de succès, 1 quand un fichier ne peut pas être écr
         <translation>&amp;Jour :</translation>
     </message>
     <message>
-        <location line="+3" />
-        <source>&amp;Time of day:</source>
-        <translation>&amp;Heure :</translation>
+        <location filename="../app/feed/FeedDialog.cpp" line="+0" />
+        <source>&amp;Start at:</source>
+        <translation>&amp;Commencer à :</translation>
+    </message>
+    <message>
+        <location filename="../app/feed/FeedDialog.cpp" line="+0" />
+        <source>&amp;Whole day</source>
+        <translation>&amp;Toute la journée</translation>
+    </message>
+    <message>
+        <location filename="../app/feed/FeedDialog.cpp" line="+0" />
+        <source>Every trip of the day at its own times, the trains already out at the start</source>
+        <translation>Chaque course du jour à ses propres horaires, les rames déjà en route au départ</translation>
+    </message>
+    <message>
+        <location filename="../app/feed/FeedDialog.cpp" line="+0" />
+        <source>S&amp;ummary at this time</source>
+        <translation>Rés&amp;umé à cette heure</translation>
+    </message>
+    <message>
+        <location filename="../app/feed/FeedDialog.cpp" line="+0" />
+        <source>Each line&apos;s trains at the headway, running times and dwells of the start time</source>
+        <translation>Les rames de chaque ligne à l’intervalle, aux temps de parcours et aux arrêts de l’heure de départ</translation>
+    </message>
+    <message>
+        <location filename="../app/feed/FeedDialog.cpp" line="+0" />
+        <source>Service:</source>
+        <translation>Service :</translation>
+    </message>
+    <message>
+        <location filename="../app/feed/FeedDialog.cpp" line="+0" />
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <location filename="../app/feed/FeedDialog.cpp" line="+0" />
+        <source>How many times faster than real time the trains run; + and - change it later</source>
+        <translation>Combien de fois plus vite que le temps réel les rames circulent ; + et - la changent ensuite</translation>
+    </message>
+    <message>
+        <location filename="../app/feed/FeedDialog.cpp" line="+0" />
+        <source>Sp&amp;eed:</source>
+        <translation>&amp;Vitesse :</translation>
+    </message>
+    <message>
+        <location filename="../app/feed/FeedDialog.cpp" line="+0" />
+        <source>Street map:</source>
+        <translation>Plan des rues :</translation>
     </message>
 </context>
 <context>
@@ -1437,6 +1474,21 @@ Code de sortie : 0 en cas de succès, 1 quand un fichier ne peut pas être écr
         <location line="+47" />
         <source>Importing the lines of "%1"…</source>
         <translation>Importation des lignes de « %1 »…</translation>
+    </message>
+    <message>
+        <location filename="../app/feed/FeedOpener.cpp" line="+0" />
+        <source>Importing the lines of &quot;%1&quot;, then their streets…</source>
+        <translation>Importation des lignes de « %1 », puis de leurs rues…</translation>
+    </message>
+    <message>
+        <location filename="../app/feed/FeedOpener.cpp" line="+0" />
+        <source>Drawing the streets of &quot;%1&quot;…</source>
+        <translation>Dessin des rues de « %1 »…</translation>
+    </message>
+    <message>
+        <location filename="../app/feed/FeedOpener.cpp" line="+0" />
+        <source>The street map &quot;%1&quot; covers none of the network&apos;s stations; choose an extract of the network&apos;s city, or none.</source>
+        <translation>Le plan des rues « %1 » ne couvre aucune station du réseau ; choisissez un extrait de la ville du réseau, ou aucun.</translation>
     </message>
 </context>
 <context>
@@ -1557,14 +1609,14 @@ Code de sortie : 0 en cas de succès, 1 quand un fichier ne peut pas être écr
         <translation>Le fichier de ligne « %1 » ne peut pas être ouvert.</translation>
     </message>
     <message>
-        <location line="+11" />
-        <source>Line files and feeds (*.mivel.json *.zip);;Line files (*.mivel.json);;GTFS feeds (*.zip);;JSON files (*.json);;All files (*)</source>
-        <translation>Fichiers de ligne et flux (*.mivel.json *.zip);;Fichiers de ligne (*.mivel.json);;Flux GTFS (*.zip);;Fichiers JSON (*.json);;Tous les fichiers (*)</translation>
-    </message>
-    <message>
         <location line="+6" />
         <source>Open a line file or a feed</source>
         <translation>Ouvrir un fichier de ligne ou un flux</translation>
+    </message>
+    <message>
+        <location filename="../app/opening/LineFileOpener.cpp" line="+0" />
+        <source>Line files and feeds (*.mivel.json *.zip stops.txt);;Line files (*.mivel.json);;GTFS feeds (*.zip);;GTFS feed folders, by a file of theirs (*.txt);;JSON files (*.json);;All files (*)</source>
+        <translation>Fichiers de ligne et flux (*.mivel.json *.zip stops.txt);;Fichiers de ligne (*.mivel.json);;Flux GTFS (*.zip);;Dossiers de flux GTFS, par un de leurs fichiers (*.txt);;Fichiers JSON (*.json);;Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
@@ -1825,6 +1877,11 @@ Code de sortie : 0 en cas de succès, 1 quand un fichier ne peut pas être écr
         <location line="+2" />
         <source>The feed's routes, which run on no day of it:</source>
         <translation>Les lignes du flux, qui ne circulent aucun jour :</translation>
+    </message>
+    <message>
+        <location filename="../tools/import-gtfs/RouteTable.cpp" line="+0" />
+        <source>kind</source>
+        <translation>genre</translation>
     </message>
 </context>
 <context>
@@ -2133,7 +2190,7 @@ Code de sortie : 0 en cas de succès, 1 quand un fichier ne peut pas être écr
 <context>
     <name>StreetMapImport</name>
     <message>
-        <location filename="../tools/import-gtfs/StreetMapImport.cpp" line="+50" />
+        <location filename="../gtfs/StreetMapImport.cpp" line="+50" />
         <source>%1 to %2, %3 to %4</source>
         <translation>%1 à %2, %3 à %4</translation>
     </message>
@@ -2286,6 +2343,163 @@ Code de sortie : 0 en cas de succès, 1 quand un fichier ne peut pas être écr
         <location line="+1" />
         <source>&amp;Time (H:MM or H:MM:SS):</source>
         <translation>&amp;Heure (H:MM ou H:MM:SS) :</translation>
+    </message>
+</context>
+<context>
+    <name>Mivel::TExtractChoice</name>
+    <message>
+        <location filename="../app/feed/ExtractChoice.cpp" line="+0" />
+        <source>Choose an OpenStreetMap extract</source>
+        <translation>Choisir un extrait OpenStreetMap</translation>
+    </message>
+    <message>
+        <location filename="../app/feed/ExtractChoice.cpp" line="+0" />
+        <source>OpenStreetMap extracts (*.osm.pbf *.osm *.osm.bz2);;All files (*)</source>
+        <translation>Extraits OpenStreetMap (*.osm.pbf *.osm *.osm.bz2);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <location filename="../app/feed/ExtractChoice.cpp" line="+0" />
+        <source>Street &amp;map from an OpenStreetMap extract…</source>
+        <translation>Plan des rues d’après un extrait Open&amp;StreetMap…</translation>
+    </message>
+    <message>
+        <location filename="../app/feed/ExtractChoice.cpp" line="+0" />
+        <source>Clea&amp;r</source>
+        <translation>&amp;Retirer</translation>
+    </message>
+    <message>
+        <location filename="../app/feed/ExtractChoice.cpp" line="+0" />
+        <source>Draw the streets, the water and the railways under the lines from an extract of the city (.osm.pbf, .osm or .osm.bz2)</source>
+        <translation>Dessiner les rues, l’eau et les voies ferrées sous les lignes d’après un extrait de la ville (.osm.pbf, .osm ou .osm.bz2)</translation>
+    </message>
+    <message>
+        <location filename="../app/feed/ExtractChoice.cpp" line="+0" />
+        <source>Street map extract</source>
+        <translation>Extrait du plan des rues</translation>
+    </message>
+    <message>
+        <location filename="../app/feed/ExtractChoice.cpp" line="+0" />
+        <source>No street map: the plain map, with its scale bar</source>
+        <translation>Pas de plan des rues : la carte simple, avec son échelle</translation>
+    </message>
+    <message>
+        <location filename="../app/feed/ExtractChoice.cpp" line="+0" />
+        <source>No street map</source>
+        <translation>Pas de plan des rues</translation>
+    </message>
+    <message>
+        <location filename="../app/feed/ExtractChoice.cpp" line="+0" />
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+</context>
+<context>
+    <name>Mivel::TRouteChecklist</name>
+    <message>
+        <location filename="../app/feed/RouteChecklist.cpp" line="+0" />
+        <source>%1 (%2, 1 trip)</source>
+        <translation>%1 (%2, 1 course)</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../app/feed/RouteChecklist.cpp" line="+0" />
+        <source>%1 (%2, %n trips)</source>
+        <translation>
+            <numerusform>%1 (%2, %n course)</numerusform>
+            <numerusform>%1 (%2, %n courses)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../app/feed/RouteChecklist.cpp" line="+0" />
+        <source>&amp;All</source>
+        <translation>T&amp;outes</translation>
+    </message>
+    <message>
+        <location filename="../app/feed/RouteChecklist.cpp" line="+0" />
+        <source>&amp;None</source>
+        <translation>&amp;Aucune</translation>
+    </message>
+    <message>
+        <location filename="../app/feed/RouteChecklist.cpp" line="+0" />
+        <source>Tick every line</source>
+        <translation>Cocher toutes les lignes</translation>
+    </message>
+    <message>
+        <location filename="../app/feed/RouteChecklist.cpp" line="+0" />
+        <source>Untick every line</source>
+        <translation>Décocher toutes les lignes</translation>
+    </message>
+</context>
+<context>
+    <name>RouteKind</name>
+    <message>
+        <location filename="../gtfs/RouteKindNames.cpp" line="+0" />
+        <source>tram</source>
+        <translation>tramway</translation>
+    </message>
+    <message>
+        <location filename="../gtfs/RouteKindNames.cpp" line="+0" />
+        <source>metro</source>
+        <translation>métro</translation>
+    </message>
+    <message>
+        <location filename="../gtfs/RouteKindNames.cpp" line="+0" />
+        <source>rail</source>
+        <translation>train</translation>
+    </message>
+    <message>
+        <location filename="../gtfs/RouteKindNames.cpp" line="+0" />
+        <source>monorail</source>
+        <translation>monorail</translation>
+    </message>
+    <message>
+        <location filename="../gtfs/RouteKindNames.cpp" line="+0" />
+        <source>funicular</source>
+        <translation>funiculaire</translation>
+    </message>
+    <message>
+        <location filename="../gtfs/RouteKindNames.cpp" line="+0" />
+        <source>cable tram</source>
+        <translation>tramway à câble</translation>
+    </message>
+    <message>
+        <location filename="../gtfs/RouteKindNames.cpp" line="+0" />
+        <source>bus</source>
+        <translation>bus</translation>
+    </message>
+    <message>
+        <location filename="../gtfs/RouteKindNames.cpp" line="+0" />
+        <source>trolleybus</source>
+        <translation>trolleybus</translation>
+    </message>
+    <message>
+        <location filename="../gtfs/RouteKindNames.cpp" line="+0" />
+        <source>coach</source>
+        <translation>autocar</translation>
+    </message>
+    <message>
+        <location filename="../gtfs/RouteKindNames.cpp" line="+0" />
+        <source>ferry</source>
+        <translation>ferry</translation>
+    </message>
+    <message>
+        <location filename="../gtfs/RouteKindNames.cpp" line="+0" />
+        <source>aerial lift</source>
+        <translation>téléphérique</translation>
+    </message>
+    <message>
+        <location filename="../gtfs/RouteKindNames.cpp" line="+0" />
+        <source>air</source>
+        <translation>avion</translation>
+    </message>
+    <message>
+        <location filename="../gtfs/RouteKindNames.cpp" line="+0" />
+        <source>taxi</source>
+        <translation>taxi</translation>
+    </message>
+    <message>
+        <location filename="../gtfs/RouteKindNames.cpp" line="+0" />
+        <source>other</source>
+        <translation>autre</translation>
     </message>
 </context>
 </TS>

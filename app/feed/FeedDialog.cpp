@@ -1,15 +1,25 @@
 #include "app/feed/FeedDialog.h"
 
+#include "app/feed/ExtractChoice.h"
+#include "app/feed/RouteChecklist.h"
 #include "app/feed/TitleRoom.h"
-#include "gtfs/RouteChoice.h"
+#include "app/keys/PlaybackSpeed.h"
+#include "line/LineFileLimits.h"
 
+#include <QButtonGroup>
+#include <QComboBox>
 #include <QDate>
 #include <QDateEdit>
 #include <QDialogButtonBox>
+#include <QEvent>
+#include <QFileInfo>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStandardItemModel>
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
@@ -20,35 +30,21 @@ namespace {
 // Feed days are counted from this one.
 const QDate DayZero(1970, 1, 1);
 
-QString RouteText(const TRouteRow& route)
-{
-    const QString shortName = QString::fromStdString(route.ShortName);
-    const QString longName = QString::fromStdString(route.LongName);
-    const QString name = shortName.isEmpty() || longName.isEmpty() ? shortName + longName
-                                                                   : shortName + QStringLiteral(" – ") + longName;
-    return TFeedDialog::tr("%1 (%n trips)", nullptr, route.Trips)
-        .arg(name.isEmpty() ? QString::fromStdString(route.Id) : name);
-}
-
 }  // namespace
 
-TFeedDialog::TFeedDialog(const QString& feedName, const TRouteList& list, const std::vector<bool>& ticked,
+TFeedDialog::TFeedDialog(const QString& feedPath, const TRouteList& list, const std::vector<bool>& ticked,
                          QWidget* parent)
     : QDialog(parent)
 {
-    setWindowTitle(tr("Open the feed \"%1\"").arg(feedName));
+    const QFileInfo feed(feedPath);
+    setWindowTitle(tr("Open the feed \"%1\"").arg(feed.fileName()));
     auto* layout = new QVBoxLayout(this);
     auto* routesLabel = new QLabel(tr("&Lines to run:"), this);
     layout->addWidget(routesLabel);
-    Routes = new QListWidget(this);
+    Checklist = new TRouteChecklist(list, ticked, this);
+    Routes = Checklist->List;
     routesLabel->setBuddy(Routes);
-    for (std::size_t i = 0; i < list.Routes.size(); ++i) {
-        auto* item = new QListWidgetItem(RouteText(list.Routes[i]), Routes);
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-        item->setCheckState(i < ticked.size() && ticked[i] ? Qt::Checked : Qt::Unchecked);
-        RouteIds.push_back(list.Routes[i].Id);
-    }
-    layout->addWidget(Routes);
+    layout->addWidget(Checklist);
 
     auto* form = new QFormLayout;
     Day = new QDateEdit(this);
@@ -58,33 +54,98 @@ TFeedDialog::TFeedDialog(const QString& feedName, const TRouteList& list, const 
     form->addRow(tr("&Day:"), Day);
     Time = new QTimeEdit(QTime(8, 0), this);
     Time->setDisplayFormat(QStringLiteral("HH:mm"));
-    form->addRow(tr("&Time of day:"), Time);
+    form->addRow(tr("&Start at:"), Time);
+
+    WholeDay = new QRadioButton(tr("&Whole day"), this);
+    WholeDay->setToolTip(tr("Every trip of the day at its own times, the trains already out at the start"));
+    Summary = new QRadioButton(tr("S&ummary at this time"), this);
+    Summary->setToolTip(tr("Each line's trains at the headway, running times and dwells of the start time"));
+    auto* service = new QButtonGroup(this);
+    service->addButton(WholeDay);
+    service->addButton(Summary);
+    WholeDay->setChecked(true);
+    auto* serviceRow = new QHBoxLayout;
+    serviceRow->addWidget(WholeDay);
+    serviceRow->addWidget(Summary);
+    serviceRow->addStretch();
+    form->addRow(tr("Service:"), serviceRow);
+
+    Speed = new QComboBox(this);
+    for (const int step : SpeedSteps)
+        Speed->addItem(QStringLiteral("×%1").arg(step), step);
+    for (const int step : DaySpeedSteps)
+        Speed->addItem(QStringLiteral("×%1").arg(step), step);
+    Speed->setCurrentIndex(Speed->findData(OpeningSpeed));
+    Speed->setAccessibleName(tr("Speed"));
+    Speed->setToolTip(tr("How many times faster than real time the trains run; + and - change it later"));
+    form->addRow(tr("Sp&eed:"), Speed);
+
+    Extract = new TExtractChoice(feed.absolutePath(), this);
+    form->addRow(tr("Street map:"), Extract);
     layout->addLayout(form);
 
     Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(Buttons);
-    connect(Routes, &QListWidget::itemChanged, this, [this] { RefreshOk(); });
+    connect(Checklist, &TRouteChecklist::TickedChanged, this, [this] { RefreshOk(); });
+    connect(WholeDay, &QRadioButton::toggled, this, [this] {
+        RefreshSpeeds();
+        RefreshOk();
+    });
     RefreshOk();
     MakeRoomForTitle(*this);
+}
+
+bool TFeedDialog::event(QEvent* event)
+{
+    const bool handled = QDialog::event(event);
+    // The width set for the title is the layout's no more to widen: a row
+    // that grows, a longer extract's name, widens the dialog from here
+    // rather than being squeezed.
+    if (event->type() == QEvent::LayoutRequest)
+        MakeRoomForTitle(*this);
+    return handled;
 }
 
 TImportOptions TFeedDialog::Options() const
 {
     TImportOptions options;
-    for (int row = 0; row < Routes->count(); ++row)
-        if (Routes->item(row)->checkState() == Qt::Checked)
-            options.Routes.push_back(RouteIds[static_cast<std::size_t>(row)]);
+    options.Routes = Checklist->TickedIds();
     options.Date = static_cast<int>(DayZero.daysTo(Day->date()));
     options.At = Time->time().msecsSinceStartOfDay() / 1000;
+    options.WholeDay = WholeDay->isChecked();
+    // As the import tool does with an extract: a map that stays sharp
+    // zoomed in on its streets.
+    options.SharpWidth = !StreetExtract().isEmpty();
     return options;
+}
+
+QString TFeedDialog::StreetExtract() const
+{
+    return Extract->Path();
+}
+
+int TFeedDialog::TicksPerEvent() const
+{
+    return Speed->currentData().toInt();
 }
 
 void TFeedDialog::RefreshOk()
 {
-    const std::size_t count = Options().Routes.size();
-    Buttons->button(QDialogButtonBox::Ok)->setEnabled(count >= 1 && count <= MaxLines);
+    const std::size_t count = Checklist->TickedIds().size();
+    const std::size_t most = MaxLinesIn(WholeDay->isChecked() ? TimetableVersion : LineFileVersion);
+    Buttons->button(QDialogButtonBox::Ok)->setEnabled(count >= 1 && count <= most);
+}
+
+void TFeedDialog::RefreshSpeeds()
+{
+    auto* model = qobject_cast<QStandardItemModel*>(Speed->model());
+    const int plain = static_cast<int>(std::size(SpeedSteps));
+    for (int row = plain; row < Speed->count(); ++row)
+        model->item(row)->setEnabled(WholeDay->isChecked());
+    if (Speed->currentIndex() >= plain && !WholeDay->isChecked())
+        Speed->setCurrentIndex(plain - 1);
 }
 
 }  // namespace Mivel

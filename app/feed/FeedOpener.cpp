@@ -2,17 +2,23 @@
 
 #include "app/feed/FeedDialog.h"
 #include "app/feed/FeedWork.h"
+#include "app/keys/PlaybackSpeed.h"
 #include "app/opening/ProblemBox.h"
 #include "display/ScaleMapPicture.h"
+#include "display/StreetMapPicture.h"
 #include "gtfs/FeedImport.h"
 #include "gtfs/FeedMessages.h"
-#include "gtfs/RouteChoice.h"
+#include "gtfs/RouteKind.h"
+#include "gtfs/StreetMapImport.h"
+#include "line/LineFileLimits.h"
 #include "linefile/LineFileMessages.h"
 
 #include <QFileInfo>
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
+#include <optional>
 
 namespace Mivel {
 
@@ -26,19 +32,25 @@ struct TFeedOpener::TOpening {
     TFeedBase Base;
     TRouteList List;
     TFeedImport Import;
+    // Chosen in the dialog.
+    QString Extract;
+    int TicksPerEvent = 1;
+    // Read from the extract, and the picture drawn of it.
+    std::optional<TStreetMapImport> Streets;
+    QImage StreetPicture;
 };
 
 namespace {
 
 // The routes the import takes when none is named: every rail route, when
-// a line file can hold them all.
+// a line file of the whole day, the dialog's default, can hold them all.
 std::vector<bool> DefaultRoutes(const TRouteList& list)
 {
     std::vector<bool> ticked;
     for (const TRouteRow& route : list.Routes)
         ticked.push_back(IsRailType(route.Type));
     const auto rail = static_cast<std::size_t>(std::count(ticked.begin(), ticked.end(), true));
-    if (rail > MaxLines)
+    if (rail > MaxLinesIn(TimetableVersion))
         std::fill(ticked.begin(), ticked.end(), false);
     return ticked;
 }
@@ -72,14 +84,15 @@ QStringList WindowMessages(const TFeedProblems& problems)
 
 }  // namespace
 
-TFeedOpener::TFeedOpener(QWidget* window)
+TFeedOpener::TFeedOpener(QWidget* window, TPlaybackSpeed& speed)
     : QObject(window),
       Ask([](TFeedDialog& dialog) { return dialog.exec() == QDialog::Accepted; }),
       Refused([window](const QString& path, const QStringList& problems) {
           ShowProblems(window, tr("The feed \"%1\" cannot be opened.").arg(QFileInfo(path).fileName()), problems);
       }),
       OpenSource(OpenFeed),
-      Window(window)
+      Window(window),
+      Speed(speed)
 {
 }
 
@@ -91,7 +104,7 @@ void TFeedOpener::Open(const QString& path)
     opening->Path = path;
     Start(
         path, tr("Reading the feed \"%1\"…").arg(QFileInfo(path).fileName()),
-        [opening, open = OpenSource](const TImportWatch& watch) {
+        [opening, open = OpenSource](const TImportWatch& watch, TFeedWork&) {
             opening->Source = open(opening->Path.toStdString(), opening->Problems);
             if (!opening->Source)
                 return;
@@ -113,8 +126,8 @@ TFeedWork* TFeedOpener::Step() const
     return Work;
 }
 
-void TFeedOpener::Start(const QString& path, const QString& label, std::function<void(const TImportWatch& watch)> work,
-                        std::function<void()> then)
+void TFeedOpener::Start(const QString& path, const QString& label,
+                        std::function<void(const TImportWatch& watch, TFeedWork& step)> work, std::function<void()> then)
 {
     Work = new TFeedWork(Window, TFeedDialog::tr("Open the feed \"%1\"").arg(QFileInfo(path).fileName()), label,
                          std::move(work));
@@ -133,16 +146,32 @@ void TFeedOpener::Listed(const std::shared_ptr<TOpening>& opening)
         Refused(opening->Path, WindowMessages(problems));
         return;
     }
-    TFeedDialog dialog(QFileInfo(opening->Path).fileName(), opening->List, DefaultRoutes(opening->List), Window);
+    TFeedDialog dialog(opening->Path, opening->List, DefaultRoutes(opening->List), Window);
     if (!Ask(dialog))
         return;
+    opening->Extract = dialog.StreetExtract();
+    opening->TicksPerEvent = dialog.TicksPerEvent();
+    const QString feedName = QFileInfo(opening->Path).fileName();
+    const QString label = opening->Extract.isEmpty()
+                            ? tr("Importing the lines of \"%1\"…").arg(feedName)
+                            : tr("Importing the lines of \"%1\", then their streets…").arg(feedName);
     Start(
-        opening->Path, tr("Importing the lines of \"%1\"…").arg(QFileInfo(opening->Path).fileName()),
-        [opening, options = dialog.Options()](const TImportWatch& watch) {
+        opening->Path, label,
+        [opening, options = dialog.Options(),
+         streetsLabel = tr("Drawing the streets of \"%1\"…").arg(QFileInfo(opening->Extract).fileName())](
+            const TImportWatch& watch, TFeedWork& step) {
             TWatchedFeed source(*opening->Source, watch, TimetableFiles);
             opening->Import = ImportFeed(source, std::move(opening->Base), options);
             // The reading thread lets the feed go: nothing reads it again.
             opening->Source.reset();
+            const TFeedImport& import = opening->Import;
+            if (opening->Extract.isEmpty() || !import.File || (watch.Cancel && *watch.Cancel))
+                return;
+            step.TellStage(streetsLabel);
+            opening->Streets = ImportStreetMap(opening->Extract, import, QFileInfo(opening->Extract).fileName());
+            if (opening->Streets->Map && !opening->Streets->CoversNoStation)
+                opening->StreetPicture = DrawStreetMapPicture(QSize(import.File->MapWidth, import.File->MapHeight),
+                                                              *opening->Streets->Map, import.MetresPerPixel);
         },
         [this, opening] { Finished(opening); });
 }
@@ -161,10 +190,34 @@ void TFeedOpener::Finished(const std::shared_ptr<TOpening>& opening)
         Refused(opening->Path, messages);
         return;
     }
+    if (const std::optional<TStreetMapImport>& streets = opening->Streets) {
+        if (!streets->Map) {
+            Refused(opening->Path, {streets->Error});
+            return;
+        }
+        if (streets->CoversNoStation) {
+            Refused(opening->Path, {tr("The street map \"%1\" covers none of the network's stations; choose an "
+                                       "extract of the network's city, or none.")
+                                        .arg(QFileInfo(opening->Extract).fileName())});
+            return;
+        }
+    }
     if (MayReplace && !MayReplace())
         return;
     const TLineFile& file = *import.File;
-    emit Imported(file, DrawScaleMapPicture(QSize(file.MapWidth, file.MapHeight), import.MetresPerPixel));
+    emit Imported(file, opening->Streets
+                            ? opening->StreetPicture
+                            : DrawScaleMapPicture(QSize(file.MapWidth, file.MapHeight), import.MetresPerPixel));
+    // A speed of the day's is offered only once every line runs trips: the
+    // lines run first.
+    if (!Speed.Set(opening->TicksPerEvent))
+        Speed.Set(SpeedSteps[std::size(SpeedSteps) - 1]);
+    if (opening->Streets && !opening->Streets->Notes.isEmpty()) {
+        for (const QString& note : opening->Streets->Notes)
+            std::fprintf(stderr, "mivel: %s\n", qPrintable(note));
+        if (Noticed)
+            Noticed(opening->Streets->Notes.join(QLatin1Char('\n')));
+    }
 }
 
 }  // namespace Mivel

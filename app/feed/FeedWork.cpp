@@ -15,7 +15,7 @@ constexpr int BarSteps = 1000;
 }  // namespace
 
 TFeedWork::TFeedWork(QWidget* window, const QString& title, const QString& label,
-                     std::function<void(const TImportWatch& watch)> work)
+                     std::function<void(const TImportWatch& watch, TFeedWork& step)> work)
     : QObject(window), ProgressBar(new QProgressDialog(window))
 {
     ProgressBar->setWindowTitle(title);
@@ -42,7 +42,7 @@ TFeedWork::TFeedWork(QWidget* window, const QString& title, const QString& label
             },
             Qt::QueuedConnection);
     };
-    Thread.reset(QThread::create([work = std::move(work), watch = std::move(watch)] { work(watch); }));
+    Thread.reset(QThread::create([this, work = std::move(work), watch = std::move(watch)] { work(watch, *this); }));
     connect(Thread.get(), &QThread::finished, this, [this] {
         // Gone rather than hidden: a bar hidden before its half second is up
         // would show itself then.
@@ -55,6 +55,20 @@ TFeedWork::TFeedWork(QWidget* window, const QString& title, const QString& label
 QProgressDialog* TFeedWork::Bar() const
 {
     return ProgressBar;
+}
+
+void TFeedWork::TellStage(const QString& label)
+{
+    // The step outlives its thread: the call finds it there.
+    QMetaObject::invokeMethod(
+        this,
+        [this, label] {
+            if (!ProgressBar || Cancel)
+                return;
+            ProgressBar->setLabelText(label);
+            ProgressBar->setRange(0, 0);
+        },
+        Qt::QueuedConnection);
 }
 
 TFeedWork::~TFeedWork()

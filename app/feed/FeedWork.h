@@ -27,10 +27,10 @@ public:
     static constexpr int QuietMs = 500;
 
     // Starts `work` at once, on its thread; it reads the feed through a
-    // TWatchedFeed over the watch it is given. The bar has `title` and says
-    // `label`.
+    // TWatchedFeed over the watch it is given, and may tell of a stage of
+    // its own through the step. The bar has `title` and says `label`.
     TFeedWork(QWidget* window, const QString& title, const QString& label,
-              std::function<void(const TImportWatch& watch)> work);
+              std::function<void(const TImportWatch& watch, TFeedWork& step)> work);
     // Stops the step and waits for its thread.
     ~TFeedWork() override;
     TFeedWork(const TFeedWork&) = delete;
@@ -38,6 +38,10 @@ public:
 
     // The progress bar, until the step is over.
     QProgressDialog* Bar() const;
+    // From the step's thread: the bar says `label` instead, and shows that
+    // work goes on without telling how far, for a stage whose share is not
+    // known.
+    void TellStage(const QString& label);
 
 signals:
     // On the window's thread, once the step is over: whether it was

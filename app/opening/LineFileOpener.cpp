@@ -3,6 +3,7 @@
 #include "app/opening/ProblemBox.h"
 #include "linefile/LineFileMessages.h"
 
+#include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
@@ -39,8 +40,8 @@ TLineFileOpener::TLineFileOpener(QWidget* window)
 
 QString TLineFileOpener::DialogFilter()
 {
-    return tr("Line files and feeds (*.mivel.json *.zip);;Line files (*.mivel.json);;GTFS feeds (*.zip);;"
-              "JSON files (*.json);;All files (*)");
+    return tr("Line files and feeds (*.mivel.json *.zip stops.txt);;Line files (*.mivel.json);;GTFS feeds (*.zip);;"
+              "GTFS feed folders, by a file of theirs (*.txt);;JSON files (*.json);;All files (*)");
 }
 
 void TLineFileOpener::Choose()
@@ -52,9 +53,16 @@ void TLineFileOpener::Choose()
 
 void TLineFileOpener::Open(const QString& path)
 {
-    Folder = QFileInfo(path).absolutePath();
+    const QFileInfo file(path);
+    Folder = file.absolutePath();
     if (path.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive)) {
         emit FeedChosen(path);
+        return;
+    }
+    // A file dialog picks files only: a feed's folder is chosen by one of
+    // its tables, stops.txt or any other.
+    if (file.isDir() || path.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive)) {
+        emit FeedChosen(QDir::cleanPath(file.isDir() ? file.absoluteFilePath() : file.absolutePath()));
         return;
     }
     const TLineFileLoad load = ReadLineFile(path.toStdString());

@@ -14,8 +14,10 @@ class QWidget;
 namespace Mivel {
 
 // Opens line files for the main window: from a file dialog, or dropped on the
-// window; a feed (a .zip) chosen or dropped the same way is handed on. A good file is handed on; a bad one is told in a message box that
-// lists its problems, and what runs goes on untouched.
+// window; a feed chosen or dropped the same way is handed on: a .zip, a
+// folder, or a folder by one of its .txt tables. A good file is handed on;
+// a bad one is told in a message box that lists its problems, and what runs
+// goes on untouched.
 class TLineFileOpener : public QObject {
     Q_OBJECT
 

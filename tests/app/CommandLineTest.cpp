@@ -4,6 +4,8 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace Mivel {
@@ -60,6 +62,15 @@ TEST(CommandLine, TakesAFeedGivenAlone)
     }
     // Where the screenshot goes, a .zip is the file to save to.
     EXPECT_TRUE(Parse({"--screenshot-after", "1", "shot.zip"}).Options.Feed.isEmpty());
+
+    // A feed's folder, as a shell completes it; a name that is no folder is
+    // no feed.
+    const QTemporaryDir dir;
+    const TCommandLine folder = Parse({dir.path() + "/"});
+    ASSERT_FALSE(folder.ExitCode.has_value()) << folder.Error.toStdString();
+    EXPECT_EQ(folder.Options.Feed, dir.path());
+    EXPECT_EQ(Parse({dir.path() + "/missing"}).Error.toStdString(),
+              "mivel: unexpected argument '" + dir.path().toStdString() + "/missing'. Try 'mivel --help'.\n");
 }
 
 TEST(CommandLine, LetsQtsOwnOptionsThrough)

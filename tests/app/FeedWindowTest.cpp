@@ -3,16 +3,25 @@
 // is read.
 
 #include "app/editor/LineEditor.h"
+#include "app/feed/ExtractChoice.h"
 #include "app/feed/FeedDialog.h"
 #include "app/feed/FeedOpener.h"
 #include "app/feed/FeedWork.h"
+#include "app/keys/PlaybackSpeed.h"
 #include "app/opening/LineFileOpener.h"
+#include "app/overlay/Notice.h"
+#include "app/PaintBox.h"
+#include "app/running/RunSource.h"
 #include "app/Unit1.h"
+#include "display/StreetMapPicture.h"
 #include "gtfs/FeedImport.h"
 #include "gtfs/FolderFeed.h"
+#include "gtfs/StreetMapImport.h"
 #include "tests/app/TestMap.h"
 #include "tests/app/WindowAccess.h"
 #include "tests/app/WindowLineFiles.h"
+#include "tests/gtfs/TestFeed.h"
+#include "tests/osm/TestExtract.h"
 #include "traffic/Traffic.h"
 
 #include <QDate>
@@ -36,6 +45,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -202,12 +212,15 @@ TEST_F(FeedWindow, OkRunsTheLinesTheImportMakesAsAnUnsavedFile)
     options.Routes = {"MA"};
     options.Date = static_cast<int>(QDate(1970, 1, 1).daysTo(QDate(2027, 1, 4)));
     options.At = 17 * 3600 + 30 * 60;
+    options.WholeDay = true;  // the dialog's default
     const TFeedImport expected = ImportFeed(feed, options);
     ASSERT_TRUE(expected.File);
     const TLineFileSource running = Form.Traffic().Model().AsLineFile();
     EXPECT_EQ(running.File, *expected.File);
     EXPECT_EQ(running.Picture.size(), QSize(expected.File->MapWidth, expected.File->MapHeight));
     EXPECT_TRUE(Form.Timer1.Enabled()) << "it runs at once";
+    EXPECT_EQ(SpeedOf(Form).TicksPerEvent(), TFeedDialog::OpeningSpeed) << "as the dialog offered";
+    EXPECT_TRUE(Form.windowTitle().contains(QStringLiteral("×8")));
     EXPECT_FALSE(EditorOf(Form).HasDocument()) << "not through the editor";
     EXPECT_TRUE(Form.isWindowModified()) << "held by no file yet";
     EXPECT_TRUE(Form.windowTitle().contains("[*]"));
@@ -353,6 +366,204 @@ TEST_F(FeedWindow, TheTrainsRunOnWhileAFeedIsImportedWithABarWhoseCancelLeavesWh
         EXPECT_EQ(openings.count("trips.txt"), 1u);
         for (const auto& [name, count] : openings)
             EXPECT_EQ(count, 1) << name;
+    }
+}
+
+TEST_F(FeedWindow, AFeedsFolderOpensAsAZipDoesAndABadOneIsTold)
+{
+    QTemporaryDir dir;
+    const QString notFeed = dir.filePath("notes");
+    ASSERT_TRUE(QDir().mkpath(notFeed));
+    {
+        QFile file(notFeed + "/readme.txt");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Not a feed.\n");
+    }
+    const struct {
+        const char* Case;
+        std::function<void()> Open;
+        QString Feed;  // the folder opened as the feed
+        bool Good;
+    } cases[] = {
+        {"mivel FOLDER", [] {}, FeedFolder, true},
+        {"Ctrl+O on its stops.txt", [this] { OpenWithCtrlO(Form, FeedFolder + "/stops.txt"); }, FeedFolder, true},
+        {"dropped", [this] { DropOn(Form, FeedFolder + "/"); }, FeedFolder, true},
+        {"Ctrl+O on a .txt of another folder", [&] { OpenWithCtrlO(Form, notFeed + "/readme.txt"); }, notFeed,
+         false},
+        {"a folder dropped that holds no feed", [&] { DropOn(Form, notFeed); }, notFeed, false},
+    };
+    Form.show();
+    Form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        Refusals.clear();
+        Problems.clear();
+        Asked = 0;
+        QString title;
+        Answer = [&title](TFeedDialog& dialog) {
+            title = dialog.windowTitle();
+            return false;
+        };
+        if (std::string_view(c.Case) == "mivel FOLDER")
+            OpenFile(Form, FeedFolder);
+        else
+            c.Open();
+        QCoreApplication::processEvents();  // a drop opens once it is over
+        WaitForTheFeed();
+        if (c.Good) {
+            EXPECT_EQ(Asked, 1);
+            EXPECT_EQ(title, QStringLiteral("Open the feed \"valmorin-feed\""));
+            EXPECT_TRUE(Refusals.isEmpty()) << Problems.join('\n').toStdString();
+        } else {
+            EXPECT_EQ(Asked, 0);
+            EXPECT_EQ(Refusals, QStringList{c.Feed});
+            EXPECT_TRUE(Problems.join('\n').contains("routes.txt: missing from the feed"))
+                << Problems.join('\n').toStdString();
+        }
+    }
+}
+
+// A version-2 file's clock is the time it starts at: the import's start
+// time, with the trains that left before it already out.
+TEST_F(FeedWindow, ADaysTimetableRunsFromItsClockWithTrainsAlreadyOut)
+{
+    TLineFile file;
+    file.Version = 2;
+    file.Name = "Day";
+    file.MapWidth = 400;
+    file.MapHeight = 300;
+    file.Clock = 8 * 3600;
+    TFileLine line;
+    line.Code = "T";
+    line.Name = "Tram";
+    line.Vertices = {{20, 150}, {380, 150}};
+    line.Stations = {{0, "West"}, {1, "East"}};
+    // Left at 07:50, arrives at 08:10.
+    line.Trips = {{{{0, 7 * 3600 + 50 * 60, 7 * 3600 + 50 * 60}, {1, 8 * 3600 + 10 * 60, 8 * 3600 + 10 * 60}}, "701"}};
+    file.Lines = {line};
+    QImage picture(400, 300, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    emit Feeds()->Imported(file, picture);
+
+    const TTrafficModel* trains = Form.Traffic().Trains();
+    ASSERT_NE(trains, nullptr);
+    ASSERT_TRUE(trains->Clock());
+    EXPECT_EQ(trains->Clock()->Centiseconds, std::int64_t{8 * 3600} * 100);
+    EXPECT_EQ(trains->RunningTrains().size(), 1u) << "out since 07:50";
+}
+
+// A tram through three stops in Vaduz, 47.14°N 9.51°E to 47.16°N 9.53°E,
+// every ten minutes from 07:00, and extracts of the town made here.
+class StreetMapWindow : public FeedWindow {
+protected:
+    StreetMapWindow()
+    {
+        TTestFeed feed;
+        feed.Route("T", "T", "Tram", 0)
+            .Stop("A", "Aue", 47.1412, 9.5112)
+            .Stop("B", "Bach", 47.1512, 9.5212)
+            .Stop("C", "Clunia", 47.1612, 9.5312);
+        for (int trip = 0; trip < 12; ++trip)
+            feed.TimedTrip("T", "t" + std::to_string(trip), {"A", "B", "C"}, 7 * 3600 + trip * 600);
+        EXPECT_TRUE(QDir().mkpath(Feed));
+        feed.WriteTo(Feed.toStdString());
+    }
+
+    // A coastline south of the network, the sea beyond it, and a street
+    // through the stops; within `west` to 9.70°E.
+    static TTestExtract Town(double west = 9.40)
+    {
+        TTestExtract extract;
+        extract.Bounds(west, 47.10, 9.70, 47.20)
+            .Way(1, {{9.40, 47.1407}, {9.70, 47.1407}}, {{"natural", "coastline"}}, 10)
+            .Way(2, {{9.5112, 47.1412}, {9.5212, 47.1512}, {9.5312, 47.1612}}, {{"highway", "primary"}}, 20);
+        return extract;
+    }
+
+    // Opens the feed, picking `extract` through the dialog's chooser;
+    // the options the dialog gave.
+    TImportOptions OpenOver(const QString& extract)
+    {
+        TImportOptions chosen;
+        Answer = [&](TFeedDialog& dialog) {
+            dialog.Extract->AskPath = [&](const QString&) { return extract; };
+            QTest::mouseClick(dialog.Extract->Choose, Qt::LeftButton);
+            chosen = dialog.Options();
+            return true;
+        };
+        Feeds()->Open(Feed);
+        WaitForTheFeed();
+        return chosen;
+    }
+
+    QTemporaryDir Dir;
+    const QString Feed = Dir.filePath("vaduz");
+    const QString Extract = Dir.filePath("vaduz.osm");
+};
+
+TEST_F(StreetMapWindow, TheLinesRunOverTheStreetMapTheImportToolDraws)
+{
+    Town().WriteTo(Extract.toStdString());
+    const TImportOptions options = OpenOver(Extract);
+    ASSERT_TRUE(Refusals.isEmpty()) << Problems.join('\n').toStdString();
+    EXPECT_EQ(TNotice::Latest(Form.PaintBox1), nullptr) << "the extract covers the network";
+
+    TFolderFeed feed(Feed.toStdString());
+    const TFeedImport import = ImportFeed(feed, options);
+    ASSERT_TRUE(import.File);
+    const TStreetMapImport streets = ImportStreetMap(Extract, import);
+    ASSERT_TRUE(streets.Map);
+    const QImage expected = DrawStreetMapPicture(QSize(import.File->MapWidth, import.File->MapHeight), *streets.Map,
+                                                 import.MetresPerPixel);
+    const TLineFileSource running = Form.Traffic().Model().AsLineFile();
+    EXPECT_EQ(running.File, *import.File);
+    EXPECT_EQ(running.Picture.height(), 4320) << "sharp when zoomed in, as the tool draws it";
+    EXPECT_TRUE(running.Picture == expected) << "the tool's own street map";
+    const QColor sea = running.Picture.pixelColor(running.Picture.width() / 2, running.Picture.height() - 3);
+    EXPECT_GT(sea.blue(), sea.red() + 30) << "the sea south of the shore";
+}
+
+TEST_F(StreetMapWindow, AnExtractThatCannotServeIsToldAndOneThatServesInPartIsNoticed)
+{
+    const std::string xml = Town().Xml();
+    const struct {
+        const char* Case;
+        std::string Text;
+        QString Told;  // in the problems, or else in the notice
+        bool Runs;
+    } cases[] = {
+        {"damaged", xml.substr(0, xml.size() / 2), "\"vaduz.osm\" cannot be read as an OpenStreetMap extract: ",
+         false},
+        {"elsewhere", [] {
+             TTestExtract away;
+             away.Bounds(10.0, 47.10, 10.1, 47.20).Way(3, {{10.01, 47.12}, {10.05, 47.15}}, {{"highway", "primary"}}, 30);
+             return away.Xml();
+         }(),
+         "The street map \"vaduz.osm\" covers none of the network's stations; choose an extract of the network's "
+         "city, or none.",
+         false},
+        {"west cut off", Town(9.5155).Xml(), "\"vaduz.osm\" covers 2 of the network's 3 stations, none of those west "
+                                            "of 9.52°E; what it covers is drawn.",
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        Refusals.clear();
+        Problems.clear();
+        std::ofstream(Extract.toStdString(), std::ios::binary | std::ios::trunc) << c.Text;
+        const TMapModel* before = &Form.Traffic().Model();
+        OpenOver(Extract);
+        if (c.Runs) {
+            EXPECT_TRUE(Refusals.isEmpty()) << Problems.join('\n').toStdString();
+            EXPECT_NE(&Form.Traffic().Model(), before);
+            ASSERT_NE(TNotice::Latest(Form.PaintBox1), nullptr);
+            EXPECT_EQ(TNotice::Latest(Form.PaintBox1)->text(), c.Told);
+        } else {
+            EXPECT_EQ(Refusals, QStringList{Feed});
+            EXPECT_TRUE(Problems.join('\n').startsWith(c.Told)) << Problems.join('\n').toStdString();
+            EXPECT_EQ(&Form.Traffic().Model(), before) << "what runs goes on";
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 #include "app/chart/TimeDistanceChart.h"
+#include "app/feed/FeedDialog.h"
 #include "app/follow/FollowedTrain.h"
 #include "app/keys/KeyTable.h"
 #include "app/opening/LineFileOpener.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
@@ -187,8 +189,9 @@ TEST_F(FrenchWindow, ALineFileIsToldInFrench)
     EXPECT_EQ(LineFileMessage(bad.Problems.front(), "l.json"),
               French("l.json: lines[0].trains: 500 est hors limites~; il faut un nombre entier de 1 à 99."));
     EXPECT_EQ(TLineFileOpener::DialogFilter(),
-              "Fichiers de ligne et flux (*.mivel.json *.zip);;Fichiers de ligne (*.mivel.json);;Flux GTFS (*.zip);;"
-              "Fichiers JSON (*.json);;Tous les fichiers (*)");
+              "Fichiers de ligne et flux (*.mivel.json *.zip stops.txt);;Fichiers de ligne (*.mivel.json);;Flux GTFS "
+              "(*.zip);;Dossiers de flux GTFS, par un de leurs fichiers (*.txt);;Fichiers JSON (*.json);;Tous les "
+              "fichiers (*)");
 }
 
 // A number a file or the import wrote takes the decimal comma; a text the
@@ -263,6 +266,18 @@ TEST(French, TheHelpAndEveryRefusalBeforeTheWindowAreFrench)
     const TRun trace = RunInFrench(MIVEL_TRACE, {"--line", bad});
     EXPECT_EQ(trace.Status, 2);
     EXPECT_EQ(trace.Err, "mivel-trace: " + bad + problem);
+}
+
+TEST(FrenchFeedDialog, NamesTheRoutesKindsInFrench)
+{
+    const TRouteList list{std::nullopt,
+                          {{"T", "T", "Gare", 0, 112}, {"F", "", "Château", 1400, 1}, {"B", "12", "", 3, 0}}};
+    TFeedDialog dialog(QStringLiteral("ville.zip"), list, {true, true, false});
+    EXPECT_EQ(dialog.windowTitle(), French("Ouvrir le flux «~ville.zip~»"));
+    ASSERT_EQ(dialog.Routes->count(), 3);
+    EXPECT_EQ(dialog.Routes->item(0)->text(), QStringLiteral("T – Gare (tramway, 112 courses)"));
+    EXPECT_EQ(dialog.Routes->item(1)->text(), QStringLiteral("Château (funiculaire, 1 course)"));
+    EXPECT_EQ(dialog.Routes->item(2)->text(), QStringLiteral("12 (bus, 0 course)"));
 }
 
 }  // namespace

@@ -149,10 +149,10 @@ TEST(ImportTool, ListsTheRoutesAndWritesNothing)
                                   QStringLiteral("2027-01-09")});
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Out, QStringLiteral("The feed's routes, and their trips on 2027-01-09:\n"
-                                      "id   short name  long name                type  trips\n"
-                                      "T1   T           Gare – Université           0    112\n"
-                                      "MA   A           Les Tanneries – Hôpital     1      2\n"
-                                      "B12  12          Navette des Coteaux         3      0\n"));
+                                      "id   short name  long name                type  kind   trips\n"
+                                      "T1   T           Gare – Université           0  tram     112\n"
+                                      "MA   A           Les Tanneries – Hôpital     1  metro      2\n"
+                                      "B12  12          Navette des Coteaux         3  bus        0\n"));
     EXPECT_TRUE(FilesIn(dir).isEmpty());
 }
 

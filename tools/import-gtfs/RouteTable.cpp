@@ -1,6 +1,7 @@
 #include "tools/import-gtfs/RouteTable.h"
 
 #include "gtfs/FeedDate.h"
+#include "gtfs/RouteKindNames.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -17,7 +18,9 @@ struct TTexts {
     Q_DECLARE_TR_FUNCTIONS(RouteTable)
 };
 
-constexpr std::size_t ColumnCount = 5;
+constexpr std::size_t ColumnCount = 6;
+// Numbers go to the right, words to the left.
+constexpr std::array<bool, ColumnCount> NumberColumns{false, false, false, true, false, true};
 using TRow = std::array<QString, ColumnCount>;
 
 }  // namespace
@@ -26,11 +29,11 @@ QString RouteTableText(const TRouteList& list)
 {
     std::vector<TRow> rows;
     rows.push_back({TTexts::tr("id"), TTexts::tr("short name"), TTexts::tr("long name"), TTexts::tr("type"),
-                    TTexts::tr("trips")});
+                    TTexts::tr("kind"), TTexts::tr("trips")});
     for (const TRouteRow& route : list.Routes)
         rows.push_back({QString::fromStdString(route.Id), QString::fromStdString(route.ShortName),
                         QString::fromStdString(route.LongName), QString::number(route.Type),
-                        QString::number(route.Trips)});
+                        QString::fromLatin1(RouteKindWord(RouteKindOf(route.Type))), QString::number(route.Trips)});
     std::array<qsizetype, ColumnCount> widths{};
     for (const TRow& row : rows)
         for (std::size_t column = 0; column < ColumnCount; ++column)
@@ -42,9 +45,7 @@ QString RouteTableText(const TRouteList& list)
     for (const TRow& row : rows) {
         QString line;
         for (std::size_t column = 0; column < ColumnCount; ++column) {
-            // Numbers to the right, words to the left.
-            const bool number = column >= 3;
-            line += number ? row[column].rightJustified(widths[column]) : row[column].leftJustified(widths[column]);
+            line += NumberColumns[column] ? row[column].rightJustified(widths[column]) : row[column].leftJustified(widths[column]);
             if (column + 1 < ColumnCount)
                 line += QStringLiteral("  ");
         }

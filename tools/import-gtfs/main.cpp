@@ -15,7 +15,7 @@
 #include "tools/import-gtfs/ImportCommandLine.h"
 #include "tools/import-gtfs/ImportOutput.h"
 #include "tools/import-gtfs/RouteTable.h"
-#include "tools/import-gtfs/StreetMapImport.h"
+#include "gtfs/StreetMapImport.h"
 #include "tools/import-gtfs/TerminalProgress.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "tools/import-gtfs/StreetMapImport.h"
+#include "gtfs/StreetMapImport.h"
 
 #include "gtfs/MapProjection.h"
 #include "osm/ExtractReader.h"
@@ -93,25 +93,29 @@ QStringList CoverNotes(const QString& extract, const TStreetExtract& read, const
 
 }  // namespace
 
-TStreetMapImport ImportStreetMap(const QString& extract, const TFeedImport& import)
+TStreetMapImport ImportStreetMap(const QString& extract, const TFeedImport& import, const QString& shownAs)
 {
+    const QString name = shownAs.isEmpty() ? extract : shownAs;
     TStreetMapImport result;
     const TMapFit& fit = *import.Fit;
     TStreetExtract read = ReadStreetExtract(extract.toStdString(), MapBox(fit));
     if (!read.Map) {
         result.Error = TTexts::tr("\"%1\" cannot be read as an OpenStreetMap extract: %2.")
-                           .arg(extract, QString::fromStdString(read.Error));
+                           .arg(name, QString::fromStdString(read.Error));
         return result;
     }
     std::vector<TStreetPoint> stations;
     for (const TFileLine& line : import.File->Lines)
         for (const TStation& station : line.Stations)
             stations.push_back(Degrees(fit.ToWorld(line.Vertices[static_cast<std::size_t>(station.Vertex)])));
-    result.Notes = CoverNotes(extract, read, stations);
+    result.Notes = CoverNotes(name, read, stations);
+    result.CoversNoStation = !stations.empty() && std::none_of(stations.begin(), stations.end(), [&read](const TStreetPoint& station) {
+        return read.HoldsDataAt(station);
+    });
     if (read.SeaBroken)
         result.Notes.append(TTexts::tr("\"%1\": a coastline does not close near %2, %3; the map is drawn without the "
                                        "sea rather than flood the land.")
-                                .arg(extract, Latitude(read.BrokenAt.Y), Longitude(read.BrokenAt.X)));
+                                .arg(name, Latitude(read.BrokenAt.Y), Longitude(read.BrokenAt.X)));
     ProjectStreetMap(*read.Map, [&fit](TStreetPoint point) {
         const TMapPoint place = fit.ToPicture(Mercator(point.Y, point.X));
         return TStreetPoint{place.X, place.Y};
