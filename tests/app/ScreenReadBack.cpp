@@ -18,6 +18,32 @@
 
 namespace Mivel {
 
+namespace {
+
+// Whether a round of event processing did anything that may change what the
+// screen shows: a timer that fired (a notice that hides itself, a tick), a
+// widget shown or hidden, a repaint asked for or done.
+class TActivityWatch : public QObject {
+public:
+    TActivityWatch() { QCoreApplication::instance()->installEventFilter(this); }
+    ~TActivityWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::Timer: case QEvent::UpdateRequest: case QEvent::Paint: case QEvent::Show: case QEvent::Hide:
+            Active = true;
+            break;
+        default: break;
+        }
+        return false;
+    }
+
+    bool Active = false;
+};
+
+}  // namespace
+
 void Settle(TForm1& form)
 {
     // A map being edited has no trains, and nothing ticks.
@@ -25,12 +51,17 @@ void Settle(TForm1& form)
         const TTrafficModel* trains = form.Traffic().Trains();
         return trains ? trains->Ticks() : 0;
     };
+    // Until a round finds nothing to do: on a loaded machine a timer of the
+    // window (a notice's, say) may fire in any round, and what it changes is
+    // drawn in the next.
+    TActivityWatch watch;
     std::uint64_t before = 0;
     do {
+        watch.Active = false;
         before = ticks();
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
-    } while (ticks() != before);
+    } while (ticks() != before || watch.Active);
 }
 
 QImage OnScreen(TForm1& form)

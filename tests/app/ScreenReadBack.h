@@ -8,7 +8,8 @@ namespace Mivel {
 class TForm1;
 
 // Lets every posted update and paint run, until a pass ends with no tick of
-// what runs in it, so that the screen has caught up with the frame.
+// what runs and nothing else done in it, so that the screen has caught up
+// with the frame.
 void Settle(TForm1& form);
 
 // The map's paint box as the window system shows it, read back rather than
