@@ -67,21 +67,26 @@ bool InDay(const std::vector<TTripStop>& stops)
 
 }  // namespace
 
-std::vector<TTrip> DayTrips(const TFeed& feed, const TTripTimes& times,
+TDayTrips DayTrips(const TFeed& feed, const TTripTimes& times,
                             const std::vector<std::vector<TFrequency>>& frequencies, const TDayLine& line,
                             const std::vector<double>& stationDistances, const TServiceWindow& window)
 {
-    std::vector<TTrip> trips;
+    TDayTrips result;
+    std::vector<TTrip>& trips = result.Trips;
     const auto add = [&](std::vector<TTripStop> stops, const std::string& name) {
-        if (InDay(stops) && InWindow(stops, window))
+        if (!InDay(stops))
+            ++result.PastTheDay;
+        else if (InWindow(stops, window))
             trips.push_back({std::move(stops), name});
     };
     for (std::size_t k = 0; k < line.Plan.Trips.size(); ++k) {
         const int trip = line.Plan.Trips[k];
         const std::optional<std::vector<TTripStop>> rows =
             RowTimes(times.Of(trip), line.TripStations[k], stationDistances);
-        if (!rows)
+        if (!rows) {
+            ++result.Untimed;
             continue;
+        }
         const std::vector<TTripStop> stops = StationStops(*rows);
         if (stops.size() < 2)
             continue;
@@ -104,7 +109,7 @@ std::vector<TTrip> DayTrips(const TFeed& feed, const TTripTimes& times,
     }
     std::stable_sort(trips.begin(), trips.end(),
                      [](const TTrip& a, const TTrip& b) { return a.Stops.front().Depart < b.Stops.front().Depart; });
-    return trips;
+    return result;
 }
 
 }  // namespace Mivel

@@ -22,8 +22,14 @@ struct TServiceWindow {
 // every trip they stand for; named by trip_short_name, else headsign.
 // `stationDistances` is how far along the line's path each station lies.
 // A trip whose times cannot be told at its ends, or that runs past the
-// last time a timetable holds, is left out.
-std::vector<TTrip> DayTrips(const TFeed& feed, const TTripTimes& times,
+// last time a timetable holds, is left out, and counted.
+struct TDayTrips {
+    std::vector<TTrip> Trips;
+    int Untimed = 0;     // no time at an end, or times that run back
+    int PastTheDay = 0;  // beyond the last time a timetable holds
+};
+
+TDayTrips DayTrips(const TFeed& feed, const TTripTimes& times,
                             const std::vector<std::vector<TFrequency>>& frequencies, const TDayLine& line,
                             const std::vector<double>& stationDistances, const TServiceWindow& window);
 

@@ -340,10 +340,14 @@ TFeedImport ImportFeed(TFeedSource& source, TFeedBase base, const TImportOptions
         const TServiceWindow window{options.From, options.To};
         // Lines with no trip in the window are left off the map too.
         std::size_t kept = 0;
+        // What each route's lines left out, told once a route.
+        std::map<std::string, std::pair<int, int>> leftOut;
         for (std::size_t i = 0; i < plans.size(); ++i) {
-            std::vector<TTrip> trips =
-                DayTrips(feed, times, frequencies, dayLines[i], StationDistances(worldPaths[i]), window);
+            TDayTrips day = DayTrips(feed, times, frequencies, dayLines[i], StationDistances(worldPaths[i]), window);
+            std::vector<TTrip>& trips = day.Trips;
             const std::string& route = feed.Routes[static_cast<std::size_t>(plans[i].Route)].Id;
+            leftOut[route].first += day.Untimed;
+            leftOut[route].second += day.PastTheDay;
             if (trips.empty()) {
                 if (!options.From && !options.To) {
                     bool told = false;
@@ -365,6 +369,12 @@ TFeedImport ImportFeed(TFeedSource& source, TFeedBase base, const TImportOptions
         plans.resize(kept);
         worldPaths.resize(kept);
         stationNames.resize(kept);
+        for (const auto& [route, counts] : leftOut) {
+            if (counts.first > 0)
+                result.Notes.push_back({TImportNoteKind::UntimedTrips, route, {std::to_string(counts.first)}});
+            if (counts.second > 0)
+                result.Notes.push_back({TImportNoteKind::LateTrips, route, {std::to_string(counts.second)}});
+        }
         if (problems.Empty() && plans.empty()) {
             problems.Add(TFeedProblemKind::NoServiceInWindow, {}, 0,
                          {ClockText(options.From.value_or(0)).substr(0, 5),

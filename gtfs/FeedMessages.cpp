@@ -179,6 +179,12 @@ const char* NoteText(TImportNoteKind kind)
         return QT_TRANSLATE_NOOP("FeedMessages",
                                  "route %1: stop \"%2\" lies where the stop before it lies and is moved a hundredth "
                                  "of a pixel along.");
+    case TNoteKind::UntimedTrips:
+        return QT_TRANSLATE_NOOP("FeedMessages", "route %1: %2 of its trips have no time at their first or last "
+                                                 "stop, or times that run back, and are left out.");
+    case TNoteKind::LateTrips:
+        return QT_TRANSLATE_NOOP("FeedMessages", "route %1: %2 of its trips run past 47:59:59, the last time a "
+                                                 "timetable holds, and are left out.");
     case TNoteKind::NoAgencyName:
         return QT_TRANSLATE_NOOP("FeedMessages", "no agency_name is given; the line file has no name.");
     case TNoteKind::ServiceEndsFirst:

@@ -18,6 +18,8 @@ enum class TImportNoteKind {
     OneDeparture,   // fewer than two departures on the day: the headway is the longest allowed
     LeftOut,        // a route of a rail type that runs no trip on the day; Values: the day
     MovedStation,   // Values: the stop, which lay on the stop before it and was moved a little
+    UntimedTrips,   // Values: how many of the route's trips have no time at an end, or times that run back
+    LateTrips,      // Values: how many of the route's trips run past the last time a timetable holds
     // Mistakes in the feed, each told once, at its first row:
     NoAgencyName,       // agency.txt's first row names no agency, or it has no row
     ServiceEndsFirst,   // calendar.txt; Values: the service_id, its start_date, its end_date

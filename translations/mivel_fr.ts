@@ -480,6 +480,16 @@
     </message>
     <message>
         <location line="+4" />
+        <source>route %1: %2 of its trips have no time at their first or last stop, or times that run back, and are left out.</source>
+        <translation>ligne %1 : %2 de ses courses n’ont pas d’heure à leur premier ou à leur dernier arrêt, ou des heures qui reculent, et sont laissées de côté.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>route %1: %2 of its trips run past 47:59:59, the last time a timetable holds, and are left out.</source>
+        <translation>ligne %1 : %2 de ses courses roulent au-delà de 47:59:59, la dernière heure qu’un horaire contient, et sont laissées de côté.</translation>
+    </message>
+    <message>
+        <location line="+4" />
         <source>no agency_name is given; the line file has no name.</source>
         <translation>aucun agency_name n’est donné ; le fichier de lignes n’a pas de nom.</translation>
     </message>

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -113,9 +114,11 @@ TEST(TimetableImport, WritesTheTripsFrequenciesStandFor)
         const TFileLine& line = file.Lines[0];
         EXPECT_EQ(Departures(line), (std::vector<std::int32_t>{6 * 3600, 7 * 3600, 7 * 3600 + 1200, 7 * 3600 + 2400}))
             << "exact_times " << exact;
-        for (const TTrip& trip : line.Trips)
-            if (trip.Stops.front().Station == 0)
+        for (const TTrip& trip : line.Trips) {
+            if (trip.Stops.front().Station == 0) {
                 EXPECT_EQ(trip.Stops.back().Arrive - trip.Stops.front().Depart, 120 + 30 + 120);
+            }
+        }
     }
 }
 
@@ -189,6 +192,32 @@ TEST(TimetableImport, NamesTripsByShortNameElseHeadsign)
     EXPECT_EQ(file.Lines[0].Trips[1].Name, "Stop 1");
 }
 
+// Trips the timetable cannot hold are told, counted once a route, not
+// dropped unsaid.
+TEST(TimetableImport, TellsTheTripsItLeavesOut)
+{
+    TTestFeed feed;
+    feed.Route("R", "A", "Nord – Sud").StopsInLine(3);
+    feed.Trip("R", "kept").Times("kept", {{"S1", "06:00:00", "06:00:00"}, {"S3", "06:04:00", "06:04:00"}});
+    feed.Trip("R", "open").Times("open", {{"S1", "06:10:00", "06:10:00"}, {"S3", "", ""}});
+    feed.Trip("R", "back").Times("back", {{"S1", "06:20:00", "06:20:00"}, {"S2", "06:15:00", "06:15:00"},
+                                          {"S3", "06:25:00", "06:25:00"}});
+    feed.Trip("R", "late").Times("late", {{"S1", "47:58:00", "47:58:00"}, {"S3", "48:02:00", "48:02:00"}});
+    const TFeedImport import = feed.Import(WholeDay());
+    const TLineFile file = ImportedFile(import);
+    ASSERT_EQ(file.Lines.size(), 1u);
+    EXPECT_EQ(file.Lines[0].Trips.size(), 1u);
+    const std::vector<std::string> notes = Messages(import.Notes);
+    const auto told = [&](const std::string& text) {
+        return std::find(notes.begin(), notes.end(), text) != notes.end();
+    };
+    EXPECT_TRUE(told("route R: 2 of its trips have no time at their first or last stop, or times that run back, "
+                     "and are left out."))
+        << testing::PrintToString(notes);
+    EXPECT_TRUE(told("route R: 1 of its trips run past 47:59:59, the last time a timetable holds, and are left out."))
+        << testing::PrintToString(notes);
+}
+
 // A timetable holds 500 lines, not 26; a feed that makes more is refused
 // with its routes listed.
 TEST(TimetableImport, RefusesMoreLinesThanAFileHolds)
@@ -226,13 +255,13 @@ TEST(TimetableImport, RefusesMoreLinesThanAFileHolds)
 
 TEST(TimetableLooks, CodesByShortNameAndBranchesKeepIt)
 {
-    const TFeedRoute s1{"1", "S1", "Sud 1"};
-    const TFeedRoute l6{"2", "L6", ""};
-    const TFeedRoute seven{"3", "7", ""};
-    const TFeedRoute tooLong{"4", "RE101", ""};
-    const TFeedRoute twinA{"5", "X", ""};
-    const TFeedRoute twinB{"6", "X", ""};
-    const TFeedRoute rer{"7", "RER1", ""};
+    const TFeedRoute s1{"1", "S1", "Sud 1", 0, {}};
+    const TFeedRoute l6{"2", "L6", "", 0, {}};
+    const TFeedRoute seven{"3", "7", "", 0, {}};
+    const TFeedRoute tooLong{"4", "RE101", "", 0, {}};
+    const TFeedRoute twinA{"5", "X", "", 0, {}};
+    const TFeedRoute twinB{"6", "X", "", 0, {}};
+    const TFeedRoute rer{"7", "RER1", "", 0, {}};
     const std::vector<TLineLooks> looks =
         TimetableLooks({&s1, &s1, &s1, &l6, &seven, &tooLong, &twinA, &twinB, &rer, &rer});
     std::vector<std::string> codes;
