@@ -38,7 +38,10 @@ protected:
     {
         Form.Button3->click();
         Form.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&Form));
+        // The keys are the window's shortcuts: they work once it is active,
+        // which a window manager makes it when it will.
+        Form.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&Form));
     }
 
     TTimeDistanceChart& Chart() { return *Form.findChild<TTimeDistanceChart*>(); }
