@@ -459,13 +459,7 @@ class StreetMapWindow : public FeedWindow {
 protected:
     StreetMapWindow()
     {
-        TTestFeed feed;
-        feed.Route("T", "T", "Tram", 0)
-            .Stop("A", "Aue", 47.1412, 9.5112)
-            .Stop("B", "Bach", 47.1512, 9.5212)
-            .Stop("C", "Clunia", 47.1612, 9.5312);
-        for (int trip = 0; trip < 12; ++trip)
-            feed.TimedTrip("T", "t" + std::to_string(trip), {"A", "B", "C"}, 7 * 3600 + trip * 600);
+        const TTestFeed feed = VaduzTram();
         EXPECT_TRUE(QDir().mkpath(Feed));
         feed.WriteTo(Feed.toStdString());
     }

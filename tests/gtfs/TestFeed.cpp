@@ -149,4 +149,16 @@ std::vector<std::string> Messages(const std::vector<TImportNote>& notes)
     return messages;
 }
 
+TTestFeed VaduzTram()
+{
+    TTestFeed feed;
+    feed.Route("T", "T", "Tram", 0)
+        .Stop("A", "Aue", 47.1412, 9.5112)
+        .Stop("B", "Bach", 47.1512, 9.5212)
+        .Stop("C", "Clunia", 47.1612, 9.5312);
+    for (int trip = 0; trip < 12; ++trip)
+        feed.TimedTrip("T", "t" + std::to_string(trip), {"A", "B", "C"}, 7 * 3600 + trip * 600);
+    return feed;
+}
+
 }  // namespace Mivel

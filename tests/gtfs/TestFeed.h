@@ -51,6 +51,11 @@ private:
     std::map<std::string, std::string, std::less<>> FileTexts;
 };
 
+// A tram through three stops in Vaduz, Aue, Bach and Clunia, from 47.14°N
+// 9.51°E to 47.16°N 9.53°E, every ten minutes from 07:00: a feed for the
+// extracts of the town that tests make.
+TTestFeed VaduzTram();
+
 // Options, the defaults changed by `change`.
 TImportOptions Options(const std::function<void(TImportOptions&)>& change);
 

@@ -43,13 +43,7 @@ class StreetMapTool : public testing::Test {
 protected:
     void SetUp() override
     {
-        TTestFeed feed;
-        feed.Route("T", "T", "Tram", 0)
-            .Stop("A", "Aue", 47.1412, 9.5112)
-            .Stop("B", "Bach", 47.1512, 9.5212)
-            .Stop("C", "Clunia", 47.1612, 9.5312);
-        for (int trip = 0; trip < 12; ++trip)
-            feed.TimedTrip("T", "t" + std::to_string(trip), {"A", "B", "C"}, 7 * 3600 + trip * 600);
+        const TTestFeed feed = VaduzTram();
         ASSERT_TRUE(QDir(Dir.path()).mkdir(QStringLiteral("feed")));
         feed.WriteTo(Dir.filePath(QStringLiteral("feed")).toStdString());
     }

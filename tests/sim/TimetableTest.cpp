@@ -284,9 +284,9 @@ TEST(Timetable, AFileWithoutTripsHasNoServiceEnd)
     EXPECT_EQ(LastTripEnd(StartLineFileSimulation(file)), -4000) << "a trip that ends before the clock";
 }
 
-TEST(TripIndex, FindsExactlyTheSpansHoldingEachTick)
+// 400 spans of up to 800 ticks from tick -500 to 5800, and a span of one tick.
+std::vector<TTickSpan> RandomSpans(std::mt19937& random)
 {
-    std::mt19937 random(30);
     std::uniform_int_distribution<std::int32_t> start(-500, 5000);
     std::uniform_int_distribution<std::int32_t> length(0, 800);
     std::vector<TTickSpan> spans;
@@ -294,7 +294,15 @@ TEST(TripIndex, FindsExactlyTheSpansHoldingEachTick)
         const std::int32_t first = start(random);
         spans.push_back({first, first + length(random)});
     }
-    spans.push_back({100, 100});  // a span of one tick, and a run of equal ones
+    spans.push_back({100, 100});
+    return spans;
+}
+
+TEST(TripIndex, FindsExactlyTheSpansHoldingEachTick)
+{
+    std::mt19937 random(30);
+    std::vector<TTickSpan> spans = RandomSpans(random);
+    // and a run of equal ones
     for (int i = 0; i < 5; ++i)
         spans.push_back({2000, 2600});
     const TTripIndex index = BuildTripIndex(spans);
@@ -316,15 +324,9 @@ TEST(TripIndex, FindsExactlyTheSpansHoldingEachTick)
 TEST(TripIndex, FindsExactlyTheSpansMeetingEachRunOfTicks)
 {
     std::mt19937 random(31);
-    std::uniform_int_distribution<std::int32_t> start(-500, 5000);
-    std::uniform_int_distribution<std::int32_t> length(0, 800);
-    std::vector<TTickSpan> spans;
-    for (int i = 0; i < 400; ++i) {
-        const std::int32_t first = start(random);
-        spans.push_back({first, first + length(random)});
-    }
-    spans.push_back({100, 100});
+    const std::vector<TTickSpan> spans = RandomSpans(random);
     const TTripIndex index = BuildTripIndex(spans);
+    std::uniform_int_distribution<std::int32_t> start(-500, 5000);
     std::uniform_int_distribution<std::int32_t> width(0, 1500);
     for (int query = 0; query < 3000; ++query) {
         const std::int64_t first = start(random) - 200;
