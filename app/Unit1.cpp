@@ -204,7 +204,7 @@ void TForm1::FitFrameToView()
 {
     MapView.WindowScale = Layout->WindowScale();
     MapView.DevicePixelRatio = devicePixelRatioF();
-    Running->Model().SetFrameScale(MapView.FrameScale());
+    Running->Model().SetFrameScale(MapView.FrameScale(), MapView.WindowScale);
     PaintBox1->update();
 }
 

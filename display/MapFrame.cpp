@@ -16,20 +16,39 @@ bool HasBitmaps(const TMapFrame& frame)
     return !frame.MapBitmap.isNull() && !frame.FrameBitmap.isNull();
 }
 
+// Frame pixels per screen pixel, for marks of one size on screen.
+double PixelRatio(const TMapFrame& frame)
+{
+    return frame.FrameScale / frame.ScreenScale;
+}
+
+TScreenMarkPixels ScreenMarks(const TMapFrame& frame, int i)
+{
+    const TTrainMark& mark = frame.PlacedMarks[static_cast<std::size_t>(i)];
+    return ScreenMarkPixels(mark.X, mark.Y, mark.Dir, frame.FrameScale, PixelRatio(frame));
+}
+
 // A train's label, rendered once per train and scale, since shaping the text
 // costs more than the rest of a train's drawing.
 const QImage& LabelCell(TMapFrame& frame, int i)
 {
     QImage& cell = frame.LabelCells[static_cast<std::size_t>(i)];
     if (cell.isNull())
-        cell = RenderLabelCell(frame.Looks[static_cast<std::size_t>(i)].Name, frame.FrameScale);
+        cell = RenderLabelCell(frame.Looks[static_cast<std::size_t>(i)].Name,
+                               frame.Rules.ScreenMarks ? PixelRatio(frame) : frame.FrameScale);
     return cell;
+}
+
+// The label's rectangle in frame pixels, its cell at its top-left corner.
+TRect LabelBox(const TMapFrame& frame, int i)
+{
+    return frame.Rules.ScreenMarks ? ScreenMarks(frame, i).LabelBox : ScaledOutward(frame.LabelRect[i], frame.FrameScale);
 }
 
 // The frame pixels the label's cell covers where its rectangle is.
 TRect CellArea(TMapFrame& frame, int i)
 {
-    const TRect label = ScaledOutward(frame.LabelRect[i], frame.FrameScale);
+    const TRect label = LabelBox(frame, i);
     const QImage& cell = LabelCell(frame, i);
     return IntersectRect(Bounds(label.Left, label.Top, cell.width(), cell.height()),
                          IntersectRect(label, ImageArea(frame.ScaledMap)));
@@ -48,25 +67,35 @@ TRect LabelArea(const TMapFrame& frame, int i, bool old)
 void DrawTrain(TMapFrame& frame, int i)
 {
     const double scale = frame.FrameScale;
-    const TRect label = ScaledOutward(frame.LabelRect[i], scale);
+    const TRect label = LabelBox(frame, i);
     const TRect cell = frame.CellRect[i] = CellArea(frame, i);
     // Pixels are copied row by row rather than through a painter: a tick
     // draws thousands of small pieces, and a painter's set-up costs more.
     CopyPixels(frame.FrameBitmap, {cell.Left, cell.Top}, LabelCell(frame, i),
                Bounds(cell.Left - label.Left, cell.Top - label.Top, cell.Width(), cell.Height()));
     const QRgb fill = frame.Looks[static_cast<std::size_t>(i)].Fill;
-    if (frame.Rules.ExactDots)
+    if (frame.Rules.ScreenMarks) {
+        const TScreenMarkPixels pixels = ScreenMarks(frame, i);
+        frame.Sprites.Draw(frame.FrameBitmap, pixels.DotCorner, PixelRatio(frame), fill, pixels.Dot);
+    } else {
         DrawDotPicture(frame.FrameBitmap, frame.Dots.At(frame.DotRect[i], scale), fill);
-    else
-        frame.Sprites.Draw(frame.FrameBitmap, frame.DotRect[i], scale, fill);
+    }
 }
 
 // Where the tick puts the train's areas; the old ones are where it was drawn.
 void PlaceTrain(TMapFrame& frame, const TTrainMark& mark)
 {
     const int i = mark.Number;
-    frame.DotRect[i] = TrainDotArea(mark.X, mark.Y);
-    frame.LabelRect[i] = TrainLabelArea(mark.X, mark.Y, mark.Dir);
+    frame.PlacedMarks[static_cast<std::size_t>(i)] = mark;
+    if (frame.Rules.ScreenMarks) {
+        // The map pixels under the marks, for erasing and finding them.
+        const TScreenMarkPixels pixels = ScreenMarks(frame, i);
+        frame.DotRect[i] = ScaledOutward(pixels.Dot, 1 / frame.FrameScale);
+        frame.LabelRect[i] = ScaledOutward(pixels.LabelBox, 1 / frame.FrameScale);
+    } else {
+        frame.DotRect[i] = TrainDotArea(mark.X, mark.Y);
+        frame.LabelRect[i] = TrainLabelArea(mark.X, mark.Y, mark.Dir);
+    }
     frame.Placed[static_cast<std::size_t>(i)] = true;
 }
 
@@ -150,6 +179,7 @@ TMapFrame StartMapFrame(std::vector<TTrainLook> looks, const TFrameRules& rules)
                                       &frame.CellRect, &frame.OldCellRect})
         table->assign(count, TRect{});
     frame.Placed.assign(count, false);
+    frame.PlacedMarks.assign(count, TTrainMark{});
     frame.Marked.assign(count, false);
     frame.LabelCells.assign(count, QImage());
     return frame;
@@ -175,11 +205,12 @@ void SetMap(TMapFrame& frame, const QImage& map)
     frame.Stale.clear();
 }
 
-void ScaleFrame(TMapFrame& frame, double scale)
+void ScaleFrame(TMapFrame& frame, double scale, double screenScale)
 {
-    if (scale == frame.FrameScale)
+    if (scale == frame.FrameScale && screenScale == frame.ScreenScale)
         return;
     frame.FrameScale = scale;
+    frame.ScreenScale = screenScale;
     frame.LabelCells.assign(frame.LabelCells.size(), QImage());
     if (frame.MapBitmap.isNull())
         return;
@@ -191,6 +222,8 @@ void ScaleFrame(TMapFrame& frame, double scale)
     frame.Stale.clear();
     for (int i = 1; i < static_cast<int>(frame.Placed.size()); ++i) {
         if (frame.Placed[static_cast<std::size_t>(i)]) {
+            if (frame.Rules.ScreenMarks)
+                PlaceTrain(frame, frame.PlacedMarks[static_cast<std::size_t>(i)]);
             DrawTrain(frame, i);
             MarkDrawn(frame, i);
         }

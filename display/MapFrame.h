@@ -36,10 +36,12 @@ struct TTrainMark {
 
 // How a frame draws what its model marks.
 struct TFrameRules {
-    // The city line's dots stand at a few hundred places, each painted
-    // exactly once; a line file's trains can stand anywhere on a large map,
-    // so its dots are painted once for each quarter of a frame pixel.
-    bool ExactDots = true;
+    // The city line's marks grow with its map, and its dots stand at a few
+    // hundred places, each painted exactly once. A line file's keep one size
+    // on screen at any scale (see ScreenMarkPixels), and its trains can stand
+    // anywhere on a large map, so its dots are painted once for each quarter
+    // of a frame pixel.
+    bool ScreenMarks = false;
     // The city line erases and sends its labels' whole rectangles; a line
     // file only the cell each label drew, a third less to copy a tick.
     bool WholeLabels = true;
@@ -59,6 +61,7 @@ struct TMapFrame {
     QImage ScaledMap;    // MapBitmap resampled to FrameScale; the same image at 1
     QImage FrameBitmap;  // shares ScaledMap's pixels until first drawn on
     double FrameScale = 1;
+    double ScreenScale = 1;  // screen pixels per map pixel, for marks kept to one size on screen
     std::vector<TRect> DotRect;
     std::vector<TRect> OldDotRect;
     std::vector<TRect> LabelRect;
@@ -68,6 +71,9 @@ struct TMapFrame {
     std::vector<TRect> CellRect;
     std::vector<TRect> OldCellRect;
     std::vector<bool> Placed;       // drawn, or placed unseen, and not taken off since
+    // Where each train was placed last: marks of one size on screen are
+    // placed afresh from it at another scale.
+    std::vector<TTrainMark> PlacedMarks;
     // The placed trains in the order last marked, so that finding the ones
     // that left the map costs the trains on it, not every number.
     std::vector<int> OnMap;
@@ -104,11 +110,16 @@ void InitRects(TMapFrame& frame, const TSimulation& sim);
 // Installs a loaded map and makes the frame its copy at the frame's scale.
 void SetMap(TMapFrame& frame, const QImage& map);
 
-// Draws the frame at `scale` (> 0) frame pixels per map pixel from now on:
-// resamples the map once and redraws the placed trains where the tables put
-// them, sending nothing to the screen, which needs a full repaint. The same
-// scale again does nothing.
-void ScaleFrame(TMapFrame& frame, double scale);
+// Draws the frame at `scale` (> 0) frame pixels per map pixel from now on,
+// shown at `screenScale` screen pixels per map pixel: resamples the map once
+// and redraws the placed trains where the tables put them, sending nothing
+// to the screen, which needs a full repaint. The same scales again do
+// nothing. Without `screenScale`, a frame pixel is a screen pixel.
+void ScaleFrame(TMapFrame& frame, double scale, double screenScale);
+inline void ScaleFrame(TMapFrame& frame, double scale)
+{
+    ScaleFrame(frame, scale, scale);
+}
 
 // Releases the images; later ticks and paints draw nothing.
 void ReleaseBitmaps(TMapFrame& frame);

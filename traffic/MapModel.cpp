@@ -2,10 +2,10 @@
 
 namespace Mivel {
 
-void TMapModel::SetFrameScale(double scale)
+void TMapModel::SetFrameScale(double scale, double screenScale)
 {
     const double before = Drawn.FrameScale;
-    ScaleFrame(Drawn, scale);
+    ScaleFrame(Drawn, scale, screenScale);
     if (Drawn.FrameScale != before)
         FrameRescaled();
 }

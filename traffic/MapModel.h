@@ -50,7 +50,10 @@ public:
     // The map at the frame's scale, with what the model draws on it; null
     // without a map, and once released.
     const QImage& Frame() const { return Drawn.FrameBitmap; }
-    void SetFrameScale(double scale);
+    // At `scale` frame pixels and `screenScale` screen pixels per map pixel;
+    // without `screenScale`, a frame pixel is a screen pixel.
+    void SetFrameScale(double scale, double screenScale);
+    void SetFrameScale(double scale) { SetFrameScale(scale, scale); }
     // Later ticks and paints find no bitmap and draw nothing.
     void ReleaseFrame();
     virtual QSize MapSize() const = 0;
