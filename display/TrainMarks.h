@@ -11,9 +11,10 @@
 
 namespace Mivel {
 
-// How a train is marked on a frame, whatever line it runs on: a dot of
-// DotSize map pixels ringed in black, and its name in black on an opaque
-// white cell inside a label rectangle of LabelWidth x LabelHeight.
+// How the city line's trains are marked on a frame, growing with its map: a
+// dot of DotSize map pixels ringed in black, and its name in black on an
+// opaque white cell inside a label rectangle of LabelWidth x LabelHeight
+// (screen pixels for a line file's, below).
 inline constexpr int DotSize = 6;
 inline constexpr int LabelWidth = 45;
 inline constexpr int LabelHeight = 15;
