@@ -169,12 +169,13 @@ QRectF DotBox(QPointF at, double radius)
 }
 
 // A named place on the map and the dots that mark it.
-struct TStationPlace {
+struct TMarkedPlace {
     QString Name;
     QPointF Centre;
     double Radius = StationRadius;  // of the mark, to the middle of its ring
     int Rank = 0;
     std::vector<TLineMapLayout::TDot> Dots;
+    std::vector<std::size_t> Lines;
 };
 
 // One line's station as the file gives it.
@@ -189,7 +190,7 @@ struct TStop {
 // station comes in the file. A place of one station, or of one line's
 // stations at one point, keeps its line's dots; any other is one mark
 // round all its stations, ringed in dark grey where lines meet.
-std::vector<TStationPlace> StationPlaces(const TLineFile& file, const TBundles& bundles)
+std::vector<TMarkedPlace> MarkedPlaces(const TLineFile& file, const TBundles& bundles)
 {
     std::vector<std::vector<TStop>> groups;
     for (std::size_t l = 0; l < file.Lines.size(); ++l) {
@@ -213,9 +214,9 @@ std::vector<TStationPlace> StationPlaces(const TLineFile& file, const TBundles& 
                 same->push_back(stop);
         }
     }
-    std::vector<TStationPlace> places;
+    std::vector<TMarkedPlace> places;
     for (const std::vector<TStop>& group : groups) {
-        TStationPlace& place = places.emplace_back();
+        TMarkedPlace& place = places.emplace_back();
         place.Name = group.front().Name;
         std::vector<std::size_t> lines;
         QPointF low = group.front().At;
@@ -251,6 +252,7 @@ std::vector<TStationPlace> StationPlaces(const TLineFile& file, const TBundles& 
         }
         // Interchanges first, the more lines the sooner, then termini.
         place.Rank = lines.size() > 1 ? static_cast<int>(lines.size()) + 1 : terminus ? 1 : 0;
+        place.Lines = std::move(lines);
     }
     return places;
 }
@@ -465,6 +467,14 @@ void Lacking(const std::vector<Part>& from, const std::vector<Part>& to, std::ve
 
 }  // namespace
 
+std::vector<TStationPlace> StationPlaces(const TLineFile& file)
+{
+    std::vector<TStationPlace> places;
+    for (TMarkedPlace& place : MarkedPlaces(file, FindBundles(file)))
+        places.push_back({place.Name, place.Centre, place.Radius + RingWidth / 2, std::move(place.Lines)});
+    return places;
+}
+
 TLineMapLayout LayOutLineMap(const TLineFile& file, QSize mapSize)
 {
     TLineMapLayout layout;
@@ -483,9 +493,9 @@ TLineMapLayout LayOutLineMap(const TLineFile& file, QSize mapSize)
             segments.push_back(segment);
     }
 
-    const std::vector<TStationPlace> places = StationPlaces(file, bundles);
+    const std::vector<TMarkedPlace> places = MarkedPlaces(file, bundles);
     std::vector<QRectF> marks;
-    for (const TStationPlace& place : places) {
+    for (const TMarkedPlace& place : places) {
         for (const TLineMapLayout::TDot& dot : place.Dots) {
             layout.Stations.push_back(dot);
             marks.push_back(DotBox(dot.At, dot.Radius));
@@ -495,7 +505,7 @@ TLineMapLayout LayOutLineMap(const TLineFile& file, QSize mapSize)
     const QFont font = LabelFont();
     const QFontMetricsF metrics(font);
     std::vector<TNameRequest> requests;
-    for (const TStationPlace& place : places) {
+    for (const TMarkedPlace& place : places) {
         const QSizeF size(metrics.horizontalAdvance(place.Name) + 2 * Halo, metrics.height() + 2 * Halo);
         requests.push_back({place.Centre, place.Radius + RingWidth / 2, size, place.Rank});
     }

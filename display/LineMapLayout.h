@@ -51,6 +51,18 @@ struct TLineMapLayout {
     std::vector<TName> Names;
 };
 
+// A named place on the map: the drawn lines' stations of one name within a
+// few pixels of each other, and the mark that stands for them, in map pixels.
+struct TStationPlace {
+    QString Name;
+    QPointF Centre;
+    double Reach = 0;               // from the centre to the mark's outer edge
+    std::vector<std::size_t> Lines;  // the lines that stop there, by index in the file, in order
+};
+
+// The places of `file`'s drawn lines, in the order their first station comes.
+std::vector<TStationPlace> StationPlaces(const TLineFile& file);
+
 // Lays out `file`'s lines over a map of `mapSize`.
 TLineMapLayout LayOutLineMap(const TLineFile& file, QSize mapSize);
 

@@ -5,9 +5,11 @@
 #include "display/LineMapLayout.h"
 #include "sim/LineTrainProgress.h"
 #include "traffic/LineTrainDescription.h"
+#include "traffic/StationSummary.h"
 #include "traffic/TrainTexts.h"
 
 #include <QCoreApplication>
+#include <QLineF>
 
 #include <algorithm>
 
@@ -15,7 +17,7 @@ namespace Mivel {
 
 TLineFileTraffic::TLineFileTraffic(TLineFile file, const QImage& map, QImage picture, QString path)
     : TTrafficModel(TMapFrame{}), File(std::move(file)), Picture(std::move(picture)), Path(std::move(path)),
-      Sim(StartLineFileSimulation(File))
+      Sim(StartLineFileSimulation(File)), Places(StationPlaces(File))
 {
     FirstTrain.push_back(1);
     for (const TLineService& line : Sim.Lines)
@@ -59,6 +61,15 @@ void TLineFileTraffic::MarkTrainsTickBefore(std::vector<TTrainMark>& marks)
 void TLineFileTraffic::Reverse()
 {
     ReverseLineFileTrains(Sim);
+}
+
+QStringList TLineFileTraffic::StationsAt(QPointF at, double reach) const
+{
+    QStringList summaries;
+    for (const TStationPlace& place : Places)
+        if (QLineF(at, place.Centre).length() <= place.Reach + reach)
+            summaries.append(StationSummary(place, File));
+    return summaries;
 }
 
 QSize TLineFileTraffic::MapSize() const

@@ -2,6 +2,7 @@
 
 #include "traffic/TrafficModel.h"
 
+#include "display/LineMapLayout.h"
 #include "line/LineFile.h"
 #include "sim/LineFileSimulation.h"
 
@@ -29,6 +30,7 @@ public:
     QSize MapSize() const override;
     int TrainCount() const override;
     std::vector<int> RunningTrains() const override;
+    QStringList StationsAt(QPointF at, double reach) const override;
     int LineCount() const override;
     TLineView Line(int index) const override;
     std::uint64_t Ticks() const override;
@@ -66,6 +68,7 @@ private:
     const QImage Picture;
     QString Path;
     TLineFileSimulation Sim;
+    std::vector<TStationPlace> Places;  // as the map marks them
     std::vector<int> FirstTrain;  // each line's first number, and one past the last line's
 };
 
