@@ -142,13 +142,13 @@ void RedrawTrain(TMapFrame& frame, int i)
 }
 
 // The map as the frame's view shows it, before any train is drawn: the
-// whole map resampled at zoom 1, as it always was; zoomed in, the part in
-// view, with what is drawn over the picture drawn again at the view's
-// resolution.
+// whole map resampled at zoom 1, as it always was, and as set at the map's
+// own size; otherwise the part in view, with what is drawn over the picture
+// drawn again at the view's resolution.
 QImage CleanView(TMapFrame& frame)
 {
     const TFrameView& view = frame.View;
-    if (view.Zoom == 1 && view.Origin.isNull())
+    if (view.Zoom == 1 && view.Origin.isNull() && (!frame.PaintOverMap || (view.Scale() == 1 && view.PixelRatio == 1)))
         return Resampled(frame.MapBitmap, view.Scale());
     const TRect shown = ShownMapArea(frame);
     const QSize size = FrameSize(view, {shown.Right, shown.Bottom});
@@ -158,7 +158,8 @@ QImage CleanView(TMapFrame& frame)
         painter.translate(-view.Origin);
         painter.scale(view.Scale(), view.Scale());
         const QPointF corner = FrameToMap(view, {0, 0});
-        frame.PaintOverMap(painter, QRectF(corner, FrameToMap(view, QPointF(size.width(), size.height()))));
+        frame.PaintOverMap(painter, QRectF(corner, FrameToMap(view, QPointF(size.width(), size.height()))),
+                           view.ScreenScale());
     }
     return clean;
 }
@@ -257,7 +258,8 @@ void SetMap(TMapFrame& frame, const QImage& map)
     frame.Stale.clear();
 }
 
-void ZoomFromPicture(TMapFrame& frame, const QImage& picture, std::function<void(QPainter&, const QRectF&)> paintOver)
+void ZoomFromPicture(TMapFrame& frame, const QImage& picture,
+                     std::function<void(QPainter&, const QRectF&, double)> paintOver)
 {
     frame.Zoomable = TMapPyramid(picture);
     frame.PaintOverMap = std::move(paintOver);

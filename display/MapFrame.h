@@ -66,10 +66,11 @@ struct TMapFrame {
     QImage FrameBitmap;  // shares ScaledMap's pixels until first drawn on
     TFrameView View;        // the part of the map the frame shows, and at what scale
     double FrameScale = 1;  // View's scale, frame pixels per map pixel
-    // What a zoomed view resamples, and paints over it at its own
-    // resolution (map pixels, through the painter; the map area in view).
+    // What a view other than the map's own size resamples, and paints over
+    // it at its own resolution (map pixels, through the painter; the map
+    // area in view; the view's screen pixels a map pixel).
     TMapPyramid Zoomable;
-    std::function<void(QPainter&, const QRectF&)> PaintOverMap;
+    std::function<void(QPainter&, const QRectF&, double)> PaintOverMap;
     std::vector<TRect> DotRect;
     std::vector<TRect> OldDotRect;
     std::vector<TRect> LabelRect;
@@ -118,10 +119,13 @@ void InitRects(TMapFrame& frame, const TSimulation& sim);
 // Installs a loaded map and makes the frame its copy at the frame's scale.
 void SetMap(TMapFrame& frame, const QImage& map);
 
-// Once zoomed in, the frame resamples `picture`, the map without what is
-// drawn on it, and has `paintOver` draw that at the view's resolution, so
-// that it stays sharp. Without, it resamples the map as it was set.
-void ZoomFromPicture(TMapFrame& frame, const QImage& picture, std::function<void(QPainter&, const QRectF&)> paintOver);
+// Shown at any other scale than one frame and one screen pixel a map pixel,
+// or zoomed in, the frame resamples `picture`, the map without what is drawn
+// on it, and has `paintOver` draw that at the view's resolution and screen
+// scale, so that it stays sharp and keeps its size on screen. Without, it
+// resamples the map as it was set.
+void ZoomFromPicture(TMapFrame& frame, const QImage& picture,
+                     std::function<void(QPainter&, const QRectF&, double)> paintOver);
 
 // Shows the map through `view` from now on: the map resampled for it, and
 // the placed trains redrawn where the tables put them, sending nothing to

@@ -46,7 +46,7 @@ bool TTrainToolTips::eventFilter(QObject* watched, QEvent* event)
             lines.append(model->Summary(number));
         // Within a few pixels of the screen at the view's zoom, so that a
         // station drawn small is still found.
-        lines.append(model->StationsAt(View.MapAt(help->pos()), StationReach / View.BoxScale()));
+        lines.append(model->StationsAt(View.MapAt(help->pos()), View.BoxScale(), StationReach));
     }
     Showing = !lines.isEmpty();
     if (Showing)

@@ -131,7 +131,7 @@ TEST(FrameView, ZoomedInALineFileDrawsOverThePictureAtTheViewsResolution)
 {
     QImage picture(Map, QImage::Format_RGB32);
     picture.fill(Qt::white);
-    const auto line = [](QPainter& painter, const QRectF&) {
+    const auto line = [](QPainter& painter, const QRectF&, double = 1) {
         painter.setPen(QPen(Qt::black, 1));
         painter.drawLine(QPointF(0, 300.5), QPointF(800, 300.5));
     };
