@@ -214,8 +214,9 @@ void TForm1::FitFrameToView()
 
 void TForm1::ShowMapView(const TFrameView& view)
 {
-    const TFrameView shown = Clamped({MapView.WindowScale * MapView.DevicePixelRatio, view.Zoom, view.Origin},
-                                     Running->Model().MapSize());
+    const TFrameView shown = Clamped(
+        {MapView.WindowScale * MapView.DevicePixelRatio, view.Zoom, view.Origin, MapView.DevicePixelRatio},
+        Running->Model().MapSize());
     const bool changed = shown != Running->Model().FrameView();
     MapView.Zoom = shown.Zoom;
     MapView.Origin = shown.Origin;

@@ -40,26 +40,21 @@ void BlendSprite(QImage& to, const QImage& sprite, int left, int top, const TRec
 
 }  // namespace
 
-void TDotSprites::Draw(QImage& image, const TRect& dot, double scale, QRgb fill, QPoint origin)
+void TDotSprites::Draw(QImage& image, QPointF corner, double pixelRatio, QRgb fill, const TRect& clip)
 {
-    if (scale != Scale) {
+    if (pixelRatio != PixelRatio) {
         ByFill.clear();
-        Scale = scale;
+        PixelRatio = pixelRatio;
     }
-    const double left = dot.Left * scale;
-    const double top = dot.Top * scale;
-    const int column = static_cast<int>(std::floor(left));
-    const int row = static_cast<int>(std::floor(top));
-    const int stepX = std::min(static_cast<int>((left - column) * Steps), Steps - 1);
-    const int stepY = std::min(static_cast<int>((top - row) * Steps), Steps - 1);
+    const int column = static_cast<int>(std::floor(corner.x()));
+    const int row = static_cast<int>(std::floor(corner.y()));
+    const int stepX = std::min(static_cast<int>((corner.x() - column) * Steps), Steps - 1);
+    const int stepY = std::min(static_cast<int>((corner.y() - row) * Steps), Steps - 1);
     QImage& sprite = ByFill[fill][static_cast<std::size_t>(stepX * Steps + stepY)];
     if (sprite.isNull())
-        sprite = RenderDotSprite(QColor::fromRgb(fill), scale,
+        sprite = RenderDotSprite(QColor::fromRgb(fill), pixelRatio,
                                  QPointF(static_cast<double>(stepX) / Steps, static_cast<double>(stepY) / Steps));
-    const TRect box = ScaledOutward(dot, scale);
-    BlendSprite(image, sprite, column - origin.x(), row - origin.y(),
-                IntersectRect(Bounds(box.Left - origin.x(), box.Top - origin.y(), box.Width(), box.Height()),
-                              ImageArea(image)));
+    BlendSprite(image, sprite, column, row, IntersectRect(clip, ImageArea(image)));
 }
 
 }  // namespace Mivel

@@ -16,13 +16,17 @@ inline constexpr double MaxZoom = 8;
 // MaxZoom); Origin is the pixel of the map drawn whole at that scale that
 // the frame's top-left corner shows. The frame keeps the size of the fitted
 // map: zoomed in, it shows a part of the map, larger. At zoom 1 it shows
-// the whole map from its corner.
+// the whole map from its corner. PixelRatio is the screen's density, frame
+// pixels per screen pixel, for what keeps one size on screen at any scale.
 struct TFrameView {
     double FitScale = 1;
     double Zoom = 1;
     QPoint Origin;
+    double PixelRatio = 1;
 
     double Scale() const { return FitScale * Zoom; }
+    // Screen pixels per map pixel.
+    double ScreenScale() const { return Scale() / PixelRatio; }
     friend bool operator==(const TFrameView&, const TFrameView&) = default;
 };
 

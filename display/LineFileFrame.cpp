@@ -16,7 +16,7 @@ TMapFrame StartLineFileFrame(const TLineFile& file, const TLineFileSimulation& s
             looks.push_back({QString::fromStdString(TrainName(sim, sim.Lines[line], number)), fill});
     }
     TFrameRules rules;
-    rules.ExactDots = false;
+    rules.ScreenMarks = true;
     rules.WholeLabels = false;
     rules.Shown = Bounds(0, 0, file.MapWidth, file.MapHeight);
     return StartMapFrame(std::move(looks), rules);

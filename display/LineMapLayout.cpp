@@ -29,6 +29,23 @@ constexpr double Smoothing = 1;
 // The longest piece of a segment whose area is told apart.
 constexpr double PieceLength = 48;
 
+// Those sizes in map pixels, for a map shown at `scale` screen pixels a map
+// pixel: the lines, marks and names keep their size on screen.
+struct TSizes {
+    double Path = PathWidth;
+    double Radius = StationRadius;
+    double Ring = RingWidth;
+    double HaloWidth = Halo;
+    double AntialiasReach = Smoothing;
+};
+
+TSizes SizesAt(double scale)
+{
+    if (scale == 1)
+        return {};
+    return {PathWidth / scale, StationRadius / scale, RingWidth / scale, Halo / scale, Smoothing / scale};
+}
+
 QColor ColourOf(const TFileLine& line)
 {
     return QColor::fromRgb(0xff000000u | line.Colour);
@@ -44,8 +61,6 @@ QRectF Around(const QRectF& box, double margin)
     return box.adjusted(-margin, -margin, margin, margin);
 }
 
-// Lines along one segment are drawn side by side, this far apart.
-constexpr double BundleSpacing = PathWidth;
 
 // A point as a key that lines meeting there share.
 using TPointKey = std::pair<double, double>;
@@ -59,6 +74,7 @@ TPointKey KeyOf(QPointF point)
 // for each such segment, the lines along it in file order; and for each
 // vertex, how many lines share a segment at it, at most.
 struct TBundles {
+    double Spacing = 0;  // lines along one segment are drawn side by side, this far apart
     std::map<std::pair<TPointKey, TPointKey>, std::vector<std::size_t>> Lines;
     std::map<TPointKey, std::size_t> Widest;
 
@@ -76,13 +92,14 @@ struct TBundles {
             return 0;
         const std::vector<std::size_t>& lines = found->second;
         const auto slot = static_cast<double>(std::find(lines.begin(), lines.end(), line) - lines.begin());
-        return (slot - static_cast<double>(lines.size() - 1) / 2) * BundleSpacing;
+        return (slot - static_cast<double>(lines.size() - 1) / 2) * Spacing;
     }
 };
 
-TBundles FindBundles(const TLineFile& file)
+TBundles FindBundles(const TLineFile& file, const TSizes& sizes)
 {
     TBundles bundles;
+    bundles.Spacing = sizes.Path;
     for (std::size_t l = 0; l < file.Lines.size(); ++l) {
         const TFileLine& line = file.Lines[l];
         if (!line.Draw)
@@ -162,19 +179,21 @@ QPolygonF BundledPath(const TFileLine& line, std::size_t index, const TBundles& 
 constexpr double SamePlace = 6;
 constexpr QRgb InterchangeRing = 0xff404040;
 
-QRectF DotBox(QPointF at, double radius)
+QRectF DotBox(QPointF at, double radius, const TSizes& sizes)
 {
-    const double outer = radius + RingWidth / 2;
+    const double outer = radius + sizes.Ring / 2;
     return {at.x() - outer, at.y() - outer, 2 * outer, 2 * outer};
 }
 
 // A named place on the map and the dots that mark it.
-struct TStationPlace {
+struct TMarkedPlace {
     QString Name;
     QPointF Centre;
-    double Radius = StationRadius;  // of the mark, to the middle of its ring
+    double Radius = 0;  // of the mark, to the middle of its ring
+    double Spread = 0;  // from the centre to the farthest of its stops
     int Rank = 0;
     std::vector<TLineMapLayout::TDot> Dots;
+    std::vector<std::size_t> Lines;
 };
 
 // One line's station as the file gives it.
@@ -189,7 +208,7 @@ struct TStop {
 // station comes in the file. A place of one station, or of one line's
 // stations at one point, keeps its line's dots; any other is one mark
 // round all its stations, ringed in dark grey where lines meet.
-std::vector<TStationPlace> StationPlaces(const TLineFile& file, const TBundles& bundles)
+std::vector<TMarkedPlace> MarkedPlaces(const TLineFile& file, const TBundles& bundles, const TSizes& sizes)
 {
     std::vector<std::vector<TStop>> groups;
     for (std::size_t l = 0; l < file.Lines.size(); ++l) {
@@ -213,9 +232,9 @@ std::vector<TStationPlace> StationPlaces(const TLineFile& file, const TBundles& 
                 same->push_back(stop);
         }
     }
-    std::vector<TStationPlace> places;
+    std::vector<TMarkedPlace> places;
     for (const std::vector<TStop>& group : groups) {
-        TStationPlace& place = places.emplace_back();
+        TMarkedPlace& place = places.emplace_back();
         place.Name = group.front().Name;
         std::vector<std::size_t> lines;
         QPointF low = group.front().At;
@@ -231,10 +250,12 @@ std::vector<TStationPlace> StationPlaces(const TLineFile& file, const TBundles& 
         lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
         const bool onePoint = low == high;
         place.Centre = (low + high) / 2;
+        place.Radius = sizes.Radius;
         if (lines.size() == 1 && onePoint) {
             const QColor colour = ColourOf(file.Lines[lines.front()]);
             for (const TStop& stop : group)
-                place.Dots.push_back({stop.At, StationRadius, colour, Around(DotBox(stop.At, StationRadius), Smoothing)});
+                place.Dots.push_back(
+                    {stop.At, sizes.Radius, colour, Around(DotBox(stop.At, sizes.Radius, sizes), sizes.AntialiasReach)});
         } else {
             // Round every stop and the lines drawn side by side through it.
             double spread = 0;
@@ -242,15 +263,18 @@ std::vector<TStationPlace> StationPlaces(const TLineFile& file, const TBundles& 
                 const auto widest = bundles.Widest.find(KeyOf(stop.At));
                 const double across = widest == bundles.Widest.end()
                                           ? 0
-                                          : static_cast<double>(widest->second - 1) * BundleSpacing / 2;
+                                          : static_cast<double>(widest->second - 1) * bundles.Spacing / 2;
                 spread = std::max(spread, QLineF(place.Centre, stop.At).length() + across);
+                place.Spread = std::max(place.Spread, QLineF(place.Centre, stop.At).length());
             }
-            place.Radius = StationRadius + spread;
+            place.Radius = sizes.Radius + spread;
             const QColor colour = lines.size() > 1 ? QColor::fromRgb(InterchangeRing) : ColourOf(file.Lines[lines.front()]);
-            place.Dots.push_back({place.Centre, place.Radius, colour, Around(DotBox(place.Centre, place.Radius), Smoothing)});
+            place.Dots.push_back(
+                {place.Centre, place.Radius, colour, Around(DotBox(place.Centre, place.Radius, sizes), sizes.AntialiasReach)});
         }
         // Interchanges first, the more lines the sooner, then termini.
         place.Rank = lines.size() > 1 ? static_cast<int>(lines.size()) + 1 : terminus ? 1 : 0;
+        place.Lines = std::move(lines);
     }
     return places;
 }
@@ -268,7 +292,7 @@ std::vector<QLineF> Segments(const TLineMapLayout::TPath& path)
 }
 
 // What the stroke through `points` covers.
-QRectF StrokeArea(std::initializer_list<QPointF> points)
+QRectF StrokeArea(std::initializer_list<QPointF> points, const TSizes& sizes)
 {
     double left = points.begin()->x(), right = left, top = points.begin()->y(), bottom = top;
     for (const QPointF& point : points) {
@@ -277,41 +301,42 @@ QRectF StrokeArea(std::initializer_list<QPointF> points)
         top = std::min(top, point.y());
         bottom = std::max(bottom, point.y());
     }
-    return Around(QRectF(QPointF(left, top), QPointF(right, bottom)), PathWidth / 2 + Smoothing);
+    return Around(QRectF(QPointF(left, top), QPointF(right, bottom)), sizes.Path / 2 + sizes.AntialiasReach);
 }
 
 // What the stroke of a whole path covers.
-QRectF StrokeArea(const QPolygonF& points)
+QRectF StrokeArea(const QPolygonF& points, const TSizes& sizes)
 {
-    QRectF area = StrokeArea({points.front()});
+    QRectF area = StrokeArea({points.front()}, sizes);
     for (const QPointF& point : points)
-        area |= StrokeArea({point});
+        area |= StrokeArea({point}, sizes);
     return area;
 }
 
 // A segment's stroke, piece by piece: a long one across the map would
 // otherwise count its whole box.
-void AddSegment(QPointF a, QPointF b, std::vector<QRectF>& areas)
+void AddSegment(QPointF a, QPointF b, const TSizes& sizes, std::vector<QRectF>& areas)
 {
     const int pieces = std::max(1, static_cast<int>(std::ceil(QLineF(a, b).length() / PieceLength)));
     QPointF from = a;
     for (int i = 1; i <= pieces; ++i) {
         const QPointF to = i == pieces ? b : a + (b - a) * (static_cast<double>(i) / pieces);
-        areas.push_back(StrokeArea({from, to}));
+        areas.push_back(StrokeArea({from, to}, sizes));
         from = to;
     }
 }
 
 // The segments from vertex `first` to vertex `last`, and the one that
 // closes a loop when `closing`.
-void AddSegments(const QPolygonF& points, qsizetype first, qsizetype last, bool closing, std::vector<QRectF>& areas)
+void AddSegments(const QPolygonF& points, qsizetype first, qsizetype last, bool closing, const TSizes& sizes,
+                 std::vector<QRectF>& areas)
 {
     if (points.size() == 1)
-        areas.push_back(StrokeArea({points.front()}));
+        areas.push_back(StrokeArea({points.front()}, sizes));
     for (qsizetype k = first; k < last; ++k)
-        AddSegment(points[k], points[k + 1], areas);
+        AddSegment(points[k], points[k + 1], sizes, areas);
     if (closing && points.size() > 1)
-        AddSegment(points.back(), points.front(), areas);
+        AddSegment(points.back(), points.front(), sizes, areas);
 }
 
 // The stretches of the segment from `a` to `b` within any of `reaches`, as
@@ -385,15 +410,15 @@ std::optional<QPainterPath> RunsInside(const TLineMapLayout::TPath& path, const 
     return runs;
 }
 
-void PaintPath(QPainter& painter, const TLineMapLayout::TPath& path, const std::vector<QRectF>& areas)
+void PaintPath(QPainter& painter, const TLineMapLayout::TPath& path, const TSizes& sizes, const std::vector<QRectF>& areas)
 {
     // Cut a few frame pixels beyond the stroke's reach, so that no cut end
     // shows inside the areas.
-    const double margin = PathWidth / 2 + Smoothing + 2 / painter.transform().m11();
+    const double margin = sizes.Path / 2 + sizes.AntialiasReach + 2 / painter.transform().m11();
     std::vector<QRectF> reaches;
     for (const QRectF& area : areas)
         reaches.push_back(Around(area, margin));
-    painter.setPen(QPen(path.Colour, PathWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(path.Colour, sizes.Path, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     if (const std::optional<QPainterPath> runs = RunsInside(path, reaches))
         painter.drawPath(*runs);
     else if (path.Loop)
@@ -408,9 +433,18 @@ bool Meets(const QRectF& part, const std::vector<QRectF>& areas)
 }
 
 // The name in black, the labels' font, with a thin white halo that keeps it
-// readable over the map and the paths.
-void PaintName(QPainter& painter, const TLineMapLayout::TName& name, const QFont& font)
+// readable over the map and the paths; at `scale` screen pixels a map
+// pixel, at the font's size on screen.
+void PaintName(QPainter& painter, const TLineMapLayout::TName& name, const QFont& font, double scale)
 {
+    if (scale != 1) {
+        painter.save();
+        painter.translate(name.Baseline);
+        painter.scale(1 / scale, 1 / scale);
+        PaintName(painter, {name.Text, {}, {}}, font, 1);
+        painter.restore();
+        return;
+    }
     QPainterPath outline;
     outline.addText(name.Baseline, font, name.Text);
     painter.strokePath(outline, QPen(Qt::white, 2 * Halo, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -421,14 +455,14 @@ void PaintName(QPainter& painter, const TLineMapLayout::TName& name, const QFont
 
 // The segments of a path that changed from `before` to `after`: those of
 // the vertices that moved, came or went.
-void ChangedStretch(const TLineMapLayout::TPath& before, const TLineMapLayout::TPath& after,
+void ChangedStretch(const TLineMapLayout::TPath& before, const TLineMapLayout::TPath& after, const TSizes& sizes,
                     std::vector<QRectF>& areas)
 {
     const QPolygonF& a = before.Points;
     const QPolygonF& b = after.Points;
     if (before.Loop != after.Loop || before.Colour != after.Colour) {
-        AddSegments(a, 0, a.size() - 1, before.Loop, areas);
-        AddSegments(b, 0, b.size() - 1, after.Loop, areas);
+        AddSegments(a, 0, a.size() - 1, before.Loop, sizes, areas);
+        AddSegments(b, 0, b.size() - 1, after.Loop, sizes, areas);
         return;
     }
     qsizetype prefix = 0;
@@ -440,7 +474,7 @@ void ChangedStretch(const TLineMapLayout::TPath& before, const TLineMapLayout::T
     for (const QPolygonF* points : {&a, &b}) {
         const qsizetype first = std::max<qsizetype>(prefix - 1, 0);
         const qsizetype last = std::min(points->size() - suffix, points->size() - 1);
-        AddSegments(*points, first, last, after.Loop && (first == 0 || last == points->size() - 1), areas);
+        AddSegments(*points, first, last, after.Loop && (first == 0 || last == points->size() - 1), sizes, areas);
     }
 }
 
@@ -465,11 +499,22 @@ void Lacking(const std::vector<Part>& from, const std::vector<Part>& to, std::ve
 
 }  // namespace
 
-TLineMapLayout LayOutLineMap(const TLineFile& file, QSize mapSize)
+std::vector<TStationPlace> StationPlaces(const TLineFile& file)
+{
+    std::vector<TStationPlace> places;
+    const TSizes sizes;
+    for (TMarkedPlace& place : MarkedPlaces(file, FindBundles(file, sizes), sizes))
+        places.push_back({place.Name, place.Centre, place.Radius + RingWidth / 2, place.Spread, std::move(place.Lines)});
+    return places;
+}
+
+TLineMapLayout LayOutLineMap(const TLineFile& file, QSize mapSize, double scale)
 {
     TLineMapLayout layout;
+    layout.Scale = scale;
+    const TSizes sizes = SizesAt(scale);
     std::vector<QLineF> segments;
-    const TBundles bundles = FindBundles(file);
+    const TBundles bundles = FindBundles(file, sizes);
     for (std::size_t l = 0; l < file.Lines.size(); ++l) {
         const TFileLine& line = file.Lines[l];
         if (!line.Draw || line.Vertices.empty())
@@ -478,76 +523,80 @@ TLineMapLayout LayOutLineMap(const TLineFile& file, QSize mapSize)
         path.Points = BundledPath(line, l, bundles);
         path.Loop = line.Loop;
         path.Colour = ColourOf(line);
-        path.Area = StrokeArea(path.Points);
+        path.Area = StrokeArea(path.Points, sizes);
         for (const QLineF& segment : Segments(path))
             segments.push_back(segment);
     }
 
-    const std::vector<TStationPlace> places = StationPlaces(file, bundles);
+    const std::vector<TMarkedPlace> places = MarkedPlaces(file, bundles, sizes);
     std::vector<QRectF> marks;
-    for (const TStationPlace& place : places) {
+    for (const TMarkedPlace& place : places) {
         for (const TLineMapLayout::TDot& dot : place.Dots) {
             layout.Stations.push_back(dot);
-            marks.push_back(DotBox(dot.At, dot.Radius));
+            marks.push_back(DotBox(dot.At, dot.Radius, sizes));
         }
     }
 
     const QFont font = LabelFont();
     const QFontMetricsF metrics(font);
     std::vector<TNameRequest> requests;
-    for (const TStationPlace& place : places) {
+    for (const TMarkedPlace& place : places) {
         const QSizeF size(metrics.horizontalAdvance(place.Name) + 2 * Halo, metrics.height() + 2 * Halo);
-        requests.push_back({place.Centre, place.Radius + RingWidth / 2, size, place.Rank});
+        requests.push_back({place.Centre, place.Radius + sizes.Ring / 2, size, place.Rank});
     }
     // Paths are kept clear of, so that no path crosses a name.
     const std::vector<std::optional<QRectF>> named =
-        PlaceStationNames(requests, marks, segments, PathWidth / 2 + 1, QRectF(0, 0, mapSize.width(), mapSize.height()), 1);
+        PlaceStationNames(requests, marks, segments, PathWidth / 2 + 1, QRectF(0, 0, mapSize.width(), mapSize.height()), scale);
     for (std::size_t i = 0; i < places.size(); ++i) {
         if (!named[i])
             continue;
         const QString& name = places[i].Name;
         const QRectF& place = *named[i];
-        const QPointF baseline(place.left() + Halo, place.top() + Halo + metrics.ascent());
+        const QPointF baseline(place.left() + sizes.HaloWidth, place.top() + sizes.HaloWidth + metrics.ascent() / scale);
         // The halo's stroke and the glyphs may reach past the advance.
-        const QRectF drawn = metrics.boundingRect(name).translated(baseline) | place;
-        layout.Names.push_back({name, baseline, Around(drawn, Halo + Smoothing)});
+        const QRectF glyphs = metrics.boundingRect(name);
+        const QRectF drawn =
+            QRectF(glyphs.topLeft() / scale, glyphs.size() / scale).translated(baseline) | place;
+        layout.Names.push_back({name, baseline, Around(drawn, sizes.HaloWidth + sizes.AntialiasReach)});
     }
     return layout;
 }
 
 void PaintLineMap(QPainter& painter, const TLineMapLayout& layout, const std::vector<QRectF>& areas)
 {
+    const TSizes sizes = SizesAt(layout.Scale);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
     for (const TLineMapLayout::TPath& path : layout.Paths)
         if (Meets(path.Area, areas))
-            PaintPath(painter, path, areas);
+            PaintPath(painter, path, sizes, areas);
     painter.setBrush(Qt::white);
     for (const TLineMapLayout::TDot& dot : layout.Stations) {
         if (!Meets(dot.Area, areas))
             continue;
-        painter.setPen(QPen(dot.Colour, RingWidth));
+        painter.setPen(QPen(dot.Colour, sizes.Ring));
         painter.drawEllipse(dot.At, dot.Radius, dot.Radius);
     }
     const QFont font = LabelFont();
     for (const TLineMapLayout::TName& name : layout.Names)
         if (Meets(name.Area, areas))
-            PaintName(painter, name, font);
+            PaintName(painter, name, font, layout.Scale);
 }
 
 std::vector<QRectF> ChangedAreas(const TLineMapLayout& before, const TLineMapLayout& after)
 {
+    const TSizes sizes = SizesAt(after.Scale);
     std::vector<QRectF> areas;
     const std::size_t paths = std::max(before.Paths.size(), after.Paths.size());
     for (std::size_t i = 0; i < paths; ++i) {
         if (i >= before.Paths.size()) {
             const TLineMapLayout::TPath& path = after.Paths[i];
-            AddSegments(path.Points, 0, path.Points.size() - 1, path.Loop, areas);
+            AddSegments(path.Points, 0, path.Points.size() - 1, path.Loop, sizes, areas);
         } else if (i >= after.Paths.size()) {
             const TLineMapLayout::TPath& path = before.Paths[i];
-            AddSegments(path.Points, 0, path.Points.size() - 1, path.Loop, areas);
+            AddSegments(path.Points, 0, path.Points.size() - 1, path.Loop, sizes, areas);
         } else if (!(before.Paths[i] == after.Paths[i]))
-            ChangedStretch(before.Paths[i], after.Paths[i], areas);
+            ChangedStretch(before.Paths[i], after.Paths[i], sizes, areas);
     }
     Lacking(before.Stations, after.Stations, areas);
     Lacking(after.Stations, before.Stations, areas);

@@ -24,7 +24,8 @@ namespace Mivel {
 // ringed in dark grey that their paths pass through, and every place is
 // named once. Names overlap no other name and no station, and keep clear of
 // the paths where they can; a name with no room is left out. Each part
-// knows the area its pixels lie in.
+// knows the area its pixels lie in. Those sizes are screen pixels for a map
+// shown at Scale screen pixels a map pixel, at which the names are placed.
 struct TLineMapLayout {
     struct TPath {
         QPolygonF Points;
@@ -49,10 +50,25 @@ struct TLineMapLayout {
     std::vector<TPath> Paths;
     std::vector<TDot> Stations;
     std::vector<TName> Names;
+    double Scale = 1;
 };
 
-// Lays out `file`'s lines over a map of `mapSize`.
-TLineMapLayout LayOutLineMap(const TLineFile& file, QSize mapSize);
+// A named place on the map: the drawn lines' stations of one name within a
+// few pixels of each other, and the mark that stands for them, in map pixels.
+struct TStationPlace {
+    QString Name;
+    QPointF Centre;
+    double Reach = 0;               // from the centre to the mark's outer edge, shown at scale 1
+    double Spread = 0;              // from the centre to the farthest of its stations
+    std::vector<std::size_t> Lines;  // the lines that stop there, by index in the file, in order
+};
+
+// The places of `file`'s drawn lines, in the order their first station comes.
+std::vector<TStationPlace> StationPlaces(const TLineFile& file);
+
+// Lays out `file`'s lines over a map of `mapSize` shown at `scale` screen
+// pixels a map pixel.
+TLineMapLayout LayOutLineMap(const TLineFile& file, QSize mapSize, double scale = 1);
 
 // Paints, antialiased and in order, the parts of `layout` that meet any of
 // `areas`, through the painter's transform and clip, each part once; a long

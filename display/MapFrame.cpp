@@ -20,21 +20,56 @@ bool HasBitmaps(const TMapFrame& frame)
     return !frame.MapBitmap.isNull() && !frame.FrameBitmap.isNull();
 }
 
+// Frame pixels per screen pixel, for marks of one size on screen.
+double PixelRatio(const TMapFrame& frame)
+{
+    return frame.View.PixelRatio;
+}
+
+TRect Moved(const TRect& r, QPoint by)
+{
+    return {r.Left + by.x(), r.Top + by.y(), r.Right + by.x(), r.Bottom + by.y()};
+}
+
+// Where a line file's marks of train i go: in the map drawn whole at the
+// view's scale, from which the map-pixel tables are rounded, and moved by
+// `origin`, the part the frame shows.
+TScreenMarkPixels ScreenMarks(const TMapFrame& frame, int i, QPoint origin)
+{
+    const TTrainMark& mark = frame.PlacedMarks[static_cast<std::size_t>(i)];
+    TScreenMarkPixels pixels = ScreenMarkPixels(mark.X, mark.Y, mark.Dir, frame.FrameScale, PixelRatio(frame));
+    if (origin.isNull())
+        return pixels;
+    pixels.DotCorner -= origin;
+    pixels.Dot = Moved(pixels.Dot, -origin);
+    pixels.Label -= origin;
+    pixels.LabelBox = Moved(pixels.LabelBox, -origin);
+    return pixels;
+}
+
 // A train's label, rendered once per train and scale, since shaping the text
 // costs more than the rest of a train's drawing.
 const QImage& LabelCell(TMapFrame& frame, int i)
 {
     QImage& cell = frame.LabelCells[static_cast<std::size_t>(i)];
     if (cell.isNull())
-        cell = RenderLabelCell(frame.Looks[static_cast<std::size_t>(i)].Name, frame.FrameScale);
+        cell = RenderLabelCell(frame.Looks[static_cast<std::size_t>(i)].Name,
+                               frame.Rules.ScreenMarks ? PixelRatio(frame) : frame.FrameScale);
     return cell;
+}
+
+// The label's rectangle in frame pixels, its cell at its top-left corner.
+TRect LabelBox(const TMapFrame& frame, int i)
+{
+    return frame.Rules.ScreenMarks ? ScreenMarks(frame, i, frame.View.Origin).LabelBox
+                                   : FrameArea(frame.View, frame.LabelRect[i]);
 }
 
 // The frame pixels the label's cell covers where its rectangle is; none
 // out of the frame's view, whose label is then never rendered.
 TRect CellArea(TMapFrame& frame, int i)
 {
-    const TRect label = FrameArea(frame.View, frame.LabelRect[i]);
+    const TRect label = LabelBox(frame, i);
     const TRect shown = IntersectRect(label, ImageArea(frame.ScaledMap));
     if (shown.IsEmpty())
         return {};
@@ -55,7 +90,7 @@ TRect LabelArea(const TMapFrame& frame, int i, bool old)
 void DrawTrain(TMapFrame& frame, int i)
 {
     const double scale = frame.FrameScale;
-    const TRect label = FrameArea(frame.View, frame.LabelRect[i]);
+    const TRect label = LabelBox(frame, i);
     const TRect cell = frame.CellRect[i] = CellArea(frame, i);
     // Pixels are copied row by row rather than through a painter: a tick
     // draws thousands of small pieces, and a painter's set-up costs more.
@@ -65,18 +100,28 @@ void DrawTrain(TMapFrame& frame, int i)
     if (IntersectRect(FrameArea(frame.View, frame.DotRect[i]), ImageArea(frame.FrameBitmap)).IsEmpty())
         return;
     const QRgb fill = frame.Looks[static_cast<std::size_t>(i)].Fill;
-    if (frame.Rules.ExactDots)
+    if (frame.Rules.ScreenMarks) {
+        const TScreenMarkPixels pixels = ScreenMarks(frame, i, frame.View.Origin);
+        frame.Sprites.Draw(frame.FrameBitmap, pixels.DotCorner, PixelRatio(frame), fill, pixels.Dot);
+    } else {
         DrawDotPicture(frame.FrameBitmap, frame.Dots.At(frame.DotRect[i], scale), fill, frame.View.Origin);
-    else
-        frame.Sprites.Draw(frame.FrameBitmap, frame.DotRect[i], scale, fill, frame.View.Origin);
+    }
 }
 
 // Where the tick puts the train's areas; the old ones are where it was drawn.
 void PlaceTrain(TMapFrame& frame, const TTrainMark& mark)
 {
     const int i = mark.Number;
-    frame.DotRect[i] = TrainDotArea(mark.X, mark.Y);
-    frame.LabelRect[i] = TrainLabelArea(mark.X, mark.Y, mark.Dir);
+    frame.PlacedMarks[static_cast<std::size_t>(i)] = mark;
+    if (frame.Rules.ScreenMarks) {
+        // The map pixels under the marks, for erasing and finding them.
+        const TScreenMarkPixels pixels = ScreenMarks(frame, i, {});
+        frame.DotRect[i] = ScaledOutward(pixels.Dot, 1 / frame.FrameScale);
+        frame.LabelRect[i] = ScaledOutward(pixels.LabelBox, 1 / frame.FrameScale);
+    } else {
+        frame.DotRect[i] = TrainDotArea(mark.X, mark.Y);
+        frame.LabelRect[i] = TrainLabelArea(mark.X, mark.Y, mark.Dir);
+    }
     frame.Placed[static_cast<std::size_t>(i)] = true;
 }
 
@@ -97,13 +142,13 @@ void RedrawTrain(TMapFrame& frame, int i)
 }
 
 // The map as the frame's view shows it, before any train is drawn: the
-// whole map resampled at zoom 1, as it always was; zoomed in, the part in
-// view, with what is drawn over the picture drawn again at the view's
-// resolution.
+// whole map resampled at zoom 1, as it always was, and as set at the map's
+// own size; otherwise the part in view, with what is drawn over the picture
+// drawn again at the view's resolution.
 QImage CleanView(TMapFrame& frame)
 {
     const TFrameView& view = frame.View;
-    if (view.Zoom == 1 && view.Origin.isNull())
+    if (view.Zoom == 1 && view.Origin.isNull() && (!frame.PaintOverMap || (view.Scale() == 1 && view.PixelRatio == 1)))
         return Resampled(frame.MapBitmap, view.Scale());
     const TRect shown = ShownMapArea(frame);
     const QSize size = FrameSize(view, {shown.Right, shown.Bottom});
@@ -113,7 +158,8 @@ QImage CleanView(TMapFrame& frame)
         painter.translate(-view.Origin);
         painter.scale(view.Scale(), view.Scale());
         const QPointF corner = FrameToMap(view, {0, 0});
-        frame.PaintOverMap(painter, QRectF(corner, FrameToMap(view, QPointF(size.width(), size.height()))));
+        frame.PaintOverMap(painter, QRectF(corner, FrameToMap(view, QPointF(size.width(), size.height()))),
+                           view.ScreenScale());
     }
     return clean;
 }
@@ -184,6 +230,7 @@ TMapFrame StartMapFrame(std::vector<TTrainLook> looks, const TFrameRules& rules)
                                       &frame.CellRect, &frame.OldCellRect})
         table->assign(count, TRect{});
     frame.Placed.assign(count, false);
+    frame.PlacedMarks.assign(count, TTrainMark{});
     frame.Marked.assign(count, false);
     frame.LabelCells.assign(count, QImage());
     return frame;
@@ -211,10 +258,16 @@ void SetMap(TMapFrame& frame, const QImage& map)
     frame.Stale.clear();
 }
 
-void ZoomFromPicture(TMapFrame& frame, const QImage& picture, std::function<void(QPainter&, const QRectF&)> paintOver)
+void ZoomFromPicture(TMapFrame& frame, const QImage& picture,
+                     std::function<void(QPainter&, const QRectF&, double)> paintOver)
 {
     frame.Zoomable = TMapPyramid(picture);
     frame.PaintOverMap = std::move(paintOver);
+}
+
+void ScaleFrame(TMapFrame& frame, double scale, double screenScale)
+{
+    ViewFrame(frame, {scale, 1, {}, scale / screenScale});
 }
 
 void ScaleFrame(TMapFrame& frame, double scale)
@@ -226,7 +279,7 @@ void ViewFrame(TMapFrame& frame, const TFrameView& view)
 {
     if (view == frame.View)
         return;
-    if (view.Scale() != frame.FrameScale)
+    if (view.Scale() != frame.FrameScale || view.PixelRatio != frame.View.PixelRatio)
         frame.LabelCells.assign(frame.LabelCells.size(), QImage());
     frame.View = view;
     frame.FrameScale = view.Scale();
@@ -240,6 +293,8 @@ void ViewFrame(TMapFrame& frame, const TFrameView& view)
     frame.Stale.clear();
     for (int i = 1; i < static_cast<int>(frame.Placed.size()); ++i) {
         if (frame.Placed[static_cast<std::size_t>(i)]) {
+            if (frame.Rules.ScreenMarks)
+                PlaceTrain(frame, frame.PlacedMarks[static_cast<std::size_t>(i)]);
             DrawTrain(frame, i);
             MarkDrawn(frame, i);
         }

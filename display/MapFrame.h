@@ -40,10 +40,12 @@ struct TTrainMark {
 
 // How a frame draws what its model marks.
 struct TFrameRules {
-    // The city line's dots stand at a few hundred places, each painted
-    // exactly once; a line file's trains can stand anywhere on a large map,
-    // so its dots are painted once for each quarter of a frame pixel.
-    bool ExactDots = true;
+    // The city line's marks grow with its map, and its dots stand at a few
+    // hundred places, each painted exactly once. A line file's keep one size
+    // on screen at any scale (see ScreenMarkPixels), and its trains can stand
+    // anywhere on a large map, so its dots are painted once for each quarter
+    // of a frame pixel.
+    bool ScreenMarks = false;
     // The city line erases and sends its labels' whole rectangles; a line
     // file only the cell each label drew, a third less to copy a tick.
     bool WholeLabels = true;
@@ -64,10 +66,11 @@ struct TMapFrame {
     QImage FrameBitmap;  // shares ScaledMap's pixels until first drawn on
     TFrameView View;        // the part of the map the frame shows, and at what scale
     double FrameScale = 1;  // View's scale, frame pixels per map pixel
-    // What a zoomed view resamples, and paints over it at its own
-    // resolution (map pixels, through the painter; the map area in view).
+    // What a view other than the map's own size resamples, and paints over
+    // it at its own resolution (map pixels, through the painter; the map
+    // area in view; the view's screen pixels a map pixel).
     TMapPyramid Zoomable;
-    std::function<void(QPainter&, const QRectF&)> PaintOverMap;
+    std::function<void(QPainter&, const QRectF&, double)> PaintOverMap;
     std::vector<TRect> DotRect;
     std::vector<TRect> OldDotRect;
     std::vector<TRect> LabelRect;
@@ -77,6 +80,9 @@ struct TMapFrame {
     std::vector<TRect> CellRect;
     std::vector<TRect> OldCellRect;
     std::vector<bool> Placed;       // drawn, or placed unseen, and not taken off since
+    // Where each train was placed last: marks of one size on screen are
+    // placed afresh from it at another scale.
+    std::vector<TTrainMark> PlacedMarks;
     // The placed trains in the order last marked, so that finding the ones
     // that left the map costs the trains on it, not every number.
     std::vector<int> OnMap;
@@ -113,10 +119,13 @@ void InitRects(TMapFrame& frame, const TSimulation& sim);
 // Installs a loaded map and makes the frame its copy at the frame's scale.
 void SetMap(TMapFrame& frame, const QImage& map);
 
-// Once zoomed in, the frame resamples `picture`, the map without what is
-// drawn on it, and has `paintOver` draw that at the view's resolution, so
-// that it stays sharp. Without, it resamples the map as it was set.
-void ZoomFromPicture(TMapFrame& frame, const QImage& picture, std::function<void(QPainter&, const QRectF&)> paintOver);
+// Shown at any other scale than one frame and one screen pixel a map pixel,
+// or zoomed in, the frame resamples `picture`, the map without what is drawn
+// on it, and has `paintOver` draw that at the view's resolution and screen
+// scale, so that it stays sharp and keeps its size on screen. Without, it
+// resamples the map as it was set.
+void ZoomFromPicture(TMapFrame& frame, const QImage& picture,
+                     std::function<void(QPainter&, const QRectF&, double)> paintOver);
 
 // Shows the map through `view` from now on: the map resampled for it, and
 // the placed trains redrawn where the tables put them, sending nothing to
@@ -127,10 +136,10 @@ void ViewFrame(TMapFrame& frame, const TFrameView& view);
 // The map pixels the frame shows zoomed out: the map, cut to the rules'.
 TRect ShownMapArea(const TMapFrame& frame);
 
-// Draws the frame at `scale` (> 0) frame pixels per map pixel from now on:
-// resamples the map once and redraws the placed trains where the tables put
-// them, sending nothing to the screen, which needs a full repaint. The same
-// scale again does nothing.
+// The whole map at `scale` (> 0) frame pixels per map pixel, shown at
+// `screenScale` screen pixels per map pixel (without, a frame pixel is a
+// screen pixel), through ViewFrame.
+void ScaleFrame(TMapFrame& frame, double scale, double screenScale);
 void ScaleFrame(TMapFrame& frame, double scale);
 
 // Releases the images; later ticks and paints draw nothing.

@@ -41,28 +41,45 @@ QImage RenderLabelCell(const QString& text, double scale)
     return cell;
 }
 
-QImage RenderDotSprite(const QColor& fill, double scale, QPointF offset)
+TScreenMarkPixels ScreenMarkPixels(int rx, int ry, int dir, double frameScale, double pixelRatio)
 {
-    const double side = DotSize * scale;
+    // The city line's label places, moved out by what the dot is wider.
+    constexpr QPointF Out(6, 5);
+    constexpr QPointF Back(-42, -18);
+    const QPointF centre(rx * frameScale, ry * frameScale);
+    const double side = ScreenDotSize * pixelRatio;
+    TScreenMarkPixels pixels;
+    pixels.DotCorner = centre - QPointF(side, side) / 2;
+    pixels.Dot = {static_cast<int>(std::floor(pixels.DotCorner.x())), static_cast<int>(std::floor(pixels.DotCorner.y())),
+                  static_cast<int>(std::ceil(pixels.DotCorner.x() + side)),
+                  static_cast<int>(std::ceil(pixels.DotCorner.y() + side))};
+    pixels.Label = (centre + (dir == 1 ? Out : Back) * pixelRatio).toPoint();
+    pixels.LabelBox = Bounds(pixels.Label.x(), pixels.Label.y(), static_cast<int>(std::ceil(LabelWidth * pixelRatio)),
+                             static_cast<int>(std::ceil(LabelHeight * pixelRatio)));
+    return pixels;
+}
+
+QImage RenderDotSprite(const QColor& fill, double pixelRatio, QPointF offset)
+{
+    constexpr double Edge = 1;
+    constexpr double Ring = 1.5;
+    const double side = ScreenDotSize * pixelRatio;
     QImage sprite(static_cast<int>(std::ceil(offset.x() + side)), static_cast<int>(std::ceil(offset.y() + side)),
                   QImage::Format_ARGB32_Premultiplied);
     sprite.fill(Qt::transparent);
     QPainter painter(&sprite);
-    if (scale == 1) {
-        // A one-pixel pen covers one pixel beyond the rectangle it outlines.
-        painter.setPen(Qt::black);
-        painter.setBrush(fill);
-        painter.drawEllipse(QRect(0, 0, DotSize - 1, DotSize - 1));
-        return sprite;
-    }
-    // Filling two discs looks as a stroked ring does, at a fraction of the cost.
+    // Filling discs one over another looks as stroked rings do, at a
+    // fraction of the cost.
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.translate(offset);
-    painter.setBrush(Qt::black);
-    painter.drawEllipse(QRectF(0, 0, side, side));
-    painter.setBrush(fill);
-    painter.drawEllipse(QRectF(scale, scale, side - 2 * scale, side - 2 * scale));
+    const auto disc = [&](const QColor& colour, double inset) {
+        painter.setBrush(colour);
+        painter.drawEllipse(QRectF(inset, inset, side - 2 * inset, side - 2 * inset));
+    };
+    disc(Qt::black, 0);
+    disc(Qt::white, Edge * pixelRatio);
+    disc(fill, (Edge + Ring) * pixelRatio);
     return sprite;
 }
 

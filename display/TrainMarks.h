@@ -5,14 +5,16 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPoint>
 #include <QPointF>
 #include <QString>
 
 namespace Mivel {
 
-// How a train is marked on a frame, whatever line it runs on: a dot of
-// DotSize map pixels ringed in black, and its name in black on an opaque
-// white cell inside a label rectangle of LabelWidth x LabelHeight.
+// How the city line's trains are marked on a frame, growing with its map: a
+// dot of DotSize map pixels ringed in black, and its name in black on an
+// opaque white cell inside a label rectangle of LabelWidth x LabelHeight
+// (screen pixels for a line file's, below).
 inline constexpr int DotSize = 6;
 inline constexpr int LabelWidth = 45;
 inline constexpr int LabelHeight = 15;
@@ -31,12 +33,28 @@ QFont LabelFont();
 // text drawn at that size rather than blown up. Format_RGB32.
 QImage RenderLabelCell(const QString& text, double scale);
 
-// The dot whose box starts `offset` frame pixels (each 0 to 1) right of and
-// below a frame pixel's corner, at `scale` frame pixels per map pixel, over a
-// transparent background: premultiplied ARGB, as large as the frame pixels
-// the box touches. At scale 1 (offset 0) it is crisp, a one-pixel black
-// outline of a 5 x 5 ellipse filled with `fill`; at other scales a black disc
-// filling the box under a `fill` disc one map pixel inside it, smoothed.
-QImage RenderDotSprite(const QColor& fill, double scale, QPointF offset);
+// A line file's trains keep one size on screen at any scale, so that they
+// stand out on a large map shown whole as on a small one looked at closely:
+// a dot of ScreenDotSize screen pixels, wider than a line, its fill in its
+// line's colour inside a white ring and a thin black edge, so that it shows
+// on its own line too; the label as the city line's, in screen pixels.
+inline constexpr double ScreenDotSize = 10;
+
+// Where those marks go in frame pixels for a train at map pixel (rx, ry),
+// with the map drawn at `frameScale` frame pixels per map pixel and
+// `pixelRatio` frame pixels per screen pixel (the map-to-screen scale is
+// their ratio). The label goes below right going out, above left coming back.
+struct TScreenMarkPixels {
+    QPointF DotCorner;  // the dot's box's top-left corner
+    TRect Dot;          // the frame pixels the dot touches
+    QPoint Label;       // the label cell's top-left corner
+    TRect LabelBox;     // the label's LabelWidth x LabelHeight rectangle
+};
+TScreenMarkPixels ScreenMarkPixels(int rx, int ry, int dir, double frameScale, double pixelRatio);
+
+// Such a dot whose box starts `offset` frame pixels (each 0 to 1) right of
+// and below a frame pixel's corner, smoothed over a transparent background:
+// premultiplied ARGB, as large as the frame pixels the box touches.
+QImage RenderDotSprite(const QColor& fill, double pixelRatio, QPointF offset);
 
 }  // namespace Mivel

@@ -5,9 +5,11 @@
 #include "display/LineMapLayout.h"
 #include "sim/LineTrainProgress.h"
 #include "traffic/LineTrainDescription.h"
+#include "traffic/StationSummary.h"
 #include "traffic/TrainTexts.h"
 
 #include <QCoreApplication>
+#include <QLineF>
 
 #include <algorithm>
 
@@ -15,7 +17,7 @@ namespace Mivel {
 
 TLineFileTraffic::TLineFileTraffic(TLineFile file, const QImage& map, QImage picture, QString path)
     : TTrafficModel(TMapFrame{}), File(std::move(file)), Picture(std::move(picture)), Path(std::move(path)),
-      Sim(StartLineFileSimulation(File))
+      Sim(StartLineFileSimulation(File)), Places(StationPlaces(File))
 {
     FirstTrain.push_back(1);
     for (const TLineService& line : Sim.Lines)
@@ -24,13 +26,13 @@ TLineFileTraffic::TLineFileTraffic(TLineFile file, const QImage& map, QImage pic
     if (map.isNull())
         return;
     SetMap(Drawn, map);
-    // Zoomed in, the lines are drawn again at the screen's resolution over
-    // the picture, rather than magnified with it.
+    // At any other scale, the lines are drawn again at the screen's
+    // resolution over the picture, rather than resampled with it, at their
+    // size on screen, with the names that find room at that scale.
     if (!Picture.isNull())
-        ZoomFromPicture(Drawn, Picture,
-                        [layout = LayOutLineMap(File, map.size())](QPainter& painter, const QRectF& area) {
-                            PaintLineMap(painter, layout, {area});
-                        });
+        ZoomFromPicture(Drawn, Picture, [this](QPainter& painter, const QRectF& area, double screenScale) {
+            PaintLineMap(painter, LineMaps.At(File, Picture.size(), screenScale), {area});
+        });
 }
 
 void TLineFileTraffic::Move()
@@ -59,6 +61,17 @@ void TLineFileTraffic::MarkTrainsTickBefore(std::vector<TTrainMark>& marks)
 void TLineFileTraffic::Reverse()
 {
     ReverseLineFileTrains(Sim);
+}
+
+QStringList TLineFileTraffic::StationsAt(QPointF at, double screenScale, double reach) const
+{
+    // A mark keeps its size on screen beyond the stations it spans.
+    const double markScale = Picture.isNull() ? 1 : screenScale;
+    QStringList summaries;
+    for (const TStationPlace& place : Places)
+        if (QLineF(at, place.Centre).length() <= place.Spread + (place.Reach - place.Spread) / markScale + reach / screenScale)
+            summaries.append(StationSummary(place, File));
+    return summaries;
 }
 
 QSize TLineFileTraffic::MapSize() const

@@ -2,6 +2,8 @@
 
 #include "traffic/TrafficModel.h"
 
+#include "display/LineMapLayout.h"
+#include "display/ScaledLineMaps.h"
 #include "line/LineFile.h"
 #include "sim/LineFileSimulation.h"
 
@@ -29,6 +31,7 @@ public:
     QSize MapSize() const override;
     int TrainCount() const override;
     std::vector<int> RunningTrains() const override;
+    QStringList StationsAt(QPointF at, double screenScale, double reach) const override;
     int LineCount() const override;
     TLineView Line(int index) const override;
     std::uint64_t Ticks() const override;
@@ -66,6 +69,8 @@ private:
     const QImage Picture;
     QString Path;
     TLineFileSimulation Sim;
+    std::vector<TStationPlace> Places;  // as the map marks them
+    TScaledLineMaps LineMaps;           // drawn over the picture at the view's scale
     std::vector<int> FirstTrain;  // each line's first number, and one past the last line's
 };
 

@@ -6,6 +6,7 @@
 #include "traffic/MapModel.h"
 
 #include <QColor>
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 
@@ -61,6 +62,11 @@ public:
     bool InService(int number) const { return HasTrain(number) && TrainInService(number); }
     // The running trains whose dot or label covers map pixel (x, y).
     std::vector<int> TrainsAt(int x, int y) const;
+    // A tooltip's line for each station whose mark, with the map shown at
+    // `screenScale` screen pixels a map pixel, comes within `reach` screen
+    // pixels of map point `at`, drawn name or not; none on a model without
+    // stations.
+    virtual QStringList StationsAt(QPointF /*at*/, double /*screenScale*/, double /*reach*/) const { return {}; }
     TTrainView Train(int number) const;
     // How far along its line a running train stands; nothing for a train
     // not running or off the line.

@@ -1928,6 +1928,14 @@ Code de sortie : 0 en cas de succès, 1 quand un fichier ne peut pas être écr
     </message>
 </context>
 <context>
+    <name>StationTexts</name>
+    <message>
+        <location filename="../traffic/StationSummary.cpp" line="+20" />
+        <source>lines %1</source>
+        <translation>lignes %1</translation>
+    </message>
+</context>
+<context>
     <name>TrainTexts</name>
     <message>
         <location filename="../traffic/LineTrainDescription.cpp" line="+14" />

@@ -83,23 +83,40 @@ double TFillLayout::FitScale(QSize size, QSize room) const
 void TFillLayout::Arrange(QSize viewport)
 {
     const QSize base = BaseSize();
+    const int gap = DesignSize.height() - ControlsExtent.height();
     double scale = BaseScale;
     QPoint mapPlace = MapDesignPlace;
     QSize mapSize = MapBaseSize;
     QPoint columnShift(ColumnOffset(), 0);
     QSize client(ControlsExtent.width() + ColumnOffset(), base.height() - DesignSize.height() + ControlsExtent.height());
+    int besideWidth = 0;  // the widget below's width beside the map; 0 under it
     if (viewport.width() >= base.width() && viewport.height() >= base.height()) {
         // The room the map had at the base size, grown by what the window grew.
         const QSize room = MapBaseSize + (viewport - base);
         const double grown = std::min(double(room.width()) / MapBaseSize.width(),
                                       double(room.height()) / MapBaseSize.height());
         scale = BaseScale * grown;
+        // The widget below goes beside the map when that shows the map
+        // larger and leaves it the design map's width: a tall map on a wide
+        // screen would leave most of its width empty, and the chart under it
+        // as narrow as the map. Beside, the height it had goes to the map.
+        double besideScale = 0;
+        if (BelowShown())
+            besideScale = std::min(double(room.width() - gap - MapDesignSize.width()) / MapSize.width(),
+                                   double(room.height() + BelowBand()) / MapSize.height());
+        if (besideScale > scale)
+            scale = besideScale;
         mapSize = QSize(static_cast<int>(std::ceil(MapSize.width() * scale)),
                         static_cast<int>(std::ceil(MapSize.height() * scale)));
+        QSize content = mapSize;
+        if (besideScale == scale) {
+            besideWidth = room.width() - mapSize.width() - gap;
+            content = QSize(room.width(), mapSize.height() - BelowBand());
+        }
         // The map and the column beside it stand together in the middle.
-        const QSize spare = room - mapSize;
+        const QSize spare = room - content;
         mapPlace += QPoint(spare.width() / 2, spare.height() / 2);
-        columnShift = QPoint(mapSize.width() - MapDesignSize.width() + spare.width() / 2,
+        columnShift = QPoint(content.width() - MapDesignSize.width() + spare.width() / 2,
                              (viewport.height() - base.height()) / 2);
         client = viewport;
     }
@@ -109,9 +126,10 @@ void TFillLayout::Arrange(QSize viewport)
     Map->setGeometry(QRect(mapPlace, mapSize));
     // Hidden, it stands where it would show under the map as it is now, so
     // that it knows its width before it shows.
-    if (Below)
-        Below->setGeometry(mapPlace.x(), mapPlace.y() + mapSize.height() + DesignSize.height() - ControlsExtent.height(),
-                           mapSize.width(), BelowHeight);
+    if (Below && besideWidth > 0)
+        Below->setGeometry(mapPlace.x() + mapSize.width() + gap, mapPlace.y(), besideWidth, mapSize.height());
+    else if (Below)
+        Below->setGeometry(mapPlace.x(), mapPlace.y() + mapSize.height() + gap, mapSize.width(), BelowHeight);
     if (scale != Scale) {
         Scale = scale;
         if (OnScaleChanged)

@@ -24,7 +24,10 @@ namespace Mivel {
 // at the same distance as beside the city map.
 // A widget under the map, as wide as the map, takes its height and a gap
 // from the map's room while it is shown: the window's base size grows by
-// them, and a window that cannot grow shows the map smaller.
+// them, and a window that cannot grow shows the map smaller. In a larger
+// window it stands beside the map instead, as high as the map and as wide
+// as the room the map leaves, where that shows the map larger and leaves
+// it at least the design map's width.
 class TFillLayout : public QObject {
     Q_OBJECT
 

@@ -25,7 +25,7 @@ struct TMapView {
     double BoxScale() const { return WindowScale * Zoom; }
     double FrameScale() const { return BoxScale() * DevicePixelRatio; }
     // What the frame shows, as the frame is told it.
-    TFrameView Frame() const { return {WindowScale * DevicePixelRatio, Zoom, Origin}; }
+    TFrameView Frame() const { return {WindowScale * DevicePixelRatio, Zoom, Origin, DevicePixelRatio}; }
 
     // The map pixel under a point of the paint box, and the exact point.
     QPoint MapPointAt(QPoint boxPoint) const;

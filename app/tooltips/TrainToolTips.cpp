@@ -11,6 +11,13 @@
 
 namespace Mivel {
 
+namespace {
+
+// Paint-box pixels from a station's mark at which its tooltip still shows.
+constexpr double StationReach = 3;
+
+}  // namespace
+
 TTrainToolTips::TTrainToolTips(const TTraffic& traffic, const TMapView& view, QWidget* map)
     : QObject(map), Traffic(traffic), View(view), Map(map)
 {
@@ -37,6 +44,9 @@ bool TTrainToolTips::eventFilter(QObject* watched, QEvent* event)
     if (model && !model->Frame().isNull()) {
         for (const int number : model->TrainsAt(at.x(), at.y()))
             lines.append(model->Summary(number));
+        // Within a few pixels of the screen at the view's zoom, so that a
+        // station drawn small is still found.
+        lines.append(model->StationsAt(View.MapAt(help->pos()), View.BoxScale(), StationReach));
     }
     Showing = !lines.isEmpty();
     if (Showing)

@@ -10,8 +10,10 @@ class TTraffic;
 struct TMapView;
 
 // Over the map, a tooltip names every train whose dot or label is under
-// the pointer; elsewhere on the map none shows, and none stays once another
-// model is about to run, as the trains it names are gone.
+// the pointer, then every station whose mark is, by its name, which the map
+// may have had no room to write, and at an interchange its lines; elsewhere
+// on the map none shows, and none stays once another model is about to run,
+// as the trains it names are gone.
 class TTrainToolTips : public QObject {
     Q_OBJECT
 

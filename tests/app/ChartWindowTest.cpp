@@ -307,6 +307,48 @@ TEST_F(ChartWindow, ALineFileOfSeveralLinesHasAChooserAndFollowingShowsTheTrains
     EXPECT_TRUE(chooser->isHidden());
 }
 
+// A window as wide as a 1,920-pixel screen shows the chart beside a tall
+// map, which keeps the window's height, and under a wide one, as wide as it:
+// either way the map and the chart take the width the column leaves.
+TEST_F(ChartWindow, OnAWideWindowTheChartStandsBesideATallMapAndUnderAWideOne)
+{
+    const struct {
+        const char* Size;
+        bool Beside;
+    } cases[] = {{R"("size": [900, 1800])", true}, {R"("size": [3000, 1000])", false}};
+    QTemporaryDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Size);
+        RunLineFile(Form, ReadLineFile(WriteTestFile(dir.path(), "map.mivel.json",
+                                                     QByteArray::fromStdString(OneLineFile(TwoVertices, c.Size)))));
+        if (Chart().isHidden())
+            PressG();
+        Form.resize(1920, 1080);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Chart().Image().size() == Chart().size(); }, 5000));
+        const QRect map = Form.PaintBox1->geometry();
+        const QRect chart = Chart().geometry();
+        const int column = Form.Panel1->x();
+        EXPECT_LT(std::max(map.right(), chart.right()), column);
+        if (c.Beside) {
+            EXPECT_EQ(chart.left(), map.right() + 13);
+            EXPECT_EQ(chart.top(), map.top());
+            EXPECT_EQ(chart.height(), map.height());
+            EXPECT_GE(map.height(), 1080 - 40);
+            EXPECT_GE(chart.width(), 694);
+            EXPECT_GE(chart.right(), column - 20);
+        } else {
+            EXPECT_EQ(chart.top(), map.bottom() + 13);
+            EXPECT_EQ(chart.width(), map.width());
+            EXPECT_EQ(chart.height(), TTimeDistanceChart::DesignHeight);
+            EXPECT_GE(map.width(), column - 40);
+        }
+    }
+    // Smaller again, the window shows the chart under the map.
+    Form.resize(862, 607);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Chart().y(), Form.PaintBox1->geometry().bottom() + 13);
+}
+
 }  // namespace
 
 }  // namespace Mivel

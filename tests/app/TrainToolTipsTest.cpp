@@ -1,5 +1,8 @@
 #include "app/Unit1.h"
 #include "display/HitTest.h"
+#include "display/LineMapLayout.h"
+#include "linefile/LineFileReader.h"
+#include "tests/support/LineFileFixtures.h"
 #include "tests/app/MapToolTip.h"
 #include "tests/app/TestMap.h"
 #include "traffic/CityTrainDescription.h"
@@ -8,6 +11,7 @@
 #include "tests/app/WindowAccess.h"
 
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -67,6 +71,49 @@ TEST_F(TrainToolTips, NameTheTrainsUnderThePointerAndNothingElsewhere)
     ASSERT_TRUE(shared.has_value());
     EXPECT_EQ(ToolTipAt(*shared), "Rame1 \u00B7 segment 14 \u00B7 inbound \u00B7 x 591.09, y 67.67\n"
                                   "Rame2 \u00B7 segment 14 \u00B7 outbound \u00B7 x 586.83, y 71.90");
+}
+
+// A line of stations too close for all their names, crossed at "Centre".
+const char* const CrowdedLines = R"(
+    {"name": "Ouest-Est", "code": "A", "vertices": [[10, 40], [20, 40], [30, 40], [40, 40], [50, 40], [60, 40],
+                                                    [70, 40], [80, 40], [90, 40]],
+     "stations": [{"vertex": 0, "name": "Porte Ouest"}, {"vertex": 1, "name": "Rue des Tanneurs"},
+                  {"vertex": 2, "name": "Place du Marché"}, {"vertex": 3, "name": "Hôtel de Ville"},
+                  {"vertex": 4, "name": "Centre"}, {"vertex": 5, "name": "Quai des Bateliers"},
+                  {"vertex": 6, "name": "Rue Longue"}, {"vertex": 7, "name": "Parc des Sports"},
+                  {"vertex": 8, "name": "Porte Est"}]},
+    {"name": "Nord-Sud", "code": "B", "vertices": [[50, 10], [50, 40], [50, 70]],
+     "stations": [{"vertex": 0, "name": "Nord"}, {"vertex": 1, "name": "Centre"}, {"vertex": 2, "name": "Sud"}]})";
+
+TEST_F(TrainToolTips, NameTheStationUnderThePointerWhetherTheMapWroteItOrNot)
+{
+    QTemporaryDir dir;
+    const TLineFileLoad load =
+        ReadLineFile(WriteTestFile(dir.path(), "crowded.mivel.json", QByteArray::fromStdString(FileOfLines(CrowdedLines))));
+    ASSERT_TRUE(load.File);
+    RunLineFile(Form, load);
+    Form.Button3->click();  // no train leaves: only the stations are under the pointer
+    ASSERT_EQ(Form.View().WindowScale, 1);
+    QStringList written;
+    for (const TLineMapLayout::TName& name : LayOutLineMap(*load.File, QSize(100, 80)).Names)
+        written.append(name.Text);
+
+    int leftOut = 0;
+    const TFileLine& line = load.File->Lines.front();
+    for (const TStation& station : line.Stations) {
+        const QString name = QString::fromStdString(station.Name);
+        SCOPED_TRACE(name.toStdString());
+        const TMapPoint at = line.Vertices[static_cast<std::size_t>(station.Vertex)];
+        const QString expected = name == "Centre" ? QString::fromUtf8("Centre · lines A, B") : name;
+        EXPECT_EQ(ToolTipAt(QPoint(static_cast<int>(at.X), static_cast<int>(at.Y))).toStdString(), expected.toStdString());
+        // A little beside its mark, as a pointer rests.
+        EXPECT_EQ(ToolTipAt(QPoint(static_cast<int>(at.X) + 2, static_cast<int>(at.Y) + 5)).toStdString(),
+                  expected.toStdString());
+        leftOut += !written.contains(name);
+    }
+    EXPECT_GT(leftOut, 0) << "the map wrote every name: the test shows nothing";
+    EXPECT_EQ(ToolTipAt({50, 22}).toStdString(), "");
+    EXPECT_EQ(ToolTipAt({50, 70}).toStdString(), "Sud");
 }
 
 }  // namespace

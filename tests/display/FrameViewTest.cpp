@@ -94,9 +94,9 @@ TEST(FrameView, AZoomedFrameIsThePartOfTheWholeFrameAtThatScaleItShows)
     QImage plain(Map, QImage::Format_RGB32);
     plain.fill(qRgb(200, 210, 220));  // one colour: resampling any part gives the same pixels
     for (const bool cityDots : {true, false}) {
-        SCOPED_TRACE(cityDots ? "exact dots, whole labels" : "dot sprites, label cells");
+        SCOPED_TRACE(cityDots ? "the city line's marks" : "marks of one size on screen");
         TFrameRules rules;
-        rules.ExactDots = cityDots;
+        rules.ScreenMarks = !cityDots;
         rules.WholeLabels = cityDots;
         rules.Shown = Bounds(0, 0, Map.width(), Map.height());
         std::vector<TTrainLook> looks(4);
@@ -131,7 +131,7 @@ TEST(FrameView, ZoomedInALineFileDrawsOverThePictureAtTheViewsResolution)
 {
     QImage picture(Map, QImage::Format_RGB32);
     picture.fill(Qt::white);
-    const auto line = [](QPainter& painter, const QRectF&) {
+    const auto line = [](QPainter& painter, const QRectF&, double = 1) {
         painter.setPen(QPen(Qt::black, 1));
         painter.drawLine(QPointF(0, 300.5), QPointF(800, 300.5));
     };
@@ -140,7 +140,7 @@ TEST(FrameView, ZoomedInALineFileDrawsOverThePictureAtTheViewsResolution)
         QPainter painter(&withLine);
         line(painter, {});
     }
-    TMapFrame frame = StartMapFrame(std::vector<TTrainLook>(1), TFrameRules{true, true, Bounds(0, 0, 800, 600)});
+    TMapFrame frame = StartMapFrame(std::vector<TTrainLook>(1), TFrameRules{false, true, Bounds(0, 0, 800, 600)});
     SetMap(frame, withLine);
     ZoomFromPicture(frame, picture, line);
     ViewFrame(frame, {0.5, 8, {1000, 1000}});  // map row 300 at frame row 1200 - 1000

@@ -101,38 +101,59 @@ std::vector<TMapCase> Maps()
             {"Loop", Example("loop")}};
 }
 
-// The ink of each name drawn.
+// The ink of each name drawn, in map pixels.
 std::vector<QRectF> Inks(const TLineMapLayout& layout)
 {
     const QFontMetricsF metrics(LabelFont());
     std::vector<QRectF> inks;
-    for (const TLineMapLayout::TName& name : layout.Names)
-        inks.push_back(metrics.tightBoundingRect(name.Text).translated(name.Baseline));
+    for (const TLineMapLayout::TName& name : layout.Names) {
+        const QRectF ink = metrics.tightBoundingRect(name.Text);
+        inks.push_back(QRectF(ink.topLeft() / layout.Scale, ink.size() / layout.Scale).translated(name.Baseline));
+    }
     return inks;
 }
 
 class NamesOnTheMap : public testing::TestWithParam<TMapCase> {};
 
+// At the map's own size, shown whole at a fraction of it, and zoomed in.
 TEST_P(NamesOnTheMap, OverlapNeitherEachOtherNorAStationAndComeOnceAPlace)
 {
     const TLineFile& file = GetParam().File;
-    const TLineMapLayout layout = LayOutLineMap(file, QSize(file.MapWidth, file.MapHeight));
-    const std::vector<QRectF> inks = Inks(layout);
-    ASSERT_FALSE(inks.empty());
-    for (std::size_t i = 0; i < inks.size(); ++i) {
-        for (std::size_t j = i + 1; j < inks.size(); ++j)
-            EXPECT_FALSE(inks[i].intersects(inks[j]))
-                << layout.Names[i].Text.toStdString() << " over " << layout.Names[j].Text.toStdString();
-        for (const TLineMapLayout::TDot& dot : layout.Stations) {
-            const double outer = dot.Radius + 1;
-            EXPECT_FALSE(inks[i].intersects(QRectF(dot.At - QPointF(outer, outer), QSizeF(2 * outer, 2 * outer))))
-                << layout.Names[i].Text.toStdString() << " over the station at " << dot.At.x() << ", " << dot.At.y();
+    for (const double scale : {1.0, 0.3, 4.0}) {
+        SCOPED_TRACE(scale);
+        const TLineMapLayout layout = LayOutLineMap(file, QSize(file.MapWidth, file.MapHeight), scale);
+        const std::vector<QRectF> inks = Inks(layout);
+        ASSERT_FALSE(inks.empty());
+        for (std::size_t i = 0; i < inks.size(); ++i) {
+            for (std::size_t j = i + 1; j < inks.size(); ++j)
+                EXPECT_FALSE(inks[i].intersects(inks[j]))
+                    << layout.Names[i].Text.toStdString() << " over " << layout.Names[j].Text.toStdString();
+            for (const TLineMapLayout::TDot& dot : layout.Stations) {
+                const double outer = dot.Radius + 1 / scale;
+                EXPECT_FALSE(inks[i].intersects(QRectF(dot.At - QPointF(outer, outer), QSizeF(2 * outer, 2 * outer))))
+                    << layout.Names[i].Text.toStdString() << " over the station at " << dot.At.x() << ", "
+                    << dot.At.y();
+            }
+            EXPECT_EQ(std::count_if(layout.Names.begin(), layout.Names.end(),
+                                    [&](const TLineMapLayout::TName& name) { return name.Text == layout.Names[i].Text; }),
+                      1)
+                << layout.Names[i].Text.toStdString();
         }
-        EXPECT_EQ(std::count_if(layout.Names.begin(), layout.Names.end(),
-                                [&](const TLineMapLayout::TName& name) { return name.Text == layout.Names[i].Text; }),
-                  1)
-            << layout.Names[i].Text.toStdString();
     }
+}
+
+// Names keep their size on screen: shown whole, a name that finds no room
+// is left out, and zoomed in it is written.
+TEST_P(NamesOnTheMap, KeepTheirSizeOnScreenAndMoreFindRoomZoomedIn)
+{
+    const TLineFile& file = GetParam().File;
+    const QSize map(file.MapWidth, file.MapHeight);
+    const TLineMapLayout whole = LayOutLineMap(file, map, 0.3);
+    const TLineMapLayout near = LayOutLineMap(file, map, 1.2);
+    const std::vector<QRectF> inks = Inks(whole);
+    ASSERT_FALSE(inks.empty());
+    EXPECT_NEAR(inks.front().height() * 0.3, Inks(near).front().height() * 1.2, 0.01);
+    EXPECT_GE(near.Names.size(), whole.Names.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, NamesOnTheMap, testing::ValuesIn(Maps()),

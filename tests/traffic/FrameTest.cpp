@@ -16,6 +16,7 @@
 #include <random>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace Mivel {
@@ -139,15 +140,17 @@ struct TDrawnTrain {
     QRgb Colour;
 };
 
-// The label and the dot drawn straight onto the frame with a painter.
-void DrawByHand(QImage& frame, const TDrawnTrain& train)
+// The label and the dot drawn straight onto the frame with a painter: the
+// city line's, or, larger, a line file's, a ringed dot in its colour.
+void DrawByHand(QImage& frame, const TDrawnTrain& train, bool lineFile)
 {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(10);
     const QFontMetrics metrics(font);
     const QString name = QString::fromLatin1(train.Name);
-    const QRect label = train.Dir == 1 ? QRect(train.X + 5, train.Y + 5, 45, 15)
-                                       : QRect(train.X - 40, train.Y - 17, 45, 15);
+    const QPoint out = lineFile ? QPoint(6, 5) : QPoint(5, 5);
+    const QPoint back = lineFile ? QPoint(-42, -18) : QPoint(-40, -17);
+    const QRect label(QPoint(train.X, train.Y) + (train.Dir == 1 ? out : back), QSize(45, 15));
     QPainter painter(&frame);
     painter.setClipRect(label);
     painter.fillRect(QRect(label.topLeft(), QSize(metrics.horizontalAdvance(name), metrics.height())), Qt::white);
@@ -155,9 +158,26 @@ void DrawByHand(QImage& frame, const TDrawnTrain& train)
     painter.setPen(Qt::black);
     painter.drawText(label.left(), label.top() + metrics.ascent(), name);
     painter.setClipping(false);
-    painter.setPen(Qt::black);
-    painter.setBrush(QColor::fromRgb(train.Colour));
-    painter.drawEllipse(QRect(train.X - 3, train.Y - 3, 5, 5));
+    if (!lineFile) {
+        painter.setPen(Qt::black);
+        painter.setBrush(QColor::fromRgb(train.Colour));
+        painter.drawEllipse(QRect(train.X - 3, train.Y - 3, 5, 5));
+        return;
+    }
+    // Black, then white a pixel inside, then the colour 2.5 pixels inside,
+    // over a 10-pixel box, smoothed, laid on the frame as one picture.
+    QImage dot(10, 10, QImage::Format_ARGB32_Premultiplied);
+    dot.fill(Qt::transparent);
+    QPainter discs(&dot);
+    discs.setRenderHint(QPainter::Antialiasing);
+    discs.setPen(Qt::NoPen);
+    for (const auto& [colour, inset] : {std::pair(QColor(Qt::black), 0.0), std::pair(QColor(Qt::white), 1.0),
+                                        std::pair(QColor::fromRgb(train.Colour), 2.5)}) {
+        discs.setBrush(colour);
+        discs.drawEllipse(QRectF(inset, inset, 10 - 2 * inset, 10 - 2 * inset));
+    }
+    discs.end();
+    painter.drawImage(train.X - 5, train.Y - 5, dot);
 }
 
 // A short run, "Sens" pressed once, and where it leaves the running trains.
@@ -188,7 +208,7 @@ TEST_P(DrawnTrains, AreDrawnAsAPainterWouldAndNoParkedOne)
 
     QImage expected = map.copy();
     for (const TDrawnTrain& train : c.Trains)
-        DrawByHand(expected, train);
+        DrawByHand(expected, train, std::string(c.What) == "LineFile");
     EXPECT_TRUE(run->Frame() == expected);
     EXPECT_TRUE(run->Screen == expected);
     EXPECT_TRUE(run->Tables().MapBitmap == map);
