@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <initializer_list>
 #include <optional>
 #include <utility>
@@ -123,9 +124,9 @@ TWindowFeatures::TWindowFeatures(TForm1& window, TTraffic& traffic, const TMapVi
     connect(LineEditor, &TLineEditor::DocumentChanged, this, [this] { Window.RefreshTitle(); });
 }
 
-void TWindowFeatures::Run(const TRunSource& source)
+void TWindowFeatures::Run(TRunSource source)
 {
-    Runner->Run(source);
+    Runner->Run(std::move(source));
 }
 
 void TWindowFeatures::Open(const QString& path)

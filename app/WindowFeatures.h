@@ -41,7 +41,7 @@ public:
                     TFillLayout& layout, std::function<std::unique_ptr<TTrafficModel>()> cityLine);
 
     // A source in place of what runs.
-    void Run(const TRunSource& source);
+    void Run(TRunSource source);
     // A line file or a feed, as Ctrl+O opens it once chosen.
     void Open(const QString& path);
     // Drawing and saving line files.

@@ -101,7 +101,9 @@ int main(int argc, char** argv)
     if (lineFile && !options.EditFile.isEmpty())
         features.Editor().Open(*lineFile);
     else if (lineFile)
-        features.Run(TRunSource::LineFile(*lineFile));
+        features.Run(TRunSource::LineFile(std::move(*lineFile)));
+    // The editor or what runs keeps the lines: the load holds them no longer.
+    lineFile.reset();
     if (options.At) {
         // Only the lines running tell whether they keep a timetable.
         if (!form1.Traffic().Trains()->Clock()) {

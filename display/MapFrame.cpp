@@ -182,13 +182,15 @@ void DrawMarkedTrain(TMapFrame& frame, const TTrainMark& mark, const TScreen& sc
 }
 
 // A train taken off keeps no rectangles: should it come back, nothing of
-// where it once stood is erased again.
+// where it once stood is erased again. Nor its label: a day's trips each
+// pass once, and their labels would pile up.
 void TakeOff(TMapFrame& frame, int i)
 {
     for (std::vector<TRect>* table : {&frame.DotRect, &frame.OldDotRect, &frame.LabelRect, &frame.OldLabelRect,
                                       &frame.CellRect, &frame.OldCellRect})
         (*table)[static_cast<std::size_t>(i)] = TRect{};
     frame.Placed[static_cast<std::size_t>(i)] = false;
+    frame.LabelCells[static_cast<std::size_t>(i)] = QImage();
 }
 
 // Calls `gone` for each train on the map that `marks` leave out, then notes

@@ -110,6 +110,20 @@ TTimetable BuildTimetable(const TFileLine& line, const TLinePath& path, std::int
     return timetable;
 }
 
+std::vector<TTripStop> FileTripStops(const TTimetable& timetable, std::uint32_t trip, std::int32_t clock)
+{
+    const TTimedTrip& timed = timetable.Trips[trip];
+    std::vector<TTripStop> stops;
+    stops.reserve(timed.StopCount);
+    // A tick is a whole hundredth of a second from a whole second: exact.
+    const auto time = [clock](std::int32_t tick) { return clock + tick / 100; };
+    for (std::uint32_t k = timed.FirstStop; k < timed.FirstStop + timed.StopCount; ++k) {
+        const TTimedStop& stop = timetable.Stops[k];
+        stops.push_back({stop.Station, time(stop.Arrive), time(stop.Depart)});
+    }
+    return stops;
+}
+
 std::vector<std::uint32_t> TripsInService(const TTimetable& timetable, std::int64_t tick)
 {
     return TripsDuring(timetable, tick, tick);

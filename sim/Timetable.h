@@ -50,6 +50,10 @@ constexpr std::int64_t TickOfTime(std::int32_t clock, std::int32_t time)
 // A checked line's trips, with tick 0 at `clock` (seconds from 00:00:00).
 TTimetable BuildTimetable(const TFileLine& line, const TLinePath& path, std::int32_t clock);
 
+// Trip `trip`'s stops as the line file writes them, in seconds from 00:00:00:
+// what BuildTimetable made its ticks of with the same `clock`.
+std::vector<TTripStop> FileTripStops(const TTimetable& timetable, std::uint32_t trip, std::int32_t clock);
+
 // The trips in service at `tick`, by increasing index.
 std::vector<std::uint32_t> TripsInService(const TTimetable& timetable, std::int64_t tick);
 // The trips in service at any tick from `first` to `last`, by increasing index.

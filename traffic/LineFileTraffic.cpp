@@ -22,6 +22,11 @@ TLineFileTraffic::TLineFileTraffic(TLineFile file, const QImage& map, QImage pic
     FirstTrain.push_back(1);
     for (const TLineService& line : Sim.Lines)
         FirstTrain.push_back(FirstTrain.back() + LineTrainSlots(line));
+    // The timetables hold every stop's times: the file's own copy of them
+    // goes until the file is asked for, which a day of trips would double.
+    for (TFileLine& line : File.Lines)
+        for (TTrip& trip : line.Trips)
+            trip.Stops = std::vector<TTripStop>();  // frees them, as "= {}" would not
     Drawn = StartLineFileFrame(File, Sim);
     if (map.isNull())
         return;
@@ -306,7 +311,13 @@ QString TLineFileTraffic::MapDescription() const
 
 TLineFileSource TLineFileTraffic::AsLineFile() const
 {
-    return {File, Picture, Path, Unsaved()};
+    TLineFileSource source{File, Picture, Path, Unsaved()};
+    for (std::size_t line = 0; line < source.File.Lines.size(); ++line) {
+        std::vector<TTrip>& trips = source.File.Lines[line].Trips;
+        for (std::size_t trip = 0; trip < trips.size(); ++trip)
+            trips[trip].Stops = FileTripStops(Sim.Lines[line].Timetable, static_cast<std::uint32_t>(trip), Sim.Clock);
+    }
+    return source;
 }
 
 void TLineFileTraffic::SavedAs(const QString& path, const std::string& mapPath)

@@ -2,6 +2,8 @@
 
 #include "linefile/LineFileReader.h"
 
+#include <utility>
+
 namespace Mivel {
 
 TRunSource TRunSource::CityLine()
@@ -9,9 +11,9 @@ TRunSource TRunSource::CityLine()
     return {};
 }
 
-TRunSource TRunSource::LineFile(const TLineFileLoad& load)
+TRunSource TRunSource::LineFile(TLineFileLoad load)
 {
-    return {*load.File, load.Map, QString::fromStdString(load.Path)};
+    return {std::move(load.File), std::move(load.Map), QString::fromStdString(load.Path)};
 }
 
 TRunSource TRunSource::Network(const TLineFile& file, const QImage& picture)

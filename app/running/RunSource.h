@@ -20,8 +20,9 @@ struct TRunSource {
     QString Path;  // the file that holds the lines; empty while none does
 
     static TRunSource CityLine();
-    // Read from the file it names, without problems.
-    static TRunSource LineFile(const TLineFileLoad& load);
+    // Read from the file it names, without problems; a load given up moves
+    // its lines and picture here rather than copying them.
+    static TRunSource LineFile(TLineFileLoad load);
     // Imported from a feed: no file holds it yet.
     static TRunSource Network(const TLineFile& file, const QImage& picture);
     // The editor's document, saved at `path` or, empty, nowhere yet.

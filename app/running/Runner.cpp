@@ -14,16 +14,16 @@ TRunner::TRunner(TTraffic& traffic, std::function<std::unique_ptr<TTrafficModel>
 {
 }
 
-void TRunner::Run(const TRunSource& source)
+void TRunner::Run(TRunSource source)
 {
     if (!source.Lines) {
         Traffic.Replace(CityLine());
         emit CityLineRuns();
         return;
     }
-    const TLineFile& lines = *source.Lines;
-    Traffic.Replace(
-        std::make_unique<TLineFileTraffic>(lines, DrawLinesOnMap(source.Picture, lines), source.Picture, source.Path));
+    TLineFile& lines = *source.Lines;
+    const QImage map = DrawLinesOnMap(source.Picture, lines);
+    Traffic.Replace(std::make_unique<TLineFileTraffic>(std::move(lines), map, std::move(source.Picture), source.Path));
 }
 
 }  // namespace Mivel

@@ -21,7 +21,8 @@ public:
     // `cityLine` makes the city line as the window runs it.
     TRunner(TTraffic& traffic, std::function<std::unique_ptr<TTrafficModel>()> cityLine, QObject* parent);
 
-    void Run(const TRunSource& source);
+    // Taken by value: the lines move into what runs them.
+    void Run(TRunSource source);
 
 signals:
     // The city line runs again: the window shows its numbers, and tells a

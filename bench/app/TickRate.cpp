@@ -38,6 +38,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Mivel {
@@ -128,12 +129,13 @@ int main(int argc, char** argv)
     TApplication application(argc, argv);
     TForm1 form;
     if (!lineFile.isEmpty()) {
-        const TLineFileLoad load = ReadLineFile(lineFile.toStdString());
+        TLineFileLoad load = ReadLineFile(lineFile.toStdString());
         for (const TLineFileProblem& problem : load.Problems)
             std::fprintf(stderr, "mivel-tickrate: %s\n", qPrintable(LineFileMessage(problem, lineFile)));
         if (!load.File)
             return 2;
-        form.Features().Run(TRunSource::LineFile(load));
+        // As the program does, what runs keeps the lines and the load nothing.
+        form.Features().Run(TRunSource::LineFile(std::move(load)));
     }
     TTrafficModel& model = *form.Traffic().Trains();
     const bool daySpeed = model.EveryLineTimetabled()

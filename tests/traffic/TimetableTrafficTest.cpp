@@ -237,6 +237,19 @@ TEST(TimetabledSens, LeavesTripsToTheirTimesAndTurnsTheHeadwayTrains)
     EXPECT_EQ(reversed->Model().Train(3).Dir, -plain->Model().Train(3).Dir);
 }
 
+// Held once while they run, the trips come back whole for the editor and
+// for saving: every stop's times, and what the reader did not know.
+TEST(TimetabledFile, GivesBackTheTripsItRunsAsTheyWereRead)
+{
+    TLineFile file = MixedFile();
+    file.Clock = Eight - 3599;
+    file.Lines[0].Trips[1].Extra = {{"platform", "\"2b\""}};
+    file.Lines[0].Trips[0].Stops.back().Depart = 27 * 3600 + 59;
+    const std::unique_ptr<TModelRun> run = RunOver(file);
+    run->RunUntil(250);
+    EXPECT_EQ(run->Model().AsLineFile().File, file);
+}
+
 TEST(TimetabledClock, TellsTheTimeTheDayAndTheEndOfService)
 {
     TLineFile file = MixedFile();
