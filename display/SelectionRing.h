@@ -1,8 +1,12 @@
 #pragma once
 
+#include "display/FrameView.h"
 #include "display/Rect.h"
 
 #include <QColor>
+#include <QPoint>
+
+#include <optional>
 
 class QPainter;
 
@@ -22,5 +26,20 @@ QColor SelectionRingColour();
 // painter in frame pixels at `scale`, inside the ring box rounded outwards
 // at that scale. Leaves the painter's settings as it found them.
 void DrawSelectionRing(QPainter& painter, const TRect& dotRect, double scale);
+
+// What a ring goes around: the city line's dot, whose box in map pixels
+// grows with the map, or a line file's, ScreenDotSize screen pixels wide
+// about map pixel ScreenCentre, whose ring keeps one size on screen too.
+struct TRingedDot {
+    TRect Dot;
+    std::optional<QPoint> ScreenCentre;
+};
+
+// The map pixels the ring covers with the map shown as `view` shows it.
+TRect SelectionRingArea(const TRingedDot& dot, const TFrameView& view);
+
+// Draws the ring on a painter in frame pixels of the map drawn whole at the
+// view's scale, inside the frame pixels its area covers.
+void DrawSelectionRing(QPainter& painter, const TRingedDot& dot, const TFrameView& view);
 
 }  // namespace Mivel

@@ -162,6 +162,10 @@ TTrainView TLineFileTraffic::DescribeTrain(int number) const
     view.Segment = TrainSegment(service, train);
     view.Colour = QColor::fromRgb(File.Lines[line].Colour);
     view.Dot = Drawn.DotRect[static_cast<std::size_t>(number)];
+    if (Drawn.Placed[static_cast<std::size_t>(number)]) {
+        const TTrainMark& mark = Drawn.PlacedMarks[static_cast<std::size_t>(number)];
+        view.ScreenDotCentre = QPoint(mark.X, mark.Y);
+    }
     view.HeadsFor = headsFor;
     view.LineIndex = static_cast<int>(line);
     return view;

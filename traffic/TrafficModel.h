@@ -6,6 +6,7 @@
 #include "traffic/MapModel.h"
 
 #include <QColor>
+#include <QPoint>
 #include <QPointF>
 #include <QString>
 #include <QStringList>
@@ -28,6 +29,9 @@ struct TTrainView {
     int Segment = 1;
     QColor Colour;     // its dot's fill
     TRect Dot;         // as last drawn, in map pixels
+    // A line file's dot keeps one size on screen about this map pixel, as
+    // last drawn; nothing for the city line's, or a train not on the map.
+    std::optional<QPoint> ScreenDotCentre;
     QString HeadsFor;  // what it runs to next, to tell a change of it
     int LineIndex = 0;
 };

@@ -117,7 +117,7 @@ void TFollowedTrain::Refresh()
     const TTrafficModel* model = Traffic.Trains();
     const int number = !model || model->Frame().isNull() ? 0 : Selection.Selected();
     const TTrainView train = number ? model->Train(number) : TTrainView{};
-    const TRect ring = number ? SelectionRingBox(train.Dot) : TRect{};
+    const TRect ring = number ? SelectionRingArea({train.Dot, train.ScreenDotCentre}, View.Frame()) : TRect{};
     if (ring != RingShown) {
         ShowOnMap(RingShown);
         ShowOnMap(ring);
@@ -167,15 +167,15 @@ void TFollowedTrain::PaintRing(QPaintEvent*)
     // frame is: the screen shows exactly the frame with the ring on it.
     const QImage& frame = trains->Frame();
     const TFrameView view = View.Frame();
-    const double scale = view.Scale();
-    const TRect dot = trains->Train(Selection.Selected()).Dot;
-    const TRect box = IntersectRect(FrameArea(view, SelectionRingBox(dot)), Bounds(0, 0, frame.width(), frame.height()));
+    const TTrainView train = trains->Train(Selection.Selected());
+    const TRingedDot dot{train.Dot, train.ScreenDotCentre};
+    const TRect box = IntersectRect(FrameArea(view, SelectionRingArea(dot, view)), Bounds(0, 0, frame.width(), frame.height()));
     if (box.IsEmpty())
         return;
     QImage patch = frame.copy(box.Left, box.Top, box.Width(), box.Height());
     QPainter onPatch(&patch);
     onPatch.translate(-box.Left - view.Origin.x(), -box.Top - view.Origin.y());
-    DrawSelectionRing(onPatch, dot, scale);
+    DrawSelectionRing(onPatch, dot, view);
     onPatch.end();
     const double ratio = View.DevicePixelRatio;
     QPainter(Map)

@@ -83,7 +83,8 @@ QImage FrameWithRing(const TForm1& form)
     if (const int number = FollowOf(form).Selection.Selected()) {
         QPainter painter(&expected);
         painter.translate(-form.View().Origin);
-        DrawSelectionRing(painter, model.Train(number).Dot, form.View().FrameScale());
+        const TTrainView train = model.Train(number);
+        DrawSelectionRing(painter, {train.Dot, train.ScreenDotCentre}, form.View().Frame());
     }
     return expected;
 }

@@ -117,6 +117,15 @@ TEST_F(Zoom, TheKeysZoomAboutTheMiddleStepByStepAndShowTheWholeMapAgain)
     EXPECT_EQ(View().Origin, QPoint());
 }
 
+// The keypad's plus and minus come with the keypad modifier.
+TEST_F(Zoom, TheKeypadsPlusAndMinusZoomToo)
+{
+    PressKey(Form, Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
+    EXPECT_NEAR(View().Zoom, std::exp2(1.0 / 3), 1e-9);
+    PressKey(Form, Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier);
+    EXPECT_EQ(View().Zoom, 1);
+}
+
 TEST_F(Zoom, ADragMovesTheMapAndAClickThatDoesNotMoveStillFollowsATrain)
 {
     const int number = Form.Traffic().Trains()->RunningTrains().front();

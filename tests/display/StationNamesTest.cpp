@@ -2,6 +2,7 @@
 // name or a station, and left out rather than crowded in.
 
 #include "display/LineMapLayout.h"
+#include "display/MapFrame.h"
 #include "display/StationNamePlacement.h"
 #include "display/TrainMarks.h"
 #include "linefile/LineFileReader.h"
@@ -113,13 +114,22 @@ std::vector<QRectF> Inks(const TLineMapLayout& layout)
     return inks;
 }
 
+// The scale the window opens the map at at its design size: whole, in the
+// design's map box, and never enlarged.
+double OpeningScale(const TLineFile& file)
+{
+    return std::min({1.0, double(PaintBoxWidth) / file.MapWidth, double(PaintBoxHeight) / file.MapHeight});
+}
+
 class NamesOnTheMap : public testing::TestWithParam<TMapCase> {};
 
-// At the map's own size, shown whole at a fraction of it, and zoomed in.
+// At the map's own size, shown whole at a fraction of it, as the window
+// opens it and four times closer, and zoomed in.
 TEST_P(NamesOnTheMap, OverlapNeitherEachOtherNorAStationAndComeOnceAPlace)
 {
     const TLineFile& file = GetParam().File;
-    for (const double scale : {1.0, 0.3, 4.0}) {
+    const double opening = OpeningScale(file);
+    for (const double scale : {1.0, 0.3, opening, 4 * opening, 4.0}) {
         SCOPED_TRACE(scale);
         const TLineMapLayout layout = LayOutLineMap(file, QSize(file.MapWidth, file.MapHeight), scale);
         const std::vector<QRectF> inks = Inks(layout);
