@@ -1091,7 +1091,7 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
         </translation>
     </message>
     <message>
-        <location filename="../traffic/LineFileTraffic.cpp" line="+306"/>
+        <location filename="../traffic/LineFileTraffic.cpp" line="+310"/>
         <source>Map of %1 with the line %2.</source>
         <translation>Carte «&#xa0;%1&#xa0;» avec la ligne %2.</translation>
     </message>
@@ -1877,6 +1877,11 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 quand un fichier ne peut pas être 
     </message>
     <message>
         <location line="+19"/>
+        <source>Lines to run</source>
+        <translation>Lignes à faire circuler</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <location line="+1"/>
         <source>Tick every line</source>
         <translation>Cocher toutes les lignes</translation>

@@ -54,6 +54,7 @@ TRouteChecklist::TRouteChecklist(const TRouteList& list, const std::vector<bool>
                         + List->verticalScrollBar()->sizeHint().width();
     List->setMinimumWidth(
         std::min(content, static_cast<int>(screen()->availableGeometry().width() * WidestShare)));
+    List->setAccessibleName(tr("Lines to run"));
     All->setToolTip(tr("Tick every line"));
     All->setAccessibleName(tr("Tick every line"));
     None->setToolTip(tr("Untick every line"));

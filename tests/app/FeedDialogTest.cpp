@@ -198,7 +198,7 @@ TEST(FeedDialog, CutsNoNameShortAndNamesEveryControl)
         << dialog.width() << " for " << dialog.minimumSizeHint().width();
     EXPECT_GE(dialog.Extract->Choose->width(), dialog.Extract->Choose->sizeHint().width());
     for (QWidget* control : std::initializer_list<QWidget*>{
-             dialog.Checklist->All, dialog.Checklist->None, dialog.WholeDay, dialog.Summary, dialog.Speed,
+             dialog.Routes, dialog.Checklist->All, dialog.Checklist->None, dialog.WholeDay, dialog.Summary, dialog.Speed,
              dialog.Extract->Choose, dialog.Extract->Name, dialog.Extract->Clear}) {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
         ASSERT_NE(accessible, nullptr);
