@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QRectF>
 
+#include <algorithm>
 #include <utility>
 
 namespace Mivel {
@@ -86,26 +87,35 @@ TRect LabelArea(const TMapFrame& frame, int i, bool old)
     return old ? frame.OldCellRect[i] : frame.CellRect[i];
 }
 
-// The label, then the dot over it, at the frame's scale.
-void DrawTrain(TMapFrame& frame, int i)
+// The label, then the dot over it, at the frame's scale, where they fall in
+// `clip` (frame pixels): the cell as CellRect now places it.
+void DrawTrainIn(TMapFrame& frame, int i, const TRect& clip)
 {
     const double scale = frame.FrameScale;
-    const TRect label = LabelBox(frame, i);
-    const TRect cell = frame.CellRect[i] = CellArea(frame, i);
+    const TRect cell = IntersectRect(frame.CellRect[i], clip);
     // Pixels are copied row by row rather than through a painter: a tick
     // draws thousands of small pieces, and a painter's set-up costs more.
-    if (!cell.IsEmpty())
+    if (!cell.IsEmpty()) {
+        const TRect label = LabelBox(frame, i);
         CopyPixels(frame.FrameBitmap, {cell.Left, cell.Top}, LabelCell(frame, i),
                    Bounds(cell.Left - label.Left, cell.Top - label.Top, cell.Width(), cell.Height()));
+    }
     if (IntersectRect(FrameArea(frame.View, frame.DotRect[i]), ImageArea(frame.FrameBitmap)).IsEmpty())
         return;
     const QRgb fill = frame.Looks[static_cast<std::size_t>(i)].Fill;
     if (frame.Rules.ScreenMarks) {
         const TScreenMarkPixels pixels = ScreenMarks(frame, i, frame.View.Origin);
-        frame.Sprites.Draw(frame.FrameBitmap, pixels.DotCorner, PixelRatio(frame), fill, pixels.Dot);
+        frame.Sprites.Draw(frame.FrameBitmap, pixels.DotCorner, PixelRatio(frame), fill,
+                           IntersectRect(pixels.Dot, clip));
     } else {
         DrawDotPicture(frame.FrameBitmap, frame.Dots.At(frame.DotRect[i], scale), fill, frame.View.Origin);
     }
+}
+
+void DrawTrain(TMapFrame& frame, int i)
+{
+    frame.CellRect[i] = CellArea(frame, i);
+    DrawTrainIn(frame, i, ImageArea(frame.FrameBitmap));
 }
 
 // Where the tick puts the train's areas; the old ones are where it was drawn.
@@ -139,6 +149,15 @@ void RedrawTrain(TMapFrame& frame, int i)
     RestoreFromMap(frame.FrameBitmap, frame.ScaledMap, FrameArea(frame.View, frame.OldDotRect[i]));
     RestoreFromMap(frame.FrameBitmap, frame.ScaledMap, LabelArea(frame, i, true));
     DrawTrain(frame, i);
+}
+
+// Erases and redraws the train as RedrawTrain does, but only where it falls
+// in `clip`; its cell is where CellRect already puts it.
+void RedrawTrainIn(TMapFrame& frame, int i, const TRect& clip)
+{
+    RestoreFromMap(frame.FrameBitmap, frame.ScaledMap, IntersectRect(FrameArea(frame.View, frame.OldDotRect[i]), clip));
+    RestoreFromMap(frame.FrameBitmap, frame.ScaledMap, IntersectRect(LabelArea(frame, i, true), clip));
+    DrawTrainIn(frame, i, clip);
 }
 
 // The map as the frame's view shows it, before any train is drawn: the
@@ -214,6 +233,139 @@ void TakeOffUnmarked(TMapFrame& frame, const std::vector<TTrainMark>& marks, con
     }
 }
 
+constexpr int TileSize = 8;
+
+struct TTiles {
+    int Columns = 0;
+    int Rows = 0;
+};
+
+TTiles TilesOf(const QImage& image)
+{
+    return {(image.width() + TileSize - 1) / TileSize, (image.height() + TileSize - 1) / TileSize};
+}
+
+// The tiles `r` touches, cut to the grid: [left, right) and [top, bottom).
+TRect TileSpan(const TRect& r, const TTiles& tiles)
+{
+    if (r.IsEmpty())
+        return {};
+    return IntersectRect({r.Left / TileSize - (r.Left % TileSize < 0 ? 1 : 0), r.Top / TileSize - (r.Top % TileSize < 0 ? 1 : 0),
+                          (r.Right - 1) / TileSize + 1, (r.Bottom - 1) / TileSize + 1},
+                         {0, 0, tiles.Columns, tiles.Rows});
+}
+
+// The frame pixels train i erases and draws this tick.
+TRect TrainArea(const TMapFrame& frame, int i)
+{
+    return UnionRect(UnionRect(FrameArea(frame.View, frame.OldDotRect[i]), LabelArea(frame, i, true)),
+                     UnionRect(FrameArea(frame.View, frame.DotRect[i]), LabelArea(frame, i, false)));
+}
+
+void NoteChanged(TMapFrame& frame, std::vector<TRect>& changed, int i)
+{
+    changed.push_back(UnionRect(FrameArea(frame.View, frame.OldDotRect[i]), LabelArea(frame, i, true)));
+    changed.push_back(UnionRect(FrameArea(frame.View, frame.DotRect[i]), LabelArea(frame, i, false)));
+}
+
+bool Unmoved(const TMapFrame& frame, const TTrainMark& mark)
+{
+    const auto i = static_cast<std::size_t>(mark.Number);
+    const TTrainMark& placed = frame.PlacedMarks[i];
+    return frame.Placed[i] && placed.X == mark.X && placed.Y == mark.Y && placed.Dir == mark.Dir;
+}
+
+bool ByIncreasingNumber(const std::vector<TTrainMark>& marks)
+{
+    return std::adjacent_find(marks.begin(), marks.end(), [](const TTrainMark& a, const TTrainMark& b) {
+               return a.Number >= b.Number;
+           }) == marks.end();
+}
+
+// Calls `run` with each rectangle of redrawn tiles in `area`, row by row of
+// tiles, cut to `area`.
+template <typename TRun>
+void ForRedrawnIn(const TMapFrame& frame, const TTiles& tiles, const TRect& area, const TRun& run)
+{
+    const TRect span = TileSpan(area, tiles);
+    for (int row = span.Top; row < span.Bottom; ++row) {
+        const unsigned char* tile = frame.Redrawn.data() + static_cast<std::size_t>(row) * tiles.Columns;
+        for (int column = span.Left; column < span.Right;) {
+            if (!tile[column]) {
+                ++column;
+                continue;
+            }
+            const int first = column;
+            while (column < span.Right && tile[column])
+                ++column;
+            run(IntersectRect({first * TileSize, row * TileSize, column * TileSize, (row + 1) * TileSize}, area));
+        }
+    }
+}
+
+void DrawInFull(TMapFrame& frame, const std::vector<TTrainMark>& marks, const TScreen& screen)
+{
+    std::vector<TRect> changed;
+    TakeOffUnmarked(frame, marks, [&](int i) {
+        RestoreFromMap(frame.FrameBitmap, frame.ScaledMap, FrameArea(frame.View, frame.OldDotRect[i]));
+        RestoreFromMap(frame.FrameBitmap, frame.ScaledMap, LabelArea(frame, i, true));
+        SendToScreen(frame, screen, LabelArea(frame, i, true));
+        SendToScreen(frame, screen, FrameArea(frame.View, frame.OldDotRect[i]));
+        changed.push_back(UnionRect(FrameArea(frame.View, frame.OldDotRect[i]), LabelArea(frame, i, true)));
+    });
+    for (const TTrainMark& mark : marks) {
+        const bool unmoved = Unmoved(frame, mark);
+        DrawMarkedTrain(frame, mark, screen);
+        if (!unmoved)
+            NoteChanged(frame, changed, mark.Number);
+    }
+    frame.Changed = std::move(changed);
+}
+
+// A tick of a frame of many trains, most of which stand still or move less
+// than a map pixel: only the tiles where a train moved, came or went, this
+// tick or the one before, can change, and only they are redrawn, by every
+// train that covers them, in the tick's order; the frame is the same as
+// redrawing every train.
+void DrawSparingly(TMapFrame& frame, const std::vector<TTrainMark>& marks, const TScreen& screen)
+{
+    std::vector<TRect> changed;
+    TakeOffUnmarked(frame, marks, [&](int i) {
+        RestoreFromMap(frame.FrameBitmap, frame.ScaledMap, FrameArea(frame.View, frame.OldDotRect[i]));
+        RestoreFromMap(frame.FrameBitmap, frame.ScaledMap, LabelArea(frame, i, true));
+        changed.push_back(UnionRect(FrameArea(frame.View, frame.OldDotRect[i]), LabelArea(frame, i, true)));
+    });
+    std::vector<bool> moved(marks.size());
+    for (std::size_t k = 0; k < marks.size(); ++k) {
+        const TTrainMark& mark = marks[k];
+        if (Unmoved(frame, mark))
+            continue;
+        moved[k] = true;
+        PlaceTrain(frame, mark);
+        frame.CellRect[mark.Number] = CellArea(frame, mark.Number);
+        NoteChanged(frame, changed, mark.Number);
+    }
+    const TTiles tiles = TilesOf(frame.FrameBitmap);
+    frame.Redrawn.assign(static_cast<std::size_t>(tiles.Columns) * tiles.Rows, 0);
+    for (const std::vector<TRect>* rects : {&frame.Changed, &changed})
+        for (const TRect& r : *rects) {
+            const TRect span = TileSpan(r, tiles);
+            for (int row = span.Top; row < span.Bottom; ++row)
+                std::fill_n(frame.Redrawn.begin() + static_cast<std::ptrdiff_t>(row) * tiles.Columns + span.Left,
+                            span.Width(), 1);
+        }
+    for (std::size_t k = 0; k < marks.size(); ++k) {
+        const int i = marks[k].Number;
+        if (moved[k])
+            RedrawTrain(frame, i);
+        else
+            ForRedrawnIn(frame, tiles, TrainArea(frame, i), [&](const TRect& clip) { RedrawTrainIn(frame, i, clip); });
+        MarkDrawn(frame, i);
+    }
+    ForRedrawnIn(frame, tiles, ImageArea(frame.FrameBitmap), [&](const TRect& r) { SendToScreen(frame, screen, r); });
+    frame.Changed = std::move(changed);
+}
+
 }  // namespace
 
 void SendFramePixels(const TScreen& screen, const TRect& pixels)
@@ -246,6 +398,7 @@ void InitRects(TMapFrame& frame, const TSimulation& sim)
         frame.DotRect[i] = frame.OldDotRect[i] = Bounds(rx, ry, 3, 3);
         frame.LabelRect[i] = frame.OldLabelRect[i] = Bounds(rx - 40, ry - 17, LabelWidth, LabelHeight);
     }
+    frame.Settled = false;
 }
 
 void SetMap(TMapFrame& frame, const QImage& map)
@@ -258,6 +411,7 @@ void SetMap(TMapFrame& frame, const QImage& map)
     frame.ScaledMap = CleanView(frame);
     frame.FrameBitmap = frame.ScaledMap;
     frame.Stale.clear();
+    frame.Settled = false;
 }
 
 void ZoomFromPicture(TMapFrame& frame, const QImage& picture,
@@ -293,6 +447,7 @@ void ViewFrame(TMapFrame& frame, const TFrameView& view)
     // nothing left to catch up.
     frame.Behind = false;
     frame.Stale.clear();
+    frame.Settled = false;
     for (int i = 1; i < static_cast<int>(frame.Placed.size()); ++i) {
         if (frame.Placed[static_cast<std::size_t>(i)]) {
             if (frame.Rules.ScreenMarks)
@@ -316,6 +471,7 @@ void ReleaseBitmaps(TMapFrame& frame)
     frame.ScaledMap = QImage();
     frame.FrameBitmap = QImage();
     frame.Stale.clear();
+    frame.Settled = false;
 }
 
 void DrawRames(TMapFrame& frame, const std::vector<TTrainMark>& marks, const TScreen& screen)
@@ -323,14 +479,15 @@ void DrawRames(TMapFrame& frame, const std::vector<TTrainMark>& marks, const TSc
     CatchUpFrame(frame);
     if (!HasBitmaps(frame))
         return;
-    TakeOffUnmarked(frame, marks, [&](int i) {
-        RestoreFromMap(frame.FrameBitmap, frame.ScaledMap, FrameArea(frame.View, frame.OldDotRect[i]));
-        RestoreFromMap(frame.FrameBitmap, frame.ScaledMap, LabelArea(frame, i, true));
-        SendToScreen(frame, screen, LabelArea(frame, i, true));
-        SendToScreen(frame, screen, FrameArea(frame.View, frame.OldDotRect[i]));
-    });
-    for (const TTrainMark& mark : marks)
-        DrawMarkedTrain(frame, mark, screen);
+    // The city line's few trains are drawn in full, as they always were.
+    if (!frame.Rules.ScreenMarks)
+        return DrawInFull(frame, marks, screen);
+    // Tiles drawn alike two ticks running are so only in the same order.
+    if (frame.Settled && ByIncreasingNumber(marks))
+        DrawSparingly(frame, marks, screen);
+    else
+        DrawInFull(frame, marks, screen);
+    frame.Settled = true;
 }
 
 void PlaceTrainsUnseen(TMapFrame& frame, const std::vector<TTrainMark>& marks)
@@ -344,14 +501,23 @@ void PlaceTrainsUnseen(TMapFrame& frame, const std::vector<TTrainMark>& marks)
             frame.Stale.push_back(LabelArea(frame, i, true));
         }
     }
-    TakeOffUnmarked(frame, marks, [](int) {});
+    // What this tick changes, which the catching up draws as a tick drawn does.
+    std::vector<TRect> changed;
+    TakeOffUnmarked(frame, marks, [&](int i) {
+        changed.push_back(UnionRect(FrameArea(frame.View, frame.DotRect[i]), LabelArea(frame, i, false)));
+    });
     for (const TTrainMark& mark : marks) {
+        const bool unmoved = Unmoved(frame, mark);
         MarkDrawn(frame, mark.Number);
         PlaceTrain(frame, mark);
         if (!frame.Rules.WholeLabels)
             frame.CellRect[mark.Number] = CellArea(frame, mark.Number);
+        if (!unmoved)
+            NoteChanged(frame, changed, mark.Number);
     }
+    frame.Changed = std::move(changed);
     frame.Behind = true;
+    frame.Settled = false;
 }
 
 void CatchUpFrame(TMapFrame& frame, const TScreen& screen)
@@ -359,6 +525,7 @@ void CatchUpFrame(TMapFrame& frame, const TScreen& screen)
     if (!frame.Behind)
         return;
     frame.Behind = false;
+    frame.Settled = false;
     std::vector<TRect> stale = std::exchange(frame.Stale, {});
     if (!HasBitmaps(frame))
         return;
@@ -376,6 +543,8 @@ void CatchUpFrame(TMapFrame& frame, const TScreen& screen)
     // Kept for the next time the frame falls behind, to spare allocating it.
     stale.clear();
     frame.Stale = std::move(stale);
+    // Drawn as its last tick drawn would have been.
+    frame.Settled = true;
 }
 
 std::vector<int> TrainsDrawnAt(const TMapFrame& frame, int x, int y)

@@ -94,6 +94,15 @@ struct TMapFrame {
     // The frame pixels the trains covered when the frame fell behind, the
     // only ones where it differs from the map: what catching up erases.
     std::vector<TRect> Stale;
+    // What the last tick drawn redrew: the frame pixels of the trains that
+    // moved, came or went, which the next tick redraws too, their
+    // neighbours' pixels there included; elsewhere each pixel was drawn by
+    // the very same steps two ticks running and stays as it is. Valid only
+    // while Settled: the last tick was drawn in full or so, over a frame
+    // drawn tick by tick.
+    std::vector<TRect> Changed;
+    bool Settled = false;
+    std::vector<unsigned char> Redrawn;  // scratch: the tiles this tick redraws
     TDotPictures Dots;    // exact dots, by place
     TDotSprites Sprites;  // dots by quarter-pixel offset
 };

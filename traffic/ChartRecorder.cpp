@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Mivel {
 
@@ -75,7 +76,21 @@ TChartRecorder::TChartRecorder(const TTrafficModel& model)
     for (int index = 0; index < model.LineCount(); ++index) {
         const TLineView view = model.Line(index);
         Lines.push_back({ChartLineOf(view), view.FirstTrain, TChartSamples(view.Trains, view.Length, view.Loop),
-                         model.LineTimetabled(index), model.Ticks(), {}});
+                         model.LineTimetabled(index), model.Ticks(), {}, std::nullopt, 0});
+    }
+    SpreadDelays();
+}
+
+void TChartRecorder::SpreadDelays()
+{
+    const auto timetabled =
+        std::count_if(Lines.begin(), Lines.end(), [](const TRecordedLine& line) { return line.Timetabled; });
+    double share = 0;
+    for (TRecordedLine& line : Lines) {
+        if (!line.Timetabled)
+            continue;
+        line.OwedDelay = std::floor(share * line.Samples.TicksPerColumn() / static_cast<double>(timetabled));
+        ++share;
     }
 }
 
@@ -87,28 +102,44 @@ void TChartRecorder::Observe(const TTrafficModel& model)
         if (!line.Timetabled) {
             for (int train = 0; train < line.Line.Trains; ++train)
                 line.Samples.Observe(tick, train, model.Along(line.FirstTrain + train));
-        } else if (line.Samples.Column(tick + 1) != line.Samples.Column(tick)) {
-            SampleTrips(model, index);
+            continue;
         }
+        if (line.Samples.Column(tick + 1) != line.Samples.Column(tick)) {
+            TakeOwed(model, index);
+            line.Owed = tick;
+        }
+        if (line.Owed && static_cast<double>(tick - *line.Owed) >= line.OwedDelay)
+            TakeOwed(model, index);
     }
 }
 
 void TChartRecorder::CatchUp(const TTrafficModel& model)
 {
-    for (std::size_t index = 0; index < Lines.size(); ++index)
-        if (Lines[index].Timetabled)
-            SampleTrips(model, index);
+    for (std::size_t index = 0; index < Lines.size(); ++index) {
+        if (Lines[index].Timetabled) {
+            TakeOwed(model, index);
+            SampleTrips(model, index, model.Ticks());
+        }
+    }
 }
 
-void TChartRecorder::SampleTrips(const TTrafficModel& model, std::size_t index)
+void TChartRecorder::TakeOwed(const TTrafficModel& model, std::size_t index)
 {
     TRecordedLine& line = Lines[index];
-    const std::uint64_t now = model.Ticks();
-    if (line.Sampled == now)
+    if (line.Owed)
+        SampleTrips(model, index, *std::exchange(line.Owed, std::nullopt));
+}
+
+void TChartRecorder::SampleTrips(const TTrafficModel& model, std::size_t index, std::uint64_t at)
+{
+    TRecordedLine& line = Lines[index];
+    if (line.Sampled >= at)
         return;
-    const auto since = static_cast<std::int64_t>(line.Sampled) + 1 - static_cast<std::int64_t>(now);
-    SampleTimetable(model, static_cast<int>(index), since, 0, line.Running, line.Samples);
-    line.Sampled = now;
+    const auto now = static_cast<std::int64_t>(model.Ticks());
+    const auto since = static_cast<std::int64_t>(line.Sampled) + 1 - now;
+    SampleTimetable(model, static_cast<int>(index), since, static_cast<std::int64_t>(at) - now, line.Running,
+                    line.Samples);
+    line.Sampled = at;
 }
 
 bool TChartRecorder::HasComing(const TTrafficModel& model, int index) const
@@ -137,10 +168,13 @@ TChartSamples TChartRecorder::Coming(const TTrafficModel& model, int index, int 
     return coming;
 }
 
-void TChartRecorder::SetTicksPerColumn(double ticks)
+void TChartRecorder::SetTicksPerColumn(const TTrafficModel& model, double ticks)
 {
-    for (TRecordedLine& line : Lines)
-        line.Samples.SetTicksPerColumn(ticks);
+    for (std::size_t index = 0; index < Lines.size(); ++index) {
+        TakeOwed(model, index);
+        Lines[index].Samples.SetTicksPerColumn(ticks);
+    }
+    SpreadDelays();
 }
 
 void TChartRecorder::ForgetBefore(std::uint64_t tick)

@@ -18,7 +18,10 @@ std::optional<double> ChartClockAtTickZero(const TTrafficModel& model);
 // What the time–distance chart keeps of what runs: every line's trains,
 // whether or not a chart shows them. The trains of a line without trips are
 // sampled after each tick; those of a line with trips, whose timetable
-// tells where they stood at any tick, once a column, at its last tick.
+// tells where they stood at any tick, once a column, at its last tick. So
+// that no tick pays for every line at once, each line with trips takes that
+// sample at a tick of its own in the column after; CatchUp takes the samples
+// still owed, so that a chart drawn at any tick shows the same.
 class TChartRecorder {
 public:
     // The lines of `model`, nothing sampled yet.
@@ -42,7 +45,8 @@ public:
     // Samples the lines with trips at the tick `model` shows too, for a
     // chart drawn now: its last column is still running.
     void CatchUp(const TTrafficModel& model);
-    void SetTicksPerColumn(double ticks);
+    // Columns `ticks` wide from now on, the samples owed taken first.
+    void SetTicksPerColumn(const TTrafficModel& model, double ticks);
     void ForgetBefore(std::uint64_t tick);
 
 private:
@@ -53,9 +57,16 @@ private:
         bool Timetabled = false;
         std::uint64_t Sampled = 0;  // the tick a line with trips was last sampled at
         std::vector<int> Running;   // its trains in service then
+        // The last tick of a column whose sample it has still to take, and
+        // how many ticks after it the sample is taken.
+        std::optional<std::uint64_t> Owed;
+        double OwedDelay = 0;
     };
 
-    void SampleTrips(const TTrafficModel& model, std::size_t index);
+    void SampleTrips(const TTrafficModel& model, std::size_t index, std::uint64_t at);
+    void TakeOwed(const TTrafficModel& model, std::size_t index);
+    // Each line with trips its own share of a column's ticks.
+    void SpreadDelays();
 
     std::vector<TRecordedLine> Lines;
 };

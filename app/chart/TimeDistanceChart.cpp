@@ -139,7 +139,7 @@ void TTimeDistanceChart::Respan()
     const double ratio = SpannedRatio;
     const QSize size(ImageWidth(), static_cast<int>(std::lround(height() * ratio)));
     const int columns = ChartLayout(size, ratio).Plot.width();
-    Samples->SetTicksPerColumn(SpanSeconds() * TicksPerSecond() / columns);
+    Samples->SetTicksPerColumn(*Traffic.Trains(), SpanSeconds() * TicksPerSecond() / columns);
     Redraw();
     Describe();
 }

@@ -92,7 +92,7 @@ TEST_P(ChartRecorderRun, EveryColumnAPointWhereTheModelSaysTheTrainStood)
     const std::unique_ptr<TRunning> running = Start(run, dir);
     TTrafficModel& model = *running->Model;
     TChartRecorder recorder(model);
-    recorder.SetTicksPerColumn(run.TicksPerColumn);
+    recorder.SetTicksPerColumn(model, run.TicksPerColumn);
 
     // Where the model says every train stood after every tick.
     std::map<int, std::map<std::uint64_t, double>> stood;
@@ -191,7 +191,7 @@ TEST_P(ChartRecorderTrips, KeepWhatSeeingEveryTickWouldKeep)
     const std::unique_ptr<TRunning> running = Start({"Trips", TripsFile, 0, {}, 0}, dir);
     TTrafficModel& model = *running->Model;
     TChartRecorder recorder(model);
-    recorder.SetTicksPerColumn(ticksPerColumn);
+    recorder.SetTicksPerColumn(model, ticksPerColumn);
     std::vector<TChartSamples> everyTick;
     for (int line = 0; line < recorder.LineCount(); ++line) {
         everyTick.emplace_back(recorder.Line(line).Trains, recorder.Line(line).Length, recorder.Line(line).Loop);
@@ -248,7 +248,7 @@ TEST(ChartRecorder, ALoopsTraceBreaksEachTimeRound)
     const std::unique_ptr<TRunning> running =
         Start({"Loop", OneLineFile(Loop + R"(, "trains": 1, "speed": 100)"), 0, {}, 0}, dir);
     TChartRecorder recorder(*running->Model);
-    recorder.SetTicksPerColumn(5);
+    recorder.SetTicksPerColumn(*running->Model, 5);
     // The loop is 280 map pixels round: at 1 a tick, once round in 280 ticks.
     for (int tick = 0; tick < 1000; ++tick) {
         running->Model->TickUnseen();
@@ -282,7 +282,7 @@ TEST(ChartRecorder, WhatIsToComeIsWhereTheTimetableThenPutsTheTrains)
     const std::unique_ptr<TRunning> running = Start(run, dir);
     TTrafficModel& model = *running->Model;
     TChartRecorder recorder(model);
-    recorder.SetTicksPerColumn(run.TicksPerColumn);
+    recorder.SetTicksPerColumn(model, run.TicksPerColumn);
     for (int tick = 0; tick < 300; ++tick)
         model.TickUnseen();
     ASSERT_TRUE(recorder.HasComing(model, 0));
@@ -323,7 +323,7 @@ TEST(ChartRecorder, WhatIsToComeIsDrawnPalerRightOfNowOnly)
     const std::unique_ptr<TRunning> running = Start(run, dir);
     TTrafficModel& model = *running->Model;
     TChartRecorder recorder(model);
-    recorder.SetTicksPerColumn(run.TicksPerColumn);
+    recorder.SetTicksPerColumn(model, run.TicksPerColumn);
     for (int tick = 0; tick < 600; ++tick) {
         model.TickUnseen();
         recorder.Observe(model);

@@ -29,7 +29,7 @@ void TTraceChart::Observe(const TTrafficModel& model)
         Geometry = WholeRunLayout(QSize(Options.ChartWidth, Options.ChartHeight), Options.Ticks,
                                   1000.0 / model.TickInterval(), Recorder->Line(Line).Length,
                                   ChartClockAtTickZero(model), Recorder->HasComing(model, Line));
-        Recorder->SetTicksPerColumn(Geometry.TicksPerColumn);
+        Recorder->SetTicksPerColumn(model, Geometry.TicksPerColumn);
     }
     Recorder->Observe(model);
 }
