@@ -77,7 +77,9 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
     const QCommandLineOption help = HelpOption();
     const QCommandLineOption version = VersionOption();
     const QCommandLineOption speed(QStringLiteral("speed"),
-                                   TTexts::tr("Start at N times real time: %1.").arg(SpeedList()),
+                                   TTexts::tr("Start at N times real time: %1; with a line file whose lines run "
+                                              "trips, also 256 or 1024.")
+                                       .arg(SpeedList()),
                                    QStringLiteral("N"));
     const QCommandLineOption screenshot(QStringLiteral("screenshot-after"),
                                         TTexts::tr("Run T seconds, save the map with its trains to FILE as PNG, "
@@ -123,7 +125,11 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
         const QString text = parser.value(speed);
         bool isNumber = false;
         const int value = text.toInt(&isNumber);
-        if (!isNumber || std::find(std::begin(SpeedSteps), std::end(SpeedSteps), value) == std::end(SpeedSteps))
+        const auto offered = [value](const auto& steps) {
+            return std::find(std::begin(steps), std::end(steps), value) != std::end(steps);
+        };
+        // The day's speeds only the lines running tell whether they may take.
+        if (!isNumber || !(offered(SpeedSteps) || offered(DaySpeedSteps)))
             return Failure(TTexts::tr("--speed %1 is not one of %2").arg(text, SpeedList()));
         options.Speed = value;
     }
@@ -192,6 +198,11 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
 QString AtWithoutTimetable()
 {
     return RefusalText(Program, TTexts::tr("--at needs a line file whose lines run trips"));
+}
+
+QString DaySpeedWithoutTimetable(int speed)
+{
+    return RefusalText(Program, TTexts::tr("--speed %1 needs a line file whose lines all run trips").arg(speed));
 }
 
 }  // namespace Mivel

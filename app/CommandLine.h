@@ -41,5 +41,7 @@ TCommandLine ParseCommandLine(const QStringList& arguments);
 // The line for stderr when --at was given a line file with no timetable,
 // which only running it tells.
 QString AtWithoutTimetable();
+// The same when --speed asked for one of the day's speeds.
+QString DaySpeedWithoutTimetable(int speed);
 
 }  // namespace Mivel

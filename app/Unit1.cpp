@@ -310,9 +310,9 @@ void TForm1::BitBtn1Click()
     close();
 }
 
-void TForm1::SetSpeed(int ticksPerEvent)
+bool TForm1::SetSpeed(int ticksPerEvent)
 {
-    Speed->Set(ticksPerEvent);
+    return Speed->Set(ticksPerEvent);
 }
 
 void TForm1::SetSoundPlayer(std::unique_ptr<TBellPlayer> player)

@@ -59,8 +59,9 @@ public:
     void ShowMapView(const TFrameView& view);
     // What the window does beyond its buttons: opening, editing, the keys…
     TWindowFeatures& Features() const { return *Wiring; }
-    // How it starts, as the command line asks.
-    void SetSpeed(int ticksPerEvent);
+    // How it starts, as the command line asks; false for a speed what runs
+    // is not offered.
+    bool SetSpeed(int ticksPerEvent);
     void SetSoundPlayer(std::unique_ptr<TBellPlayer> player);
     void SetMuted(bool muted);
     bool Muted() const { return Sound.Muted(); }

@@ -118,7 +118,10 @@ int main(int argc, char** argv)
     // refused, comes over it while the city line runs.
     if (!options.Feed.isEmpty())
         QTimer::singleShot(0, &form1, [&features, &options] { features.Open(options.Feed); });
-    form1.SetSpeed(commandLine.Options.Speed);
+    if (!form1.SetSpeed(commandLine.Options.Speed)) {
+        std::fputs(qPrintable(DaySpeedWithoutTimetable(commandLine.Options.Speed)), stderr);
+        return 2;
+    }
     form1.SetSoundPlayer(std::make_unique<TCanberraBell>());
     form1.SetMuted(commandLine.Options.Mute);
     // Its size limits set before it has a window on the screen: the

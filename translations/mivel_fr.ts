@@ -38,7 +38,7 @@
 <context>
     <name>ChartLine</name>
     <message>
-        <location filename="../traffic/ChartRecorder.cpp" line="+25"/>
+        <location filename="../traffic/ChartRecorder.cpp" line="+26"/>
         <source>Start terminus</source>
         <translation>Terminus de départ</translation>
     </message>
@@ -65,11 +65,11 @@
     </message>
     <message>
         <location line="+4"/>
-        <source>Start at N times real time: %1.</source>
-        <translation>Démarrer à N fois le temps réel&#xa0;: %1.</translation>
+        <source>Start at N times real time: %1; with a line file whose lines run trips, also 256 or 1024.</source>
+        <translation>Démarrer à N fois le temps réel&#xa0;: %1&#xa0;; avec un fichier de lignes dont les lignes suivent un horaire, aussi 256 ou 1024.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Run T seconds, save the map with its trains to FILE as PNG, and quit.</source>
         <translation>Animer pendant T secondes, enregistrer la carte et ses rames dans FICHIER au format PNG, puis quitter.</translation>
     </message>
@@ -106,17 +106,17 @@
         <translation>IMAGE</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+69"/>
         <source>only one of a line file, a feed, --edit and --new may be given</source>
         <translation>un seul parmi un fichier de ligne, un flux, --edit et --new peut être donné</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-58"/>
         <source>[FILE]</source>
         <translation>[FICHIER]</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+20"/>
         <source>--speed %1 is not one of %2</source>
         <translation>--speed %1 n’est pas l’une des valeurs %2</translation>
     </message>
@@ -156,7 +156,7 @@
         <translation>argument inattendu «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <location line="-85"/>
+        <location line="-89"/>
         <source>Start the line file&apos;s timetable at the time of day TIME, H:MM or H:MM:SS, hours 0 to 47.</source>
         <translation>Commencer l’horaire du fichier de lignes à l’heure HEURE, H:MM ou H:MM:SS, de 0 à 47 heures.</translation>
     </message>
@@ -166,7 +166,7 @@
         <translation>HEURE</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+70"/>
         <source>--at %1 is not a time from 0:00 to 47:59:59</source>
         <translation>--at %1 n’est pas une heure de 0:00 à 47:59:59</translation>
     </message>
@@ -181,7 +181,12 @@
         <translation>--at demande un fichier de lignes dont les lignes suivent un horaire</translation>
     </message>
     <message>
-        <location line="-86"/>
+        <location line="+5"/>
+        <source>--speed %1 needs a line file whose lines all run trips</source>
+        <translation>--speed %1 demande un fichier de lignes dont toutes les lignes suivent un horaire</translation>
+    </message>
+    <message>
+        <location line="-95"/>
         <source>Where --screenshot-after saves the frame; or else a line file to show, ending in .json, or a GTFS feed, a .zip or a folder, whose lines to pick and run.</source>
         <translation>Où --screenshot-after enregistre l’image&#xa0;; sinon, un fichier de ligne à afficher, en .json, ou un flux GTFS, un .zip ou un dossier, dont choisir et faire circuler les lignes.</translation>
     </message>

@@ -1,9 +1,9 @@
 #include "app/CommandLine.h"
 #include "tests/app/WindowLineFiles.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
-
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -199,6 +199,39 @@ TEST(CommandLine, AtOnALineFileWithoutATimetableIsRefusedBeforeAnyWindowShows)
     EXPECT_EQ(process.exitCode(), 2);
     const QString error = QString::fromLocal8Bit(process.readAllStandardError());
     EXPECT_EQ(error, "mivel: --at needs a line file whose lines run trips. Try 'mivel --help'.\n");
+}
+
+// The day's speeds are a timetable's: taken for one, refused before any
+// window shows for the rest.
+TEST(CommandLine, TheDaysSpeedsAreTakenOnlyForALineFileWhoseLinesAllRunTrips)
+{
+    const TWindowLineFiles files;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString timetable = folder.filePath(QStringLiteral("day.mivel.json"));
+    QFile file(timetable);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"mivel": 2, "name": "Day", "size": [200, 100], "clock": "8:00:00",
+                  "lines": [{"name": "T", "vertices": [[10, 50], [190, 50]],
+                             "stations": [{"vertex": 0, "name": "A"}, {"vertex": 1, "name": "B"}],
+                             "trips": [{"stops": [[0, "8:00:00", "8:00:00"], [1, "8:05:00", "8:05:00"]]}]}]})");
+    file.close();
+    const auto run = [](const QStringList& arguments) {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(MIVEL_PROGRAM), arguments);
+        EXPECT_TRUE(process.waitForFinished(20000));
+        return std::make_pair(process.exitCode(), QString::fromLocal8Bit(process.readAllStandardError()));
+    };
+    const QString shot = folder.filePath(QStringLiteral("shot.png"));
+    const auto [taken, takenError] = run({"--speed", "1024", "--line", timetable, "--screenshot-after", "0.2", shot});
+    EXPECT_EQ(taken, 0) << takenError.toStdString();
+    EXPECT_TRUE(QFile::exists(shot));
+    const auto [refused, refusedError] = run({"--speed", "256", files.Path("two.mivel.json")});
+    EXPECT_EQ(refused, 2);
+    EXPECT_EQ(refusedError, "mivel: --speed 256 needs a line file whose lines all run trips. Try 'mivel --help'.\n");
 }
 
 }  // namespace
