@@ -30,9 +30,17 @@ QRgb PixelOver(QRgb source, QRgb target)
 void BlendSprite(QImage& to, const QImage& sprite, int left, int top, const TRect& clip)
 {
     const TRect area = IntersectRect(Bounds(left, top, sprite.width(), sprite.height()), clip);
-    for (int y = area.Top; y < area.Bottom; ++y) {
-        auto* target = reinterpret_cast<QRgb*>(to.scanLine(y));
-        const auto* source = reinterpret_cast<const QRgb*>(sprite.constScanLine(y - top));
+    if (area.IsEmpty())
+        return;
+    // Rows are stepped through by hand: a dot is a few pixels, and fetching
+    // each row from the image costs more than blending it.
+    const qsizetype toStride = to.bytesPerLine();
+    const qsizetype fromStride = sprite.bytesPerLine();
+    uchar* toRow = to.bits() + area.Top * toStride;
+    const uchar* fromRow = sprite.constBits() + (area.Top - top) * fromStride;
+    for (int y = area.Top; y < area.Bottom; ++y, toRow += toStride, fromRow += fromStride) {
+        auto* target = reinterpret_cast<QRgb*>(toRow);
+        const auto* source = reinterpret_cast<const QRgb*>(fromRow);
         for (int x = area.Left; x < area.Right; ++x)
             target[x] = PixelOver(source[x - left], target[x]);
     }

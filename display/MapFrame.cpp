@@ -53,10 +53,18 @@ TScreenMarkPixels ScreenMarks(const TMapFrame& frame, int i, QPoint origin)
 const QImage& LabelCell(TMapFrame& frame, int i)
 {
     QImage& cell = frame.LabelCells[static_cast<std::size_t>(i)];
-    if (cell.isNull())
+    if (cell.isNull()) {
         cell = RenderLabelCell(frame.Looks[static_cast<std::size_t>(i)].Name,
                                frame.Rules.ScreenMarks ? PixelRatio(frame) : frame.FrameScale);
+        frame.CellSizes[static_cast<std::size_t>(i)] = cell.size();
+    }
     return cell;
+}
+
+QSize LabelCellSize(TMapFrame& frame, int i)
+{
+    const QSize size = frame.CellSizes[static_cast<std::size_t>(i)];
+    return size.isValid() ? size : LabelCell(frame, i).size();
 }
 
 // The label's rectangle in frame pixels, its cell at its top-left corner.
@@ -74,7 +82,7 @@ TRect CellArea(TMapFrame& frame, int i)
     const TRect shown = IntersectRect(label, ImageArea(frame.ScaledMap));
     if (shown.IsEmpty())
         return {};
-    const QImage& cell = LabelCell(frame, i);
+    const QSize cell = LabelCellSize(frame, i);
     return IntersectRect(Bounds(label.Left, label.Top, cell.width(), cell.height()), shown);
 }
 
@@ -210,6 +218,7 @@ void TakeOff(TMapFrame& frame, int i)
         (*table)[static_cast<std::size_t>(i)] = TRect{};
     frame.Placed[static_cast<std::size_t>(i)] = false;
     frame.LabelCells[static_cast<std::size_t>(i)] = QImage();
+    frame.CellSizes[static_cast<std::size_t>(i)] = QSize();
 }
 
 // Calls `gone` for each train on the map that `marks` leave out, then notes
@@ -387,6 +396,7 @@ TMapFrame StartMapFrame(std::vector<TTrainLook> looks, const TFrameRules& rules)
     frame.PlacedMarks.assign(count, TTrainMark{});
     frame.Marked.assign(count, false);
     frame.LabelCells.assign(count, QImage());
+    frame.CellSizes.assign(count, QSize());
     return frame;
 }
 
@@ -435,8 +445,10 @@ void ViewFrame(TMapFrame& frame, const TFrameView& view)
 {
     if (view == frame.View)
         return;
-    if (view.Scale() != frame.FrameScale || view.PixelRatio != frame.View.PixelRatio)
+    if (view.Scale() != frame.FrameScale || view.PixelRatio != frame.View.PixelRatio) {
         frame.LabelCells.assign(frame.LabelCells.size(), QImage());
+        frame.CellSizes.assign(frame.CellSizes.size(), QSize());
+    }
     frame.View = view;
     frame.FrameScale = view.Scale();
     if (frame.MapBitmap.isNull())

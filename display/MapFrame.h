@@ -88,6 +88,9 @@ struct TMapFrame {
     std::vector<int> OnMap;
     std::vector<bool> Marked;  // scratch for that search, all false between ticks
     std::vector<QImage> LabelCells;  // by train, at FrameScale; null until needed
+    // Each cell's size once rendered, invalid before: placing thousands of
+    // trains reads them, and reading each image's own would miss the cache.
+    std::vector<QSize> CellSizes;
     // Set by PlaceTrainsUnseen: the tables have moved on without FrameBitmap,
     // which CatchUpFrame brings up to them.
     bool Behind = false;
