@@ -79,10 +79,11 @@ TWindowFeatures::TWindowFeatures(TForm1& window, TTraffic& traffic, const TMapVi
     connect(Keys, &TWindowKeys::ZoomOut, Zoom, &TMapZoom::ZoomOut);
     connect(Keys, &TWindowKeys::ShowWholeMap, Zoom, &TMapZoom::Fit);
     // The train followed stays in view, and its card in the corner farthest
-    // from where it shows.
+    // from where it shows. The whole map shown, there is nothing to move:
+    // a tick need not look the train up.
     const auto keepFollowedInView = [this] {
         const TTrafficModel* trains = Traffic.Trains();
-        if (const int number = Follow->Selection.Selected(); number && trains)
+        if (const int number = Follow->Selection.Selected(); number && trains && Zoom->Zoomed())
             Zoom->KeepInView(trains->Train(number).Dot);
     };
     connect(&traffic, &TTraffic::Ticked, this, keepFollowedInView);

@@ -102,6 +102,8 @@ int main(int argc, char** argv)
         features.Editor().Open(*lineFile);
     else if (lineFile)
         features.Run(TRunSource::LineFile(std::move(*lineFile)));
+    else if (newPicture)
+        features.Editor().NewOver(options.NewPicture, std::move(newPicture->Picture));
     // The editor or what runs keeps the lines: the load holds them no longer.
     lineFile.reset();
     if (options.At) {
@@ -112,8 +114,6 @@ int main(int argc, char** argv)
         }
         form1.Traffic().JumpToTime(std::int64_t{*options.At} * 100);
     }
-    else if (newPicture)
-        features.Editor().NewOver(options.NewPicture, std::move(newPicture->Picture));
     // Once the window stands, so that the feed's dialog, or why the feed is
     // refused, comes over it while the city line runs.
     if (!options.Feed.isEmpty())

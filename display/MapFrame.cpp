@@ -277,6 +277,13 @@ void NoteChanged(TMapFrame& frame, std::vector<TRect>& changed, int i)
     changed.push_back(UnionRect(FrameArea(frame.View, frame.DotRect[i]), LabelArea(frame, i, false)));
 }
 
+// Only a line file's ticks draw sparingly, from what the tick before
+// changed: the city line's need not keep it.
+bool KeepsChanges(const TMapFrame& frame)
+{
+    return frame.Rules.ScreenMarks;
+}
+
 bool Unmoved(const TMapFrame& frame, const TTrainMark& mark)
 {
     const auto i = static_cast<std::size_t>(mark.Number);
@@ -316,16 +323,19 @@ void DrawInFull(TMapFrame& frame, const std::vector<TTrainMark>& marks, const TS
 {
     std::vector<TRect> changed;
     TakeOffUnmarked(frame, marks, [&](int i) {
-        RestoreFromMap(frame.FrameBitmap, frame.ScaledMap, FrameArea(frame.View, frame.OldDotRect[i]));
-        RestoreFromMap(frame.FrameBitmap, frame.ScaledMap, LabelArea(frame, i, true));
-        SendToScreen(frame, screen, LabelArea(frame, i, true));
-        SendToScreen(frame, screen, FrameArea(frame.View, frame.OldDotRect[i]));
-        changed.push_back(UnionRect(FrameArea(frame.View, frame.OldDotRect[i]), LabelArea(frame, i, true)));
+        const TRect dot = FrameArea(frame.View, frame.OldDotRect[i]);
+        const TRect label = LabelArea(frame, i, true);
+        RestoreFromMap(frame.FrameBitmap, frame.ScaledMap, dot);
+        RestoreFromMap(frame.FrameBitmap, frame.ScaledMap, label);
+        SendToScreen(frame, screen, label);
+        SendToScreen(frame, screen, dot);
+        if (KeepsChanges(frame))
+            changed.push_back(UnionRect(dot, label));
     });
     for (const TTrainMark& mark : marks) {
-        const bool unmoved = Unmoved(frame, mark);
+        const bool changes = KeepsChanges(frame) && !Unmoved(frame, mark);
         DrawMarkedTrain(frame, mark, screen);
-        if (!unmoved)
+        if (changes)
             NoteChanged(frame, changed, mark.Number);
     }
     frame.Changed = std::move(changed);
@@ -340,9 +350,11 @@ void DrawSparingly(TMapFrame& frame, const std::vector<TTrainMark>& marks, const
 {
     std::vector<TRect> changed;
     TakeOffUnmarked(frame, marks, [&](int i) {
-        RestoreFromMap(frame.FrameBitmap, frame.ScaledMap, FrameArea(frame.View, frame.OldDotRect[i]));
-        RestoreFromMap(frame.FrameBitmap, frame.ScaledMap, LabelArea(frame, i, true));
-        changed.push_back(UnionRect(FrameArea(frame.View, frame.OldDotRect[i]), LabelArea(frame, i, true)));
+        const TRect dot = FrameArea(frame.View, frame.OldDotRect[i]);
+        const TRect label = LabelArea(frame, i, true);
+        RestoreFromMap(frame.FrameBitmap, frame.ScaledMap, dot);
+        RestoreFromMap(frame.FrameBitmap, frame.ScaledMap, label);
+        changed.push_back(UnionRect(dot, label));
     });
     std::vector<bool> moved(marks.size());
     for (std::size_t k = 0; k < marks.size(); ++k) {
@@ -516,15 +528,16 @@ void PlaceTrainsUnseen(TMapFrame& frame, const std::vector<TTrainMark>& marks)
     // What this tick changes, which the catching up draws as a tick drawn does.
     std::vector<TRect> changed;
     TakeOffUnmarked(frame, marks, [&](int i) {
-        changed.push_back(UnionRect(FrameArea(frame.View, frame.DotRect[i]), LabelArea(frame, i, false)));
+        if (KeepsChanges(frame))
+            changed.push_back(UnionRect(FrameArea(frame.View, frame.DotRect[i]), LabelArea(frame, i, false)));
     });
     for (const TTrainMark& mark : marks) {
-        const bool unmoved = Unmoved(frame, mark);
+        const bool changes = KeepsChanges(frame) && !Unmoved(frame, mark);
         MarkDrawn(frame, mark.Number);
         PlaceTrain(frame, mark);
         if (!frame.Rules.WholeLabels)
             frame.CellRect[mark.Number] = CellArea(frame, mark.Number);
-        if (!unmoved)
+        if (changes)
             NoteChanged(frame, changed, mark.Number);
     }
     frame.Changed = std::move(changed);

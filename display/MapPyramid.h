@@ -17,7 +17,6 @@ public:
     TMapPyramid() = default;
     explicit TMapPyramid(const QImage& picture);
 
-    bool IsNull() const { return Levels.empty(); }
 
     // What a frame of `size` shows of the picture at `view`, smoothly
     // resampled to within half a frame pixel; Format_RGB32. The halvings are

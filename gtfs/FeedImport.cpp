@@ -377,8 +377,8 @@ TFeedImport ImportFeed(TFeedSource& source, TFeedBase base, const TImportOptions
         }
         if (problems.Empty() && plans.empty()) {
             problems.Add(TFeedProblemKind::NoServiceInWindow, {}, 0,
-                         {ClockText(options.From.value_or(0)).substr(0, 5),
-                          ClockText(options.To.value_or(MaxClockHours * 3600 + 59 * 60)).substr(0, 5),
+                         {ClockTimeText(options.From.value_or(0)).substr(0, 5),
+                          ClockTimeText(options.To.value_or(MaxClockHours * 3600 + 59 * 60)).substr(0, 5),
                           IsoDate(result.Day)});
         }
         if (!problems.Empty())

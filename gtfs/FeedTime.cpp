@@ -1,6 +1,6 @@
 #include "gtfs/FeedTime.h"
 
-#include <cstdio>
+#include "line/LineFileLimits.h"
 
 namespace Mivel {
 
@@ -89,14 +89,7 @@ std::optional<int> ParseClock(std::string_view text)
 
 std::optional<int> ParseServiceTime(std::string_view text)
 {
-    return ParseHoursMinutes(text, 47);
-}
-
-std::string ClockText(int seconds)
-{
-    char text[24];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60);
-    return text;
+    return ParseHoursMinutes(text, MaxClockHours);
 }
 
 }  // namespace Mivel

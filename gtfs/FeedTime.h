@@ -20,7 +20,4 @@ std::optional<int> ParseClock(std::string_view text);
 // The same of the service day, 00:00 to 47:59, as its trips run past midnight.
 std::optional<int> ParseServiceTime(std::string_view text);
 
-// Seconds as HH:MM:SS, hours past 23 as they are.
-std::string ClockText(int seconds);
-
 }  // namespace Mivel

@@ -2,6 +2,7 @@
 
 #include "gtfs/FeedTable.h"
 #include "gtfs/FeedTime.h"
+#include "line/ClockTime.h"
 
 #include <algorithm>
 #include <limits>
@@ -54,7 +55,7 @@ std::vector<TStopTime> ReadStopTimes(TFeedSource& source, TFeed& feed, const std
         const std::optional<int> arrives = table.Time(arrival);
         const std::optional<int> departs = table.Time(departure);
         if (arrives && departs && *arrives != NoTime && *departs != NoTime && *departs < *arrives)
-            table.Problem(TFeedProblemKind::DepartureBeforeArrival, {ClockText(*arrives), ClockText(*departs)});
+            table.Problem(TFeedProblemKind::DepartureBeforeArrival, {ClockTimeText(*arrives), ClockTimeText(*departs)});
         if (!tripIndex || !stopIndex || !order || !arrives || !departs
             || !keep[static_cast<std::size_t>(*tripIndex)])
             continue;
@@ -99,7 +100,7 @@ std::vector<std::vector<TFrequency>> ReadFrequencies(TFeedSource& source, const 
         const std::optional<int> exactTimes = table.Number(exact, TNeed::Optional, 0, 1);
         const bool exactRead = exactTimes || table.Text(exact).empty();
         if (from && to && *to <= *from)
-            table.Problem(TFeedProblemKind::EndBeforeStart, {ClockText(*from), ClockText(*to)});
+            table.Problem(TFeedProblemKind::EndBeforeStart, {ClockTimeText(*from), ClockTimeText(*to)});
         else if (tripIndex && from && to && seconds && exactRead && keep[static_cast<std::size_t>(*tripIndex)])
             frequencies[static_cast<std::size_t>(*tripIndex)].push_back({*from, *to, *seconds, exactTimes == 1});
     }

@@ -223,16 +223,6 @@ std::vector<TServiceTrain> TrainsInService(const TLineFileSimulation& sim, std::
     return trains;
 }
 
-std::size_t TrainsInServiceCount(const TLineFileSimulation& sim, std::size_t line)
-{
-    const TLineService& service = sim.Lines[line];
-    if (!RunsTimetable(service))
-        return static_cast<std::size_t>(service.Launched);
-    std::vector<std::uint32_t> trips;
-    FindTripsAt(service.Timetable.Index, sim.Tick, trips);
-    return trips.size();
-}
-
 std::optional<std::int64_t> LastTripEnd(const TLineFileSimulation& sim)
 {
     std::optional<std::int64_t> end;

@@ -96,7 +96,6 @@ struct TServiceTrain {
 // line's launched trains, a timetabled line's trips between their first
 // arrival and last departure.
 std::vector<TServiceTrain> TrainsInService(const TLineFileSimulation& sim, std::size_t line);
-std::size_t TrainsInServiceCount(const TLineFileSimulation& sim, std::size_t line);
 
 // The tick at which the last trip of any line leaves its last stop; none
 // without trips.

@@ -102,10 +102,13 @@ TTimetable BuildTimetable(const TFileLine& line, const TLinePath& path, std::int
         const TTimedStop& second = timetable.Stops[timed.FirstStop + 1];
         timed.Dir = path.Loop ? trip.Dir : (StopAt(timetable, second) > StopAt(timetable, first) ? 1 : -1);
         spans.push_back({first.Arrive, timetable.Stops.back().Depart});
-        timetable.LastDeparture = std::max(spans.size() == 1 ? spans.back().Last : timetable.LastDeparture,
-                                           spans.back().Last);
         timetable.Trips.push_back(std::move(timed));
     }
+    if (!spans.empty())
+        timetable.LastDeparture =
+            std::max_element(spans.begin(), spans.end(), [](const TTickSpan& a, const TTickSpan& b) {
+                return a.Last < b.Last;
+            })->Last;
     timetable.Index = BuildTripIndex(std::move(spans));
     return timetable;
 }

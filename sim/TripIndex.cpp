@@ -104,9 +104,4 @@ void FindTripsDuring(const TTripIndex& index, std::int64_t first, std::int64_t l
     }
 }
 
-void FindTripsAt(const TTripIndex& index, std::int64_t tick, std::vector<std::uint32_t>& trips)
-{
-    FindTripsDuring(index, tick, tick, trips);
-}
-
 }  // namespace Mivel

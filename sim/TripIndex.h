@@ -32,8 +32,6 @@ struct TTripIndex {
 
 TTripIndex BuildTripIndex(std::vector<TTickSpan> spans);
 
-// Appends the trips whose span holds `tick`, in no particular order.
-void FindTripsAt(const TTripIndex& index, std::int64_t tick, std::vector<std::uint32_t>& trips);
 // Appends the trips in service at any tick from `first` to `last`, both
 // included, in no particular order.
 void FindTripsDuring(const TTripIndex& index, std::int64_t first, std::int64_t last, std::vector<std::uint32_t>& trips);

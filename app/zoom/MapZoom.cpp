@@ -70,10 +70,15 @@ void TMapZoom::ZoomAbout(double zoom, QPointF boxPoint)
         ZoomedAbout(view.Frame(), zoom, boxPoint * view.DevicePixelRatio, Window.Traffic().Model().MapSize()));
 }
 
+bool TMapZoom::Zoomed() const
+{
+    return Window.View().Zoom != 1;
+}
+
 void TMapZoom::KeepInView(const TRect& area)
 {
     const TMapView& view = Window.View();
-    if (view.Zoom == 1 || PanningFrom)
+    if (!Zoomed() || PanningFrom)
         return;
     Window.ShowMapView(KeptInView(view.Frame(), area, FollowMargin, Window.Traffic().Model().MapSize()));
 }

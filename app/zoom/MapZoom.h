@@ -37,6 +37,8 @@ public:
     // Moves the view, if need be, to keep map pixels `area` (a train
     // followed) well inside it; never while the user moves it.
     void KeepInView(const TRect& area);
+    // Whether the view shows less than the whole map, and so may need moving.
+    bool Zoomed() const;
 
     // Zoom steps: three to double, nine from the whole map to the closest.
     static constexpr int StepsToDouble = 3;

@@ -1,5 +1,6 @@
 #include "gtfs/FeedDate.h"
 #include "gtfs/FeedTime.h"
+#include "line/ClockTime.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,7 @@ TEST(FeedTime, ReadsClockTimesOfTheOptions)
     EXPECT_EQ(ParseClock("23:59"), 23 * 3600 + 59 * 60);
     for (const char* bad : {"24:00", "8:7", "08:00:00", "", "ab:cd"})
         EXPECT_EQ(ParseClock(bad), std::nullopt) << bad;
-    EXPECT_EQ(ClockText(25 * 3600 + 61), "25:01:01");
+    EXPECT_EQ(ClockTimeText(25 * 3600 + 61), "25:01:01");
 }
 
 TEST(FeedDate, ReadsDaysOfTheCalendar)

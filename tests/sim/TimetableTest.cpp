@@ -182,12 +182,12 @@ TEST(Timetable, LinesWithAndWithoutTripsEachFollowTheirOwnRules)
     EXPECT_TRUE(EveryLineRunsTimetable(StartLineFileSimulation(Outbound)));
 
     JumpLineFileSimulation(sim, -3000);
-    EXPECT_EQ(TrainsInServiceCount(sim, 0), 0u) << "no headway train runs below tick 1";
-    EXPECT_EQ(TrainsInServiceCount(sim, 1), 1u);
+    EXPECT_EQ(TrainsInService(sim, 0).size(), 0u) << "no headway train runs below tick 1";
+    EXPECT_EQ(TrainsInService(sim, 1).size(), 1u);
     while (sim.Tick < 50)
         AdvanceLineFileTick(sim);
     EXPECT_EQ(sim.TickCounter, 50u);
-    ASSERT_EQ(TrainsInServiceCount(sim, 0), 1u) << "launched on tick 50, as it would be alone";
+    ASSERT_EQ(TrainsInService(sim, 0).size(), 1u) << "launched on tick 50, as it would be alone";
     EXPECT_EQ(TrainsInService(sim, 0)[0].S, 1);
 
     const std::vector<TServiceTrain> timed = TrainsInService(sim, 1);
@@ -312,12 +312,12 @@ TEST(TripIndex, FindsExactlyTheSpansHoldingEachTick)
             if (spans[i].First <= tick && tick <= spans[i].Last)
                 expected.push_back(i);
         std::vector<std::uint32_t> found;
-        FindTripsAt(index, tick, found);
+        FindTripsDuring(index, tick, tick, found);
         std::sort(found.begin(), found.end());
         ASSERT_EQ(found, expected) << "tick " << tick;
     }
     std::vector<std::uint32_t> none;
-    FindTripsAt(BuildTripIndex({}), 0, none);
+    FindTripsDuring(BuildTripIndex({}), 0, 0, none);
     EXPECT_TRUE(none.empty());
 }
 

@@ -16,6 +16,7 @@
 #include "tools/import-gtfs/ImportOutput.h"
 #include "tools/import-gtfs/RouteTable.h"
 #include "gtfs/StreetMapImport.h"
+#include "line/ClockTime.h"
 #include "tools/import-gtfs/TerminalProgress.h"
 
 #include <QCoreApplication>
@@ -146,7 +147,7 @@ int Write(const TImportCommand& command, const TFeedImport& import, const std::o
     }
     const int lines = static_cast<int>(file.Lines.size());
     const QString day = QString::fromStdString(IsoDate(import.Day));
-    const QString at = QString::fromStdString(ClockText(command.Options.At)).left(5);
+    const QString at = QString::fromStdString(ClockTimeText(command.Options.At)).left(5);
     if (file.Version >= TimetableVersion) {
         int trips = 0;
         for (const TFileLine& line : file.Lines)
