@@ -28,4 +28,7 @@ for n in $(seq 140 189); do
     server=
 done
 [ -n "$server" ] || { echo "no X server could be started"; exit 1; }
+# No session bus on this private server: without one, D-Bus would start one
+# for the display and note it in the user's home (~/.dbus).
+export DBUS_SESSION_BUS_ADDRESS="unix:path=${XDG_RUNTIME_DIR:-/nonexistent}/no-session-bus"
 "$@"

@@ -40,6 +40,9 @@ for n in $(seq 90 139); do
 done
 [ -n "$display" ] || fail "no X server could be started"
 export DISPLAY="$display"
+# No session bus on this private server: without one, D-Bus would start one
+# for the display and note it in the user's home (~/.dbus).
+export DBUS_SESSION_BUS_ADDRESS="unix:path=${XDG_RUNTIME_DIR:-/nonexistent}/no-session-bus"
 
 # From an empty folder, so the map is the one beside the program.
 (cd "$work" && exec env QT_QPA_PLATFORM=xcb "$program") >"$work/mivel.log" 2>&1 &
